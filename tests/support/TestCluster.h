@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+struct pg_conn;
+
+namespace vorna::test {
+
+// Where a PostgreSQL cluster listens, and the template built from db/.
+struct ClusterInfo {
+    QString host;        // socket folder
+    int port = 0;
+    QString superuser;   // trusted on the socket
+    QString templateDb;  // empty when the cluster has no template yet
+};
+
+// The cluster of this test run, read from the file that VORNA_TEST_PG_ENV names
+// (written by the "pg" CTest fixture). Throws std::runtime_error when absent.
+ClusterInfo runCluster();
+
+// A cluster of its own in a temporary folder, for tests that stop the server
+// and for benchmarks run outside CTest. Stopped and removed on destruction.
+class PrivateCluster {
+public:
+    // withTemplate: also build vorna_template from db/ (with the demo plant).
+    explicit PrivateCluster(bool withTemplate = false);
+    ~PrivateCluster();
+    PrivateCluster(const PrivateCluster&) = delete;
+    PrivateCluster& operator=(const PrivateCluster&) = delete;
+
+    const ClusterInfo& info() const { return m_info; }
+    void stop();
+    void start();
+
+private:
+    QString m_dir;
+    ClusterInfo m_info;
+};
+
+// A fresh database cloned from the template (or empty when the cluster has
+// none), dropped again on destruction.
+class TestDatabase {
+public:
+    explicit TestDatabase(ClusterInfo cluster = runCluster());
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const QString& name() const { return m_name; }
+    const ClusterInfo& cluster() const { return m_cluster; }
+
+    // libpq connection string for a role of the plant (the superuser by default).
+    std::string conninfo(const QString& user = {}, const QString& password = {}) const;
+    // "host=... port=... dbname=..." as the "SERVER NAME" parameter of a session.
+    QString serverName() const;
+
+    // A new superuser connection; the caller finishes it.
+    pg_conn* connect() const;
+    // Runs SQL as the superuser; throws std::runtime_error with the server's message.
+    void exec(const std::string& sql) const;
+    // First column of the first row as text ("" when none); throws on error.
+    std::string scalar(const std::string& sql) const;
+
+private:
+    ClusterInfo m_cluster;
+    QString m_name;
+};
+
+// The source tree (VORNA_SOURCE_DIR, set by CTest; else the compiled-in path).
+QString sourceDir();
+
+} // namespace vorna::test
