@@ -1,0 +1,39 @@
+-- Inconsistencies of the online accounting, private to the connection.
+--
+-- The accounting routines note each inconsistency with
+-- vorna_fis.pkg_inconsistencia_contabil_registra in a step that is committed
+-- before the failing statement raises its "CTB_ONLINE" error (a failed
+-- statement takes its own writes with it). The error dialog then records
+-- them (grava_inconsistencia), lists VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO
+-- and clears them (zera_inconsistencia, then DELETE of the listed rows).
+
+CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_registra(
+        p_codigo_empresa numeric, p_data timestamp, p_chave text,
+        p_especie text, p_documento text, p_descricao_erro text) RETURNS void
+    LANGUAGE sql
+    AS $$
+    INSERT INTO vorna_fis.inconsistencia_contabil_sessao
+           (codigo_empresa, data, chave, especie, documento, descricao_erro)
+    VALUES (p_codigo_empresa, p_data, p_chave, p_especie, p_documento, p_descricao_erro)
+    $$;
+
+-- Noted inconsistencies of this connection become the listed ones.
+CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia() RETURNS void
+    LANGUAGE sql
+    AS $$
+    UPDATE vorna_fis.inconsistencia_contabil_sessao
+       SET gravada = 1
+     WHERE pid = pg_backend_pid()
+       AND inicio_sessao = vorna.inicio_sessao()
+       AND gravada = 0
+    $$;
+
+-- Forgets the inconsistencies noted by this connection and not yet listed.
+CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_zera_inconsistencia() RETURNS void
+    LANGUAGE sql
+    AS $$
+    DELETE FROM vorna_fis.inconsistencia_contabil_sessao
+     WHERE pid = pg_backend_pid()
+       AND inicio_sessao = vorna.inicio_sessao()
+       AND gravada = 0
+    $$;
