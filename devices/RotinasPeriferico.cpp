@@ -1,0 +1,295 @@
+#include "devices/RotinasPeriferico.h"
+
+#include "devices/AvisoDispositivo.h"
+#include "devices/ComDataPacket.h"
+#include "devices/PortaSerial.h"
+#include "devices/SocketCliente.h"
+#include "devices/SocketServidor.h"
+#include "platform/io/PortMap.h"
+#include "platform/sys/Station.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSerialPort>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace vorna::devices {
+
+namespace {
+
+const QString PORT_INI = QStringLiteral("PORT.INI");
+
+void aplicarComuns(QSerialPort& s, int bitsDados, double bitsParada, TParidadePeriferico paridade,
+                   TControleFluxo fluxo)
+{
+    if (bitsDados >= 5 && bitsDados <= 8)
+        s.setDataBits(QSerialPort::DataBits(bitsDados));
+    s.setStopBits(bitsParada == 1.0 ? QSerialPort::OneStop
+                  : bitsParada == 1.5 ? QSerialPort::OneAndHalfStop
+                                      : QSerialPort::TwoStop);
+    switch (paridade) {
+    case ppNenhum: s.setParity(QSerialPort::NoParity); break;
+    case ppPar: s.setParity(QSerialPort::EvenParity); break;
+    case ppImpar: s.setParity(QSerialPort::OddParity); break;
+    case ppMarca: s.setParity(QSerialPort::MarkParity); break;
+    default: s.setParity(QSerialPort::SpaceParity); break;
+    }
+    switch (fluxo) {
+    case cfHardware: s.setFlowControl(QSerialPort::HardwareControl); break;
+    case cfSoftware: s.setFlowControl(QSerialPort::SoftwareControl); break;
+    default: s.setFlowControl(QSerialPort::NoFlowControl); break;
+    }
+}
+
+bool velocidadeBalanca(int v)
+{
+    static constexpr std::array<int, 15> validas = {110,   300,   600,   1200,  2400,  4800,   9600,  14400,
+                                                    19200, 38400, 56000, 57600, 115200, 128000, 256000};
+    return std::find(validas.begin(), validas.end(), v) != validas.end();
+}
+
+bool velocidadeLeitor(int v)
+{
+    static constexpr std::array<int, 6> validas = {2400, 4800, 9600, 14400, 19200, 38400};
+    return std::find(validas.begin(), validas.end(), v) != validas.end();
+}
+
+QString dispositivoDesconhecido()
+{
+    return QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
+}
+
+} // namespace
+
+QString tituloAdvertencia()
+{
+    return QStringLiteral(".:: Advertência ::.");
+}
+
+QString avisoPortaInexistente(const QString& porta)
+{
+    return QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
+}
+
+QString PastaTemporaria()
+{
+    QString base = sys::temporaryFolder();
+    QString pasta = base.isEmpty() ? QStringLiteral("/tmp/VORNA/") : base + QStringLiteral("MORLAVIK/");
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+bool GravarConfiguracaoPorta(const PortaSerial& porta, const QString& pasta, const QString& arquivo)
+{
+    QString destino = pasta.trimmed().isEmpty() ? PastaTemporaria() : pasta;
+    if (!destino.endsWith(u'/'))
+        destino += u'/';
+    return porta.gravarConfiguracao(destino + arquivo);
+}
+
+bool PortaSerialExiste(const QString& porta)
+{
+    if (porta.trimmed().isEmpty())
+        return false;
+    // QSerialPort takes the port exclusively (lock file and TIOCEXCL): a
+    // port another program holds fails here too.
+    QSerialPort teste;
+    teste.setPortName(io::PortMap::instance().devicePath(porta));
+    if (!teste.open(QIODevice::ReadWrite))
+        return false;
+    teste.close();
+    return true;
+}
+
+void FecharDispositivo(QObject* dispositivo)
+{
+    try {
+        if (auto* porta = qobject_cast<PortaSerial*>(dispositivo)) {
+            if (porta->aberta()) {
+                try {
+                    GravarConfiguracaoPorta(*porta, QString(), PORT_INI);
+                } catch (const std::exception&) {
+                    // the port is closed all the same
+                }
+                porta->limparBuffers();
+                porta->fechar();
+            }
+        } else if (auto* cliente = qobject_cast<SocketCliente*>(dispositivo)) {
+            cliente->close();
+        } else if (auto* servidor = qobject_cast<SocketServidor*>(dispositivo)) {
+            if (servidor->active())
+                servidor->close();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p)
+{
+    return ConfigurarPortaBalanca(dispositivo, p, AvisoDispositivo::padrao());
+}
+
+bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p, AvisoDispositivo& aviso)
+{
+    const QString pasta = PastaTemporaria();
+    FecharDispositivo(dispositivo);
+
+    if (auto* porta = qobject_cast<PortaSerial*>(dispositivo)) {
+        QSerialPort& s = porta->serial();
+        if (p.Parametrizado) {
+            porta->setPorta(p.PortaComunicacao);
+            if (velocidadeBalanca(p.BitsSegundos))
+                s.setBaudRate(p.BitsSegundos);
+            aplicarComuns(s, p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
+        } else {
+            porta->carregarConfiguracao(pasta + PORT_INI);
+        }
+        if (p.PortaComunicacao.isEmpty())
+            return false;
+        if (!PortaSerialExiste(p.PortaComunicacao)) {
+            aviso.advertencia(tituloAdvertencia(), avisoPortaInexistente(p.PortaComunicacao));
+            return false;
+        }
+        try {
+            if (!porta->abrir())
+                return false;
+            porta->limparBuffers();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    if (auto* socket = qobject_cast<SocketCliente*>(dispositivo)) {
+        try {
+            socket->close();
+            QThread::msleep(250);
+            socket->setHost(p.balancaIP);
+            socket->setPort(quint16(p.balancaIpPorta));
+            socket->open();
+        } catch (const std::exception& e) {
+            aviso.advertencia(tituloAdvertencia(),
+                              QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
+                                  .arg(p.balancaIP)
+                                  .arg(p.balancaIpPorta)
+                                  .arg(QString::fromUtf8(e.what())));
+        }
+        return false;
+    }
+
+    aviso.advertencia(tituloAdvertencia(), dispositivoDesconhecido());
+    return false;
+}
+
+bool ConfigurarPortaLeitor(QObject* porta, ComDataPacket* pacote, const TParametrizacaoPeriferico& p)
+{
+    return ConfigurarPortaLeitor(porta, pacote, p, AvisoDispositivo::padrao());
+}
+
+bool ConfigurarPortaLeitor(QObject* dispositivo, ComDataPacket* pacote, const TParametrizacaoPeriferico& p,
+                           AvisoDispositivo& aviso)
+{
+    const QString pasta = PastaTemporaria();
+    FecharDispositivo(dispositivo);
+
+    auto* porta = qobject_cast<PortaSerial*>(dispositivo);
+    if (!porta) {
+        aviso.advertencia(tituloAdvertencia(), dispositivoDesconhecido());
+        return false;
+    }
+
+    QString portaLeitor = p.PortaComunicacaoLeitor;
+    if (!p.Parametrizado) {
+        porta->carregarConfiguracao(pasta + PORT_INI);
+        portaLeitor = porta->porta();
+    }
+    if (!PortaSerialExiste(portaLeitor)) {
+        aviso.advertencia(tituloAdvertencia(), avisoPortaInexistente(portaLeitor));
+        return false;
+    }
+    if (p.Parametrizado) {
+        QSerialPort& s = porta->serial();
+        porta->setPorta(p.PortaComunicacaoLeitor);
+        if (velocidadeLeitor(p.BitsSegundosLeitor))
+            s.setBaudRate(p.BitsSegundosLeitor);
+        aplicarComuns(s, p.BitsDadosLeitor, p.BitsParadaLeitor, p.ParidadeLeitor, p.ControleFluxoLeitor);
+    }
+    try {
+        if (pacote) {
+            pacote->setComPort(porta);
+            pacote->setStartString(p.StringInicioLeitor);
+            pacote->setStopString(p.StringFimLeitor);
+        }
+        if (!porta->abrir())
+            return false;
+        porta->limparBuffers();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool VerificaConexaoBalancaIP(SocketCliente& socket)
+{
+    return VerificaConexaoBalancaIP(socket, AvisoDispositivo::padrao());
+}
+
+bool VerificaConexaoBalancaIP(SocketCliente& socket, AvisoDispositivo& aviso)
+{
+    for (int i = 0; i < 2; ++i) {
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+    }
+    if (socket.active())
+        return true;
+    aviso.advertencia(tituloAdvertencia(),
+                      avisoPortaInexistente(socket.host() + u':' + QString::number(socket.port())));
+    return false;
+}
+
+QString TestaPortaSerial(PortaSerial& porta, const QString& nome)
+{
+    porta.fechar();
+    porta.setPorta(nome);
+    if (!porta.abrir())
+        return {};
+    for (int i = 0; i < 31; ++i) {
+        const QByteArray lido = porta.lerAguardando(4, 1024);
+        if (!lido.isEmpty())
+            return QString::fromLatin1(lido);
+    }
+    return {};
+}
+
+QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSerial& porta,
+                                   const AtualizacaoPorta& atualizar, AvisoDispositivo& aviso)
+{
+    if (p.detectar_porta_serial != 1)
+        return {};
+    const QString configurada = porta.porta();
+    if (!TestaPortaSerial(porta, configurada).isEmpty())
+        return configurada;
+
+    QString encontrada;
+    for (int n = 1; n <= 20 && encontrada.isEmpty(); ++n) {
+        const QString nome = QStringLiteral("COM%1").arg(n);
+        if (!TestaPortaSerial(porta, nome).isEmpty())
+            encontrada = nome;
+    }
+    if (encontrada.isEmpty()) {
+        porta.fechar();
+        aviso.advertencia(tituloAdvertencia(),
+                          QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada "
+                                         "e conectada na Estação de Trabalho!!"));
+        return {};
+    }
+    if (encontrada.compare(p.PortaComunicacao, Qt::CaseInsensitive) != 0 && atualizar)
+        atualizar(p, encontrada);
+    return encontrada;
+}
+
+} // namespace vorna::devices
