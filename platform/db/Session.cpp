@@ -1,0 +1,441 @@
+#include "platform/db/Session.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/ValueText.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <libpq-fe.h>
+
+#include <cstring>
+
+namespace vorna::db {
+
+namespace {
+
+constexpr Oid kInt8 = 20;
+constexpr Oid kText = 25;
+constexpr Oid kBool = 16;
+constexpr Oid kNumeric = 1700;
+constexpr Oid kDate = 1082;
+constexpr Oid kTimestamp = 1114;
+constexpr Oid kBytea = 17;
+
+struct Registry {
+    std::mutex mutex;
+    QHash<QString, Session*> sessions;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+QString registryKey(const QString& name) { return name.trimmed().toLower(); }
+
+// Parameter values in the form libpq takes them; kept alive for one call.
+struct BoundParams {
+    QVarLengthArray<Oid, 16> types;
+    QVarLengthArray<QByteArray, 16> storage;
+    QVarLengthArray<const char*, 16> values;
+    QVarLengthArray<int, 16> lengths;
+    QVarLengthArray<int, 16> formats;
+    bool hasUntyped = false;
+};
+
+void encode(const Param& p, BoundParams& out, bool textForUntyped)
+{
+    Oid type = 0;
+    QByteArray bytes;
+    int format = 0;
+    bool null = p.isNull();
+    switch (p.dataType()) {
+    case FieldType::Unknown:
+    case FieldType::String:
+    case FieldType::Memo:
+        // An empty text is NULL, as it always was for this plant's data.
+        if (!null) {
+            bytes = p.value().toString().toUtf8();
+            null = bytes.isEmpty();
+        }
+        type = textForUntyped ? kText : 0;
+        out.hasUntyped = out.hasUntyped || !textForUntyped;
+        break;
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        type = kInt8;
+        if (!null)
+            bytes = QByteArray::number(p.value().toLongLong());
+        break;
+    case FieldType::Float:
+        type = kNumeric;
+        if (!null)
+            bytes = floatToText(p.value().toDouble()).toLatin1();
+        break;
+    case FieldType::Boolean:
+        type = kBool;
+        if (!null)
+            bytes = p.value().toBool() ? "t" : "f";
+        break;
+    case FieldType::Date:
+        type = kDate;
+        if (!null)
+            bytes = p.value().toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        break;
+    case FieldType::DateTime:
+        type = kTimestamp;
+        if (!null)
+            bytes = p.value().toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        break;
+    case FieldType::Blob:
+        type = kBytea;
+        format = 1;
+        if (!null)
+            bytes = p.value().toByteArray();
+        break;
+    }
+    out.types.append(type);
+    out.storage.append(bytes);
+    out.lengths.append(static_cast<int>(bytes.size()));
+    out.formats.append(format);
+    out.values.append(nullptr);
+    if (!null)
+        out.values.back() = out.storage.back().isNull() ? "" : out.storage.back().constData();
+}
+
+} // namespace
+
+Session::Session(QString databaseName) : m_name(std::move(databaseName))
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    const QString key = registryKey(m_name);
+    if (r.sessions.contains(key))
+        throw DatabaseError(QStringLiteral("Duplicate database name '%1'").arg(m_name));
+    r.sessions.insert(key, this);
+}
+
+Session::~Session()
+{
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        r.sessions.remove(registryKey(m_name));
+    }
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+Session* Session::find(const QString& databaseName)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.sessions.value(registryKey(databaseName), nullptr);
+}
+
+Session& Session::byName(const QString& databaseName)
+{
+    if (Session* s = find(databaseName))
+        return *s;
+    throw UnknownDatabase(QStringLiteral("Database '%1' not found").arg(databaseName));
+}
+
+QString Session::paramValue(const QString& name) const
+{
+    for (const QString& line : m_params) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Session::setParamValue(const QString& name, const QString& value)
+{
+    for (QString& line : m_params) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            line = line.left(eq + 1) + value;
+            return;
+        }
+    }
+    m_params.append(name + u'=' + value);
+}
+
+bool Session::isConnected() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+}
+
+void Session::open()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_conn) {
+        if (PQstatus(m_conn) == CONNECTION_OK)
+            return;
+        if (!m_owned)
+            throw ConnectionLost(QStringLiteral("The connection of database '%1' was lost").arg(m_name),
+                                 QStringLiteral("08003"));
+        PQfinish(m_conn);
+        m_conn = nullptr;
+    }
+    const QByteArray server = paramValue(QStringLiteral("SERVER NAME")).trimmed().toUtf8();
+    const QByteArray user = paramValue(QStringLiteral("USER NAME")).trimmed().toUtf8();
+    const QByteArray password = paramValue(QStringLiteral("PASSWORD")).toUtf8();
+    QByteArray appName = QCoreApplication::applicationName().toUtf8();
+    if (appName.isEmpty())
+        appName = "vorna";
+
+    // The server name is expanded first; what follows overrides it.
+    QVarLengthArray<const char*, 10> keys;
+    QVarLengthArray<const char*, 10> values;
+    keys << "dbname";
+    values << server.constData();
+    if (!user.isEmpty()) {
+        keys << "user";
+        values << user.constData();
+    }
+    if (!password.isEmpty()) {
+        keys << "password";
+        values << password.constData();
+    }
+    if (!server.contains("connect_timeout")) {
+        keys << "connect_timeout";
+        values << "10";
+    }
+    keys << "application_name" << "client_encoding" << "options";
+    values << appName.constData() << "UTF8" << "-c DateStyle=ISO,YMD";
+    keys << nullptr;
+    values << nullptr;
+
+    PGconn* conn = PQconnectdbParams(keys.constData(), values.constData(), 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        const QString message = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
+                                     : QStringLiteral("out of memory");
+        PQfinish(conn);
+        throw ConnectionLost(QStringLiteral("Cannot connect database '%1': %2").arg(m_name, message),
+                             QStringLiteral("08001"));
+    }
+    m_conn = conn;
+    m_owned = true;
+    m_depth = 0;
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            PQfinish(m_conn);
+            m_conn = nullptr;
+            m_owned = false;
+            m_depth = 0;
+            throw;
+        }
+    }
+}
+
+void Session::close()
+{
+    closeDatasets();
+    std::lock_guard lock(m_mutex);
+    if (m_conn && m_owned)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_owned = false;
+    m_depth = 0;
+}
+
+void Session::attach(pg_conn* handle)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_conn && m_owned)
+        PQfinish(m_conn);
+    m_conn = handle;
+    m_owned = false;
+    const auto tx = handle ? PQtransactionStatus(handle) : PQTRANS_IDLE;
+    m_depth = (tx == PQTRANS_INTRANS || tx == PQTRANS_INERROR) ? 1 : 0;
+}
+
+void Session::detach()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_owned)
+        return;
+    m_conn = nullptr;
+    m_depth = 0;
+}
+
+void Session::closeDatasets() { Query::closeQueriesOf(m_name); }
+
+bool Session::inTransaction() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_depth > 0;
+}
+
+void Session::ensureConnected()
+{
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+        open();
+}
+
+void Session::connectionBroke()
+{
+    m_depth = 0;
+    if (m_owned && m_conn) {
+        PQfinish(m_conn);
+        m_conn = nullptr;
+        m_owned = false;
+    }
+}
+
+void Session::fail(pg_result* result, const QString& statement, bool duringCommit)
+{
+    Result owner(result);
+    try {
+        detail::throwSqlError(result, m_conn, statement, duringCommit);
+    } catch (const ConnectionLost&) {
+        connectionBroke();
+        throw;
+    }
+}
+
+Result Session::runCommand(const char* sql, bool duringCommit)
+{
+    ensureConnected();
+    PGresult* res = PQexec(m_conn, sql);
+    const auto status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        fail(res, QString::fromLatin1(sql), duringCommit);
+    return Result(res);
+}
+
+void Session::startTransaction()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_depth == 0) {
+        runCommand("BEGIN", false);
+        ++m_txSerial;
+    }
+    ++m_depth;
+}
+
+void Session::commit()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_depth == 0)
+        return;
+    if (m_depth > 1) {
+        --m_depth;
+        return;
+    }
+    m_depth = 0;
+    Result res = runCommand("COMMIT", true);
+    // The server answers ROLLBACK to a COMMIT of a transaction that a failed
+    // statement had already spoilt: that is no success.
+    if (std::strcmp(PQcmdStatus(res.get()), "ROLLBACK") == 0)
+        throw DatabaseError(QStringLiteral("The transaction was rolled back because a statement in it failed"),
+                            QStringLiteral("25P02"), {}, {}, QStringLiteral("COMMIT"));
+}
+
+void Session::rollback()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_depth == 0)
+        return;
+    m_depth = 0;
+    try {
+        runCommand("ROLLBACK", false);
+    } catch (const ConnectionLost&) {
+        // The server drops an open transaction with the connection.
+    }
+}
+
+Result Session::exec(const QString& sql, const ParamList& params)
+{
+    return exec(SqlStatement::parse(sql), params);
+}
+
+Result Session::exec(const SqlStatement& statement, const ParamList& params)
+{
+    std::lock_guard lock(m_mutex);
+    return run(statement, params);
+}
+
+Result Session::send(const SqlStatement& statement, const ParamList& params, bool textForUntyped,
+                     bool* untypedRejected)
+{
+    BoundParams bound;
+    const QStringList& names = statement.paramNames();
+    for (const QString& name : names) {
+        const Param* p = params.findParam(name);
+        if (!p || !p->isBound())
+            throw ParameterError(QStringLiteral("Parameter '%1' has no value").arg(name), {}, {}, {},
+                                 statement.source());
+        encode(*p, bound, textForUntyped);
+    }
+    PGresult* res = PQexecParams(m_conn, statement.text().c_str(), static_cast<int>(names.size()),
+                                 bound.types.constData(), bound.values.constData(), bound.lengths.constData(),
+                                 bound.formats.constData(), 0);
+    const auto status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+        return Result(res);
+    if (untypedRejected && bound.hasUntyped && res) {
+        const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+        if (state && std::strcmp(state, "42P18") == 0) {
+            PQclear(res);
+            *untypedRejected = true;
+            return Result();
+        }
+    }
+    fail(res, QString::fromStdString(statement.text()), false);
+}
+
+Result Session::run(const SqlStatement& statement, const ParamList& params)
+{
+    ensureConnected();
+    using U = SqlStatement::UntypedParams;
+    if (statement.untypedParams() == U::NeedText)
+        return send(statement, params, true, nullptr);
+
+    // Texts go untyped so the server converts them to the column's type. When it
+    // cannot tell a type (42P18) nothing ran, and the text type is used instead.
+    // Inside a transaction the failed attempt would spoil it, so the first try
+    // runs under a savepoint.
+    bool untyped = false;
+    for (const QString& name : statement.paramNames()) {
+        const Param* p = params.findParam(name);
+        const FieldType t = p ? p->dataType() : FieldType::Unknown;
+        untyped = untyped || t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo;
+    }
+    const bool guard = untyped && m_depth > 0 && statement.untypedParams() == U::NotTried;
+    if (guard)
+        runCommand("SAVEPOINT vorna_untyped", false);
+    bool rejected = false;
+    Result res;
+    try {
+        res = send(statement, params, false, &rejected);
+    } catch (const ParameterError&) {
+        if (guard)
+            runCommand("RELEASE SAVEPOINT vorna_untyped", false); // nothing was sent
+        throw;
+    }
+    if (rejected) {
+        if (guard)
+            runCommand("ROLLBACK TO SAVEPOINT vorna_untyped", false);
+        statement.setUntypedParams(U::NeedText);
+        res = send(statement, params, true, nullptr);
+    } else if (statement.untypedParams() == U::NotTried) {
+        statement.setUntypedParams(U::Accepted);
+    }
+    if (guard)
+        runCommand("RELEASE SAVEPOINT vorna_untyped", false);
+    return res;
+}
+
+} // namespace vorna::db

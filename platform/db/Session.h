@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/db/ParamList.h"
+#include "platform/db/Result.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+struct pg_conn;
+
+namespace vorna::db {
+
+// A named database connection (the BDE database component). Every query names
+// its database; the name is looked up in a process-wide registry where names
+// compare case-insensitively ("Data_Base" == "data_base").
+//
+// The session either owns a libpq connection made from its parameter list
+// ("SERVER NAME" = libpq connection string or URI without credentials,
+// "USER NAME", "PASSWORD"; other lines are kept as they are) or uses a foreign
+// handle given by attach(), which it never closes.
+//
+// Autocommit: every statement commits by itself unless a transaction is open.
+// startTransaction() joins an open transaction (depth counter); commit() commits
+// when the outermost level commits; rollback() rolls the whole transaction back.
+//
+// Threads: one libpq connection serves one thread at a time, so every statement
+// runs under the session's recursive mutex. Statements of several threads on one
+// session share its transaction, as they did on the original shared session;
+// a thread that needs its own transaction uses its own session.
+class Session final {
+public:
+    explicit Session(QString databaseName); // throws DatabaseError on a duplicate name
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // nullptr when no session has that name.
+    static Session* find(const QString& databaseName);
+    // Throws UnknownDatabase "Database 'X' not found".
+    static Session& byName(const QString& databaseName);
+
+    const QString& databaseName() const { return m_name; }
+
+    const QStringList& params() const { return m_params; }
+    void setParams(const QStringList& params) { m_params = params; }
+    // Value of the "NAME=value" line (name compared case-insensitively); "" when absent.
+    QString paramValue(const QString& name) const;
+    void setParamValue(const QString& name, const QString& value);
+
+    // Runs once after each connection this session makes itself (never on attach).
+    std::function<void(Session&)> afterConnect;
+
+    // Connects from the parameters (no-op when connected). Sets DateStyle ISO/YMD,
+    // client_encoding UTF8 and application_name. Throws ConnectionLost (08001)
+    // when the server cannot be reached; the password is never part of the text.
+    void open();
+    // Closes the datasets of this session first, then the connection (a foreign
+    // handle is only let go).
+    void close();
+    // Uses the host's connection. Replaces (closes) a connection of our own.
+    void attach(pg_conn* handle);
+    // Lets go of an attached handle without closing it.
+    void detach();
+    pg_conn* handle() const { return m_conn; }
+    bool isConnected() const;
+    bool ownsConnection() const { return m_conn && m_owned; }
+
+    void startTransaction();
+    void commit();   // at the outermost level only; throws CommitInDoubt when the line drops
+    void rollback(); // whole transaction; no-op when none is open
+    bool inTransaction() const;
+    // Counts BEGINs, so a guard can tell whether "its" transaction still runs.
+    std::uint64_t transactionSerial() const { return m_txSerial; }
+
+    // One-shot statements. Parameters are matched by name. A session that is not
+    // connected connects first.
+    Result exec(const QString& sql, const ParamList& params = {});
+    Result exec(const SqlStatement& statement, const ParamList& params);
+
+    // Closes every query that names this database.
+    void closeDatasets();
+
+    std::recursive_mutex& mutex() const { return m_mutex; }
+
+private:
+    Result run(const SqlStatement& statement, const ParamList& params);
+    Result send(const SqlStatement& statement, const ParamList& params, bool textForUntyped,
+                bool* untypedRejected);
+    Result runCommand(const char* sql, bool duringCommit);
+    [[noreturn]] void fail(pg_result* result, const QString& statement, bool duringCommit);
+    void ensureConnected();
+    void connectionBroke();
+
+    QString m_name;
+    QStringList m_params;
+    pg_conn* m_conn = nullptr;
+    bool m_owned = false;
+    int m_depth = 0;
+    std::uint64_t m_txSerial = 0;
+    mutable std::recursive_mutex m_mutex;
+};
+
+} // namespace vorna::db
