@@ -6,11 +6,14 @@
 -- statement takes its own writes with it). The error dialog then records
 -- them (grava_inconsistencia), lists VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO
 -- and clears them (zera_inconsistencia, then DELETE of the listed rows).
+-- The routines run as the owner: plant users reach the rows of their own
+-- connection only through these routines and the view.
 
 CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_registra(
         p_codigo_empresa numeric, p_data timestamp, p_chave text,
         p_especie text, p_documento text, p_descricao_erro text) RETURNS void
-    LANGUAGE sql
+    LANGUAGE sql SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
     AS $$
     INSERT INTO vorna_fis.inconsistencia_contabil_sessao
            (codigo_empresa, data, chave, especie, documento, descricao_erro)
@@ -19,7 +22,8 @@ CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_registra(
 
 -- Noted inconsistencies of this connection become the listed ones.
 CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia() RETURNS void
-    LANGUAGE sql
+    LANGUAGE sql SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
     AS $$
     UPDATE vorna_fis.inconsistencia_contabil_sessao
        SET gravada = 1
@@ -30,7 +34,8 @@ CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia() RET
 
 -- Forgets the inconsistencies noted by this connection and not yet listed.
 CREATE FUNCTION vorna_fis.pkg_inconsistencia_contabil_zera_inconsistencia() RETURNS void
-    LANGUAGE sql
+    LANGUAGE sql SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
     AS $$
     DELETE FROM vorna_fis.inconsistencia_contabil_sessao
      WHERE pid = pg_backend_pid()
