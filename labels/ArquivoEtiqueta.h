@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vorna::labels {
+
+// The temporary label file of field-based labels: one per box, in the
+// station's temporary folder, written in the plant's code page with CR LF
+// line ends, and deleted by the job once the label went out.
+class ArquivoEtiqueta final {
+public:
+    using Relogio = std::function<QDateTime()>;
+
+    // The temporary folder + "VORNA/", created with any missing parents.
+    static QString pasta();
+
+    // A free file name for the box in the folder: "etiqueta_" + box number;
+    // when taken, that name followed by the current time "ddMMyy_HH_mm_ss",
+    // checked again with a fresh time up to eleven names in all. Empty when
+    // all eleven exist: the label is given up.
+    static QString nomeLivre(const QString& numeroCaixa);
+    static QString nomeLivre(const QString& pasta, const QString& numeroCaixa, const Relogio& relogio);
+
+    // Writes the lines, each ended by CR LF. False when the file cannot be written.
+    static bool grava(const QString& caminho, const QStringList& linhas);
+
+    static constexpr int kNomesTentados = 11;
+};
+
+} // namespace vorna::labels

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace vorna::labels {
+
+// A printer port opened for one label: open, write the label's bytes, close.
+// Each step reports failure separately because the operator is told which one
+// failed; errorString() keeps the technical reason.
+class PortaImpressora {
+public:
+    virtual ~PortaImpressora() = default;
+
+    virtual bool abre() = 0;
+    // All bytes reach the port (or its driver) before this returns true.
+    virtual bool escreve(const QByteArray& dados) = 0;
+    virtual bool fecha() = 0;
+    virtual QString errorString() const = 0;
+
+    // The port of that name: "host:port" is a network label printer (raw
+    // TCP); any other name is a device or file path after the port map
+    // ("LPT1", "COM2", "/dev/usb/lp0", "/tmp/etiqueta.prn").
+    static std::unique_ptr<PortaImpressora> cria(const QString& nome);
+
+    // True when the name is "host:port" with a port number from 1 to 65535.
+    static bool enderecoRede(const QString& nome, QString* host = nullptr, quint16* porta = nullptr);
+};
+
+} // namespace vorna::labels

@@ -1,0 +1,161 @@
+#include "labels/SaidaImpressora.h"
+
+#include "labels/AvisoImpressao.h"
+#include "labels/ErroImpressora.h"
+#include "labels/PortaImpressora.h"
+#include "labels/PortaImpressoraTexto.h"
+#include "labels/TextoAnsi.h"
+#include "platform/print/RawPrintJob.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vorna::labels {
+
+namespace {
+
+const QByteArray kFimDeLinha = QByteArrayLiteral("\r\n");
+
+bool eh(const QString& porta, const char* nome)
+{
+    return porta.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+}
+
+QString mensagemConexao(const QString& porta)
+{
+    return QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !");
+}
+
+QString mensagemAbertura(const QString& porta)
+{
+    return QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !");
+}
+
+const QString kMensagemEnvio = QStringLiteral("Problemas ao enviar dados para a impressora !");
+const QString kMensagemFechamento = QStringLiteral("Problemas ao fechar a conexão com a impressora !");
+
+QString mensagemArquivo(const char* inicio, const QString& arquivo)
+{
+    return QString::fromUtf8(inicio) + QLatin1Char('"') + arquivo + QLatin1Char('"') + QLatin1Char('!');
+}
+
+QString mensagemFila(const char* inicio, int codigo)
+{
+    return QString::fromUtf8(inicio) + QStringLiteral("\r\rCódigo Técnico do Erro => ") + QString::number(codigo);
+}
+
+} // namespace
+
+SaidaImpressora::SaidaImpressora(AvisoImpressao& aviso)
+    : m_aviso(aviso)
+{
+}
+
+void SaidaImpressora::avisa(const QString& mensagem, int tamanhoFonte)
+{
+    m_disparaSomErro = true;
+    m_aviso.mostraMensagem(mensagem, tamanhoFonte, true);
+}
+
+void SaidaImpressora::EnviaTextoPorta(const QString& texto, const QString& porta)
+{
+    if (texto.trimmed().isEmpty())
+        return;
+    // The inner steps fail differently, but the caller only ever gets the
+    // connection message.
+    bool ok = false;
+    try {
+        std::unique_ptr<PortaImpressora> saida;
+        if (eh(porta, "TSPRN"))
+            saida = std::make_unique<PortaImpressoraTexto>([](const QByteArray& b) { return QString::fromUtf8(b); });
+        else
+            saida = PortaImpressora::cria(porta);
+        if (saida->abre()) {
+            const bool escrito = saida->escreve(texto.toUtf8() + kFimDeLinha);
+            const bool fechado = saida->fecha();
+            ok = escrito && fechado;
+        }
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok)
+        throw ErroImpressora(mensagemConexao(porta));
+}
+
+int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& porta)
+{
+    m_disparaSomErro = false;
+    const QFileInfo info(arquivo);
+    if (!info.exists() || info.isDir())
+        return 1;
+
+    // Lines are joined without their ends; what was read before a reading
+    // failure still goes to the printer.
+    QByteArray dados;
+    {
+        QFile file(arquivo);
+        if (!file.open(QIODevice::ReadOnly)) {
+            avisa(mensagemArquivo("Problemas ao acessar o arquivo de impressão ", arquivo), kFonteErroPorta);
+        } else {
+            while (!file.atEnd()) {
+                QByteArray linha = file.readLine();
+                if (file.error() != QFileDevice::NoError) {
+                    avisa(mensagemArquivo("Problemas ao ler o arquivo de impressão ", arquivo), kFonteErroPorta);
+                    break;
+                }
+                if (linha.endsWith('\n'))
+                    linha.chop(1);
+                if (linha.endsWith('\r'))
+                    linha.chop(1);
+                dados += linha;
+            }
+        }
+    }
+
+    if (!dados.isEmpty()) {
+        try {
+            std::unique_ptr<PortaImpressora> saida;
+            if (eh(porta, "TSPRN") || eh(porta, "PRN"))
+                saida = std::make_unique<PortaImpressoraTexto>(&deAnsi);
+            else
+                saida = PortaImpressora::cria(porta);
+            if (!saida->abre()) {
+                avisa(mensagemAbertura(porta), kFonteErroPorta);
+            } else {
+                if (!saida->escreve(dados + kFimDeLinha))
+                    avisa(kMensagemEnvio, kFonteErroPorta);
+                if (!saida->fecha())
+                    avisa(kMensagemFechamento, kFonteErroPorta);
+            }
+        } catch (...) {
+            avisa(mensagemConexao(porta), kFonteErroPorta);
+        }
+    }
+    return m_disparaSomErro ? 1 : 0;
+}
+
+int SaidaImpressora::EnviaArquivoSpool(const QString& arquivo, const QString& impressora)
+{
+    print::RawPrintJob job;
+    const char* falha = nullptr;
+    if (!job.open(impressora.trimmed())) {
+        avisa(QStringLiteral("Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou "
+                             "use impressão diretamente para porta da Impressora selecionando por exemplo a porta "
+                             "\"LPT1\"!"),
+              kFonteErroFila);
+        return job.lastError();
+    }
+    if (!job.createJob(QFileInfo(arquivo).fileName()))
+        falha = "Problemas ao adicionar a impressão na fila de Impressão!";
+    else if (!job.sendFile(arquivo))
+        falha = "Problemas ao transferir dados da impressão para fila de Impressão!";
+    else if (!job.release())
+        falha = "Problemas ao escalonar impressão na fila de Impressão!";
+    if (falha) {
+        avisa(mensagemFila(falha, job.lastError()), kFonteErroFila);
+        return job.lastError();
+    }
+    return 0;
+}
+
+} // namespace vorna::labels

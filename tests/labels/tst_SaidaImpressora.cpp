@@ -1,0 +1,289 @@
+#include "AvisosGravados.h"
+
+#include "labels/ErroImpressora.h"
+#include "labels/PortaImpressora.h"
+#include "labels/PortaRede.h"
+#include "labels/SaidaImpressora.h"
+#include "platform/io/PortMap.h"
+#include "tests/support/PrinterSinkProcess.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace vorna::labels;
+using vorna::labels::test::AvisosGravados;
+using vorna::test::PrinterSinkProcess;
+
+namespace {
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile file(caminho);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void grava(const QString& caminho, const QByteArray& dados)
+{
+    QFile file(caminho);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(dados);
+}
+
+// The message route 1 raises, or "" when it succeeded.
+QString erroTexto(SaidaImpressora& saida, const QString& texto, const QString& porta)
+{
+    try {
+        saida.EnviaTextoPorta(texto, porta);
+    } catch (const ErroImpressora& e) {
+        return e.mensagem();
+    }
+    return {};
+}
+
+// A loopback listener whose accept queue is full: connections to it are
+// never completed, as with a printer that is switched off behind a switch.
+class PortaSemResposta {
+public:
+    PortaSemResposta()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_listener, 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        for (int& fd : m_fillers) {
+            fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        }
+        QThread::msleep(100);
+    }
+    ~PortaSemResposta()
+    {
+        for (int fd : m_fillers)
+            ::close(fd);
+        ::close(m_listener);
+    }
+    QString endereco() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+private:
+    int m_listener = -1;
+    int m_fillers[3] = {-1, -1, -1};
+    quint16 m_port = 0;
+};
+
+// A printer that accepts the connection but never reads.
+class PortaQueNaoLe {
+public:
+    PortaQueNaoLe()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        int small = 4096;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_listener, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+    }
+    ~PortaQueNaoLe() { ::close(m_listener); }
+    QString endereco() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+private:
+    int m_listener = -1;
+    quint16 m_port = 0;
+};
+
+class SaidaImpressoraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        PortaRede::setTempos(1000, 1500);
+    }
+
+    QString caminho(const QString& nome) const { return dir.filePath(nome); }
+
+    QTemporaryDir dir;
+    AvisosGravados avisos;
+    SaidaImpressora saida{avisos};
+};
+
+} // namespace
+
+TEST(PortaImpressora, NetworkAddressesAreHostAndPort)
+{
+    struct Caso {
+        const char* nome;
+        bool rede;
+    };
+    for (const Caso& c : {Caso{"127.0.0.1:9100", true}, Caso{"zebra-03.plant:9100", true}, Caso{"LPT1", false},
+                          Caso{"LPT1:", false}, Caso{"COM3", false}, Caso{"/dev/usb/lp0", false},
+                          Caso{"C:\\etiqueta.prn", false}, Caso{"host:0", false}, Caso{"host:65536", false},
+                          Caso{"TSPRN", false}})
+        EXPECT_EQ(PortaImpressora::enderecoRede(c.nome), c.rede) << c.nome;
+}
+
+TEST_F(SaidaImpressoraTest, TextGoesToAFileAsUtf8WithCrLf)
+{
+    saida.EnviaTextoPorta("^XA^FDAção^FS^XZ", caminho("porta.prn"));
+    EXPECT_EQ(conteudo(caminho("porta.prn")), QByteArray("^XA^FDA\xC3\xA7\xC3\xA3o^FS^XZ\r\n"));
+
+    // A blank text does not even open the port.
+    saida.EnviaTextoPorta(" \r\n ", caminho("vazio.prn"));
+    EXPECT_FALSE(QFile::exists(caminho("vazio.prn")));
+    EXPECT_TRUE(avisos.avisos.isEmpty());
+}
+
+TEST_F(SaidaImpressoraTest, TextRouteFailuresRaiseTheConnectionMessage)
+{
+    const QString semPasta = caminho("no/such/folder/lpt");
+    EXPECT_EQ(erroTexto(saida, "^XA^XZ", semPasta),
+              "Problemas ao abrir conexão com a porta " + semPasta + " da impressora !");
+    // Writing fails on a full device: still the one message.
+    EXPECT_EQ(erroTexto(saida, "^XA^XZ", "/dev/full"), "Problemas ao abrir conexão com a porta /dev/full da impressora !");
+    // No text printer registered in this program.
+    EXPECT_EQ(erroTexto(saida, "^XA^XZ", "TSPRN"), "Problemas ao abrir conexão com a porta TSPRN da impressora !");
+    EXPECT_TRUE(avisos.avisos.isEmpty());
+}
+
+TEST_F(SaidaImpressoraTest, WindowsPortNamesGoThroughThePortMap)
+{
+    vorna::io::PortMap::instance().setMapping("LPT1", caminho("lpt1.out"));
+    saida.EnviaTextoPorta("^XA^XZ", "LPT1");
+    EXPECT_EQ(conteudo(caminho("lpt1.out")), QByteArray("^XA^XZ\r\n"));
+    vorna::io::PortMap::instance().clear();
+}
+
+TEST_F(SaidaImpressoraTest, TextReachesAPtyPort)
+{
+    const QString a = caminho("printer"), b = caminho("station");
+    QProcess socat;
+    socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+    ASSERT_TRUE(socat.waitForStarted());
+    QDeadlineTimer deadline(5000);
+    while (!(QFile::exists(a) && QFile::exists(b)) && !deadline.hasExpired())
+        QThread::msleep(20);
+    const int reader = ::open(QFile::encodeName(a).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    saida.EnviaTextoPorta("^XA^FDpty^FS^XZ", b);
+
+    QByteArray recebido;
+    deadline.setRemainingTime(5000);
+    while (!recebido.endsWith("\r\n") && !deadline.hasExpired()) {
+        char buffer[256];
+        const ssize_t n = ::read(reader, buffer, sizeof buffer);
+        if (n > 0)
+            recebido.append(buffer, n);
+        else
+            QThread::msleep(10);
+    }
+    ::close(reader);
+    socat.terminate();
+    socat.waitForFinished();
+    EXPECT_EQ(recebido, QByteArray("^XA^FDpty^FS^XZ\r\n"));
+}
+
+TEST_F(SaidaImpressoraTest, NetworkPrinterGetsEachLabelAsOneJob)
+{
+    PrinterSinkProcess sink;
+    saida.EnviaTextoPorta("^XA^FD1^FS^XZ", sink.address());
+    saida.EnviaTextoPorta("^XA^FD2^FS^XZ", sink.address());
+    grava(caminho("etiqueta_55"), "^XA\r\n^FD3^FS\r\n^XZ\r\n");
+    EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_55"), sink.address()), 0);
+
+    const QList<QByteArray> jobs = sink.waitForJobs(3);
+    ASSERT_EQ(jobs.size(), 3);
+    EXPECT_EQ(jobs[0], "^XA^FD1^FS^XZ\r\n");
+    EXPECT_EQ(jobs[1], "^XA^FD2^FS^XZ\r\n");
+    EXPECT_EQ(jobs[2], "^XA^FD3^FS^XZ\r\n");
+}
+
+TEST_F(SaidaImpressoraTest, DeadNetworkPrinterFailsWithinTheTimeOut)
+{
+    PortaSemResposta desligada;
+    EXPECT_EQ(erroTexto(saida, "^XA^XZ", desligada.endereco()),
+              "Problemas ao abrir conexão com a porta " + desligada.endereco() + " da impressora !");
+
+    grava(caminho("etiqueta_7"), "^XA^XZ\r\n");
+    EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_7"), desligada.endereco()), 1);
+    ASSERT_EQ(avisos.avisos.size(), 1);
+    EXPECT_EQ(avisos.avisos[0].mensagem, "Problemas ao abrir a porta " + desligada.endereco() + " da impressora !");
+
+    // Nobody listening at all.
+    EXPECT_FALSE(erroTexto(saida, "^XA^XZ", "127.0.0.1:1").isEmpty());
+}
+
+TEST_F(SaidaImpressoraTest, PrinterThatStopsReadingFailsTheWrite)
+{
+    PortaQueNaoLe parada;
+    const QByteArray grande(16 * 1024 * 1024, 'Z');
+    grava(caminho("etiqueta_8"), grande);
+    EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_8"), parada.endereco()), 1);
+    ASSERT_FALSE(avisos.avisos.isEmpty());
+    EXPECT_EQ(avisos.avisos[0].mensagem, "Problemas ao enviar dados para a impressora !");
+}
+
+TEST_F(SaidaImpressoraTest, FileLinesReachThePortAsOneLine)
+{
+    grava(caminho("etiqueta_123"), "N\r\nA50,0,0,1,1,1,N,\"A\xE7\xE3o\"\r\nP1\r\n");
+    EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_123"), caminho("lpt")), 0);
+    // The code page's bytes pass unchanged.
+    EXPECT_EQ(conteudo(caminho("lpt")), QByteArray("NA50,0,0,1,1,1,N,\"A\xE7\xE3o\"P1\r\n"));
+    EXPECT_TRUE(avisos.avisos.isEmpty());
+}
+
+TEST_F(SaidaImpressoraTest, MissingOrEmptyFile)
+{
+    // A missing file fails silently.
+    EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_none"), caminho("lpt")), 1);
+    EXPECT_TRUE(avisos.avisos.isEmpty());
+
+    // An empty one succeeds and sends nothing.
+    grava(caminho("etiqueta_0"), "");
+    EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_0"), caminho("lpt")), 0);
+    EXPECT_FALSE(QFile::exists(caminho("lpt")));
+    EXPECT_TRUE(avisos.avisos.isEmpty());
+}
+
+TEST_F(SaidaImpressoraTest, FileRouteTellsWhichStepFailed)
+{
+    grava(caminho("etiqueta_1"), "^XA^XZ\r\n");
+    struct Caso {
+        QString porta;
+        QString mensagem;
+    };
+    const QString semPasta = caminho("no/such/lpt");
+    for (const Caso& c : {Caso{semPasta, "Problemas ao abrir a porta " + semPasta + " da impressora !"},
+                          Caso{"/dev/full", "Problemas ao enviar dados para a impressora !"},
+                          Caso{"PRN", "Problemas ao abrir a porta PRN da impressora !"},
+                          Caso{"TSPRN", "Problemas ao abrir a porta TSPRN da impressora !"}}) {
+        avisos.avisos.clear();
+        EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_1"), c.porta), 1) << qPrintable(c.porta);
+        ASSERT_EQ(avisos.avisos.size(), 1) << qPrintable(c.porta);
+        EXPECT_EQ(avisos.avisos[0].mensagem, c.mensagem);
+        EXPECT_EQ(avisos.avisos[0].tamanhoFonte, 20);
+        EXPECT_TRUE(avisos.avisos[0].somErro);
+    }
+    // The next good call starts with a clear error flag.
+    avisos.avisos.clear();
+    EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_1"), caminho("lpt")), 0);
+}

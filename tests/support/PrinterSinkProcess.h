@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QProcess;
+
+namespace vorna::test {
+
+// The raw network printer of tools/printer-sink, run as its own process on a
+// free loopback port, keeping its jobs in a temporary folder.
+class PrinterSinkProcess {
+public:
+    // Starts the sink and waits for its port; throws std::runtime_error.
+    PrinterSinkProcess();
+    ~PrinterSinkProcess();
+    PrinterSinkProcess(const PrinterSinkProcess&) = delete;
+    PrinterSinkProcess& operator=(const PrinterSinkProcess&) = delete;
+
+    quint16 port() const { return m_port; }
+    // "127.0.0.1:<port>", a printer port name of the label engine.
+    QString address() const;
+    QString folder() const { return m_dir.path(); }
+
+    // The jobs finished so far, oldest first.
+    QList<QByteArray> jobs() const;
+    // Waits until at least count jobs are finished (or the time is up) and returns them.
+    QList<QByteArray> waitForJobs(int count, int timeoutMs = 10000) const;
+
+    // The built program: VORNA_BINARY_DIR/tools/printer-sink/printer-sink.
+    static QString program();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_process;
+    quint16 m_port = 0;
+};
+
+} // namespace vorna::test

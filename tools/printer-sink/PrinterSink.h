@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDir>
+#include <QHash>
+#include <QObject>
+#include <QTcpServer>
+
+class QFile;
+class QTcpSocket;
+
+namespace vorna::tools {
+
+// Listens on 127.0.0.1 like a label printer's raw port and writes each
+// connection's bytes to its own file in a folder: "job-0001.part" while it
+// arrives, renamed to "job-0001.prn" when the sender closes, so a reader
+// that sees the .prn file sees the whole job.
+class PrinterSink final : public QObject {
+    Q_OBJECT
+public:
+    explicit PrinterSink(const QString& folder, QObject* parent = nullptr);
+
+    // port 0 picks a free one. False when the folder or the port is unusable.
+    bool listen(quint16 port);
+    quint16 port() const { return m_server.serverPort(); }
+    QString errorString() const { return m_error; }
+    int jobsDone() const { return m_done; }
+
+signals:
+    void jobFinished(const QString& path, qint64 bytes);
+
+private:
+    void accept();
+    void receive(QTcpSocket* socket);
+    void finish(QTcpSocket* socket);
+
+    QDir m_folder;
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QFile*> m_files;
+    int m_next = 1;
+    int m_done = 0;
+    QString m_error;
+};
+
+} // namespace vorna::tools
