@@ -1,0 +1,116 @@
+#include "DbFixture.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/DatasetModel.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+using namespace vorna::db;
+
+namespace {
+
+class DatasetModelTest : public DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        session->exec("drop table if exists linha");
+        session->exec("create table linha (id int primary key, descricao text, ativa boolean, oculto text)");
+        session->exec("insert into linha values (1,'Desossa',true,'x'),(2,'Miúdos',false,'y'),(3,'Cortes',true,'z')");
+        q.sql() << "select id, descricao, ativa, oculto from linha order by id";
+        source.setDataSet(&q);
+    }
+
+    Query q;
+    DataSource source;
+};
+
+TEST_F(DatasetModelTest, ModelFollowsTheDatasetUnderTheTester)
+{
+    DatasetModel model(&source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 0);
+    q.open();
+    q.fieldByName("oculto").setVisible(false);
+    q.fieldByName("descricao").setDisplayLabel("Descrição");
+    q.refresh(); // layout change reaches the model
+    ASSERT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Descrição");
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), "Miúdos");
+    EXPECT_EQ(model.data(model.index(1, 2)).toString(), "False");
+    EXPECT_EQ(model.data(model.index(2, 0), Qt::EditRole).toInt(), 3);
+
+    // Editing through the model edits the record; leaving the row posts it.
+    QSignalSpy stateSpy(&source, &DataSource::stateChanged);
+    EXPECT_TRUE(model.setData(model.index(0, 1), QString("Desossa A")));
+    EXPECT_EQ(q.state(), DatasetState::Edit);
+    EXPECT_GE(stateSpy.count(), 1);
+    EXPECT_TRUE(model.setData(model.index(2, 1), QString("Cortes B")));
+    q.first();
+    EXPECT_EQ(q.fieldByName("descricao").asString(), "Desossa A");
+    EXPECT_FALSE(model.setData(model.index(2, 0), QString("nao numero")));
+    EXPECT_FALSE(model.lastError().isEmpty());
+    q.cancel();
+
+    q.append();
+    q.fieldByName("id").setAsInteger(4);
+    q.post();
+    EXPECT_EQ(model.rowCount(), 4);
+    q.first();
+    q.deleteRecord();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "2");
+    q.insert();
+    q.cancel();
+    EXPECT_EQ(model.rowCount(), 3);
+    q.disableControls();
+    q.last();
+    q.deleteRecord();
+    q.enableControls();
+    EXPECT_EQ(model.rowCount(), 2);
+    q.close();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+}
+
+TEST_F(DatasetModelTest, DataSourceSignalsFieldChangesAndForgetsADestroyedDataset)
+{
+    auto scratch = std::make_unique<Query>();
+    scratch->sql() << "select 1 a, 'x' b";
+    DataSource ds;
+    ds.setDataSet(scratch.get());
+    QSignalSpy fields(&ds, &DataSource::fieldChanged);
+    QSignalSpy data(&ds, &DataSource::dataChanged);
+    scratch->open();
+    EXPECT_GE(data.count(), 1);
+    EXPECT_TRUE(ds.edit()); // autoEdit
+    scratch->fieldByName("B").setAsString("y");
+    ASSERT_EQ(fields.count(), 1);
+    EXPECT_EQ(fields.at(0).at(0).toString(), "b");
+    ds.setAutoEdit(false);
+    scratch->cancel();
+    EXPECT_FALSE(ds.edit());
+    scratch.reset();
+    EXPECT_EQ(ds.dataSet(), nullptr);
+}
+
+TEST_F(DatasetModelTest, HundredThousandRowsAreServedInPlace)
+{
+    Query big;
+    big.sql() << "select g id, 'linha ' || g texto, g * 0.5 peso from generate_series(1, 100000) g";
+    DataSource bigSource;
+    bigSource.setDataSet(&big);
+    DatasetModel model(&bigSource);
+    big.open();
+    ASSERT_EQ(model.rowCount(), 100000);
+    EXPECT_EQ(model.data(model.index(99999, 1)).toString(), "linha 100000");
+    EXPECT_EQ(model.data(model.index(99999, 2)).toString(), "50000");
+    model.setCurrentRow(50000);
+    EXPECT_EQ(big.recNo(), 50001);
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+#include "DbFixture.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <libpq-fe.h>
+
+using namespace vorna::db;
+
+namespace {
+
+class SessionTest : public DbFixture { };
+
+// Count of rows seen from a separate connection: what is really committed.
+int committedRows(const char* table)
+{
+    return std::stoi(DbFixture::db().scalar(std::string("select count(*) from ") + table));
+}
+
+TEST_F(SessionTest, RegistryFindsSessionsCaseInsensitively)
+{
+    EXPECT_EQ(Session::find("data_base"), session.get());
+    EXPECT_EQ(&Session::byName("DATA_BASE"), session.get());
+    EXPECT_THROW(Session("Data_base"), DatabaseError);
+    try {
+        Session::byName("Nowhere");
+        FAIL() << "no exception";
+    } catch (const UnknownDatabase& e) {
+        EXPECT_NE(std::string(e.what()).find("Nowhere"), std::string::npos);
+    }
+    session.reset();
+    EXPECT_EQ(Session::find("Data_Base"), nullptr);
+    Query q;
+    q.setSql("select 1");
+    EXPECT_THROW(q.open(), UnknownDatabase);
+}
+
+TEST_F(SessionTest, ParamsLinesAndSessionSettings)
+{
+    session->setParamValue("PASSWORD", "not-needed-on-the-socket");
+    session->setParamValue("DEFAULT COMPANY", "1");
+    EXPECT_EQ(session->paramValue("default company"), "1");
+    int afterConnectRuns = 0;
+    session->afterConnect = [&](Session& s) {
+        ++afterConnectRuns;
+        s.exec("select set_config('vorna.marca', 'ok', false)");
+    };
+    Query q;
+    q.setSql("select current_setting('DateStyle') ds, current_setting('client_encoding') enc, "
+             "current_setting('vorna.marca') marca");
+    q.open(); // connects by itself
+    EXPECT_EQ(afterConnectRuns, 1);
+    EXPECT_TRUE(session->ownsConnection());
+    EXPECT_EQ(q.fieldByName("DS").asString(), "ISO, YMD");
+    EXPECT_EQ(q.fieldByName("enc").asString(), "UTF8");
+    EXPECT_EQ(q.fieldByName("marca").asString(), "ok");
+}
+
+TEST_F(SessionTest, AttachedHandleIsNeverClosedAndSkipsAfterConnect)
+{
+    PGconn* host = db().connect();
+    bool ran = false;
+    session->afterConnect = [&](Session&) { ran = true; };
+    session->attach(host);
+    EXPECT_FALSE(session->ownsConnection());
+    EXPECT_EQ(session->exec("select 41 + 1").get() != nullptr, true);
+    session->close();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    PQfinish(host);
+}
+
+TEST_F(SessionTest, QuotesAndApostrophesReachTheServerLiterally)
+{
+    session->exec("create table t_txt (v text)");
+    const QString tricky = QStringLiteral("O'Brien \"aspas\" ; drop table t_txt; -- :naoparam ção");
+    Query ins;
+    ins.sql() << "insert into t_txt values (:v)";
+    ins.paramByName("v").setAsString(tricky);
+    ins.execSql();
+    EXPECT_EQ(ins.rowsAffected(), 1);
+    Query sel;
+    sel.sql() << "select v from t_txt where v = :v";
+    sel.paramByName("V").setAsString(tricky);
+    sel.open();
+    ASSERT_EQ(sel.recordCount(), 1);
+    EXPECT_EQ(sel.fieldByName("v").asString(), tricky);
+}
+
+TEST_F(SessionTest, EveryParameterTypeAndNullRoundTrips)
+{
+    session->exec("create table t_all (s varchar(40), i int4, l int8, f numeric(12,3), b boolean, d date, "
+                  "ts timestamp, bl bytea, n numeric)");
+    const QDateTime when(QDate(2026, 12, 15), QTime(8, 30, 15, 250));
+    const QByteArray blob("\x00\x01\xff'\\x", 6);
+    Query ins;
+    ins.sql() << "insert into t_all values (:s, :i, :l, :f, :b, :d, :ts, :bl, :n)";
+    ins.paramByName("s").setAsString("texto");
+    ins.paramByName("i").setAsInteger(-12);
+    ins.paramByName("l").setAsLargeInt(9'000'000'000LL);
+    ins.paramByName("f").setAsFloat(104.5);
+    ins.paramByName("b").setAsBoolean(true);
+    ins.paramByName("d").setAsDate(QDate(2026, 2, 28));
+    ins.paramByName("ts").setAsDateTime(when);
+    ins.paramByName("bl").setValue(blob);
+    ins.paramByName("n").setAsString("0"); // text into a numeric column, as the server converts it
+    ins.execSql();
+    for (const char* p : {"s", "i", "l", "f", "b", "d", "ts", "bl", "n"})
+        ins.paramByName(p).clear();
+    ins.execSql();
+
+    EXPECT_EQ(db().scalar("select f::text from t_all where i = -12"), "104.500");
+    Query q;
+    q.sql() << "select * from t_all order by i nulls last";
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.fieldByName("s").asString(), "texto");
+    EXPECT_EQ(q.fieldByName("s").size(), 40);
+    EXPECT_EQ(q.fieldByName("i").dataType(), FieldType::Integer);
+    EXPECT_EQ(q.fieldByName("i").asInteger(), -12);
+    EXPECT_EQ(q.fieldByName("l").dataType(), FieldType::LargeInt);
+    EXPECT_EQ(q.fieldByName("l").asLargeInt(), 9'000'000'000LL);
+    EXPECT_THROW(q.fieldByName("l").asInteger(), DatasetError);
+    EXPECT_EQ(q.fieldByName("f").dataType(), FieldType::Float);
+    EXPECT_DOUBLE_EQ(q.fieldByName("f").asFloat(), 104.5);
+    EXPECT_EQ(q.fieldByName("f").asString(), "104.5");
+    EXPECT_TRUE(q.fieldByName("b").asBoolean());
+    EXPECT_EQ(q.fieldByName("d").asDate(), QDate(2026, 2, 28));
+    EXPECT_EQ(q.fieldByName("ts").asDateTime(), when);
+    EXPECT_EQ(q.fieldByName("bl").asBytes(), blob);
+    EXPECT_DOUBLE_EQ(q.fieldByName("n").asFloat(), 0.0);
+    EXPECT_FALSE(q.fieldByName("n").isNull());
+    q.next();
+    for (Field* f : q.fields()) {
+        EXPECT_TRUE(f->isNull()) << f->fieldName().toStdString();
+        EXPECT_EQ(f->asString(), "");
+        EXPECT_EQ(f->asInteger(), 0);
+        EXPECT_EQ(f->asFloat(), 0.0);
+    }
+}
+
+TEST_F(SessionTest, EmptyTextBindsNullAndUntypedParametersFallBackToText)
+{
+    session->exec("create table t_num (n numeric)");
+    Query ins;
+    ins.sql() << "insert into t_num values (:n)";
+    ins.paramByName("n").setAsString("");
+    ins.execSql();
+    EXPECT_EQ(db().scalar("select count(*) from t_num where n is null"), "1");
+
+    // The server cannot type ":x IS NULL" by itself; outside and inside a transaction.
+    for (bool inTransaction : {false, true}) {
+        Query q;
+        q.sql() << "select count(*) c from t_num where (:x is null or n = 1)";
+        q.paramByName("x").setAsString("");
+        if (inTransaction)
+            session->startTransaction();
+        q.open();
+        EXPECT_EQ(q.fieldByName("c").asInteger(), 1);
+        if (inTransaction) {
+            session->exec("insert into t_num values (2)");
+            session->commit(); // the transaction survived the first attempt
+        }
+    }
+    EXPECT_EQ(committedRows("t_num"), 2);
+}
+
+TEST_F(SessionTest, UnboundAndUnknownParametersFailBeforeAnythingIsSent)
+{
+    session->exec("create table t_unb (a int, b int)");
+    Query q;
+    q.sql() << "insert into t_unb values (:a, :b)";
+    q.paramByName("a").setAsInteger(1);
+    try {
+        q.execSql();
+        FAIL() << "no exception";
+    } catch (const ParameterError& e) {
+        EXPECT_EQ(e.serverMessage(), "Parameter 'b' has no value");
+    }
+    EXPECT_THROW(q.paramByName("c"), ParameterError);
+    EXPECT_EQ(committedRows("t_unb"), 0);
+    q.paramByName("b").clear(); // NULL on purpose is fine
+    q.execSql();
+    EXPECT_EQ(committedRows("t_unb"), 1);
+}
+
+TEST_F(SessionTest, ServerErrorsBecomeTypedExceptions)
+{
+    session->exec("create table t_err (id int primary key)");
+    session->exec("insert into t_err values (1)");
+    try {
+        session->exec("insert into t_err values (1)");
+        FAIL() << "no exception";
+    } catch (const ConstraintViolation& e) {
+        EXPECT_EQ(e.sqlState(), "23505");
+        EXPECT_EQ(e.constraintName(), "t_err_pkey");
+        EXPECT_EQ(e.statement(), "insert into t_err values (1)");
+        EXPECT_NE(std::string(e.what()).find("23505"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("duplicate key"), std::string::npos);
+    }
+    try {
+        session->exec("do $$ begin raise exception 'Ordem % encerrada', 12; end $$");
+        FAIL() << "no exception";
+    } catch (const RaisedError& e) {
+        EXPECT_EQ(e.serverMessage(), "Ordem 12 encerrada");
+    }
+    try {
+        session->exec("select * from nao_existe");
+        FAIL() << "no exception";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), "42P01");
+    }
+}
+
+TEST_F(SessionTest, AutocommitVersusRolledBackTransaction)
+{
+    session->exec("create table t_tx (v int)");
+    session->exec("insert into t_tx values (1)");
+    EXPECT_EQ(committedRows("t_tx"), 1); // committed by itself
+
+    session->startTransaction();
+    EXPECT_TRUE(session->inTransaction());
+    session->exec("insert into t_tx values (2)");
+    EXPECT_EQ(committedRows("t_tx"), 1); // not visible elsewhere yet
+    session->rollback();
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(committedRows("t_tx"), 1);
+
+    session->startTransaction();
+    session->exec("insert into t_tx values (3)");
+    session->commit();
+    EXPECT_EQ(committedRows("t_tx"), 2);
+}
+
+TEST_F(SessionTest, NestedStartJoinsAndInnerRollbackRollsEverythingBack)
+{
+    session->exec("create table t_nest (v int)");
+    session->startTransaction();
+    session->startTransaction(); // joins
+    session->exec("insert into t_nest values (1)");
+    session->commit(); // inner level: nothing yet
+    EXPECT_TRUE(session->inTransaction());
+    EXPECT_EQ(committedRows("t_nest"), 0);
+    session->commit();
+    EXPECT_EQ(committedRows("t_nest"), 1);
+
+    {
+        Transaction outer(*session);
+        session->exec("insert into t_nest values (2)");
+        {
+            Transaction inner(*session);
+            session->exec("insert into t_nest values (3)");
+        } // no commit: the whole transaction goes
+        EXPECT_FALSE(session->inTransaction());
+        EXPECT_THROW(outer.commit(), DatabaseError);
+    }
+    EXPECT_EQ(committedRows("t_nest"), 1);
+
+    {
+        Transaction outer(*session);
+        Transaction inner(*session);
+        session->exec("insert into t_nest values (4)");
+        inner.commit();
+        outer.commit();
+    }
+    EXPECT_EQ(committedRows("t_nest"), 2);
+}
+
+TEST_F(SessionTest, CommitOfASpoiltTransactionIsNoSuccess)
+{
+    session->exec("create table t_spoil (id int primary key)");
+    session->startTransaction();
+    session->exec("insert into t_spoil values (1)");
+    EXPECT_THROW(session->exec("insert into t_spoil values (1)"), ConstraintViolation);
+    EXPECT_THROW(session->commit(), DatabaseError);
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(committedRows("t_spoil"), 0);
+}
+
+TEST_F(SessionTest, TerminatedBackendGivesConnectionLostAndTheSessionReconnects)
+{
+    session->open();
+    const std::string pid = [&] {
+        Result r = session->exec("select pg_backend_pid()");
+        return r.value(0, 0).toStdString();
+    }();
+    session->startTransaction();
+    db().exec("select pg_terminate_backend(" + pid + ")");
+    EXPECT_THROW(session->exec("select 1"), ConnectionLost);
+    EXPECT_FALSE(session->isConnected());
+    EXPECT_FALSE(session->inTransaction());
+    Query q;
+    q.sql() << "select 7 v";
+    q.open(); // reconnects by itself
+    EXPECT_EQ(q.fieldByName("v").asInteger(), 7);
+}
+
+TEST_F(SessionTest, ConnectionDroppedDuringCommitIsInDoubt)
+{
+    // A deferred trigger runs inside COMMIT and kills its own backend.
+    session->exec("create table t_doubt (v int)");
+    session->exec("create function t_doubt_kill() returns trigger language plpgsql as $$ "
+                  "begin perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(1); return null; end $$");
+    session->exec("create constraint trigger t_doubt_trg after insert on t_doubt deferrable initially deferred "
+                  "for each row execute function t_doubt_kill()");
+    session->startTransaction();
+    session->exec("insert into t_doubt values (1)");
+    EXPECT_THROW(session->commit(), CommitInDoubt);
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_FALSE(session->isConnected());
+}
+
+TEST_F(SessionTest, UnreachableServerIsAClearErrorWithoutThePassword)
+{
+    Session other("Elsewhere");
+    other.setParams({"SERVER NAME=host=/nonexistent/socket port=1 dbname=x", "USER NAME=u",
+                     "PASSWORD=segredo-muito-secreto"});
+    try {
+        other.open();
+        FAIL() << "no exception";
+    } catch (const ConnectionLost& e) {
+        EXPECT_EQ(e.sqlState(), "08001");
+        EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Elsewhere"), std::string::npos);
+    }
+    EXPECT_FALSE(other.isConnected());
+}
+
+} // namespace
