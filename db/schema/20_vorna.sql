@@ -93,3 +93,9 @@ CREATE TABLE vorna.mensagem_restricao (
     mensagem text NOT NULL,
     CONSTRAINT pk_mensagem_restricao PRIMARY KEY (nome_restricao)
 );
+
+-- The plant's users with a numeric id, as the station's login asks for them.
+CREATE VIEW vorna.all_users AS
+    SELECT rolname::text AS username, oid::bigint AS user_id
+      FROM pg_catalog.pg_roles
+     WHERE rolcanlogin;
