@@ -56,3 +56,7 @@ INSERT INTO vorna_rh.funcionario (username, imprimir_etiqueta_desossa, imprimir_
                                   solicita_senha_altera_lote) VALUES
     ('OPERADOR', 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1),
     ('SUPERVISOR', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0);
+
+-- A small logo (48 x 24 PNG) for the reports of both companies.
+UPDATE vorna_fis.empresa
+   SET logotipo = decode('89504e470d0a1a0a0000000d4948445200000030000000180802000000339fe98b000000a24944415478daed97490e8030084539846b8fed757561e2420be53389898d4bfb79943294f6668b9a026dcbfafaf705a0ebdc8a214e8be313aa64bad9624356c3f4b422dda16ca6a1fee452e73171caf32ccb60123455691fcb24ab69eb5014d35407288c7e268d0256a93d4ccabd70ebb031e977597a19ca04fd6f6caea8c7283d2545c1105fd7f8a1a928363f293c77ccf91830a0711ddbe361d789f17f75b0eb009ad2bdc9f8ab2be20000000049454e44ae426082', 'hex');

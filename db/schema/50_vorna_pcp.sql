@@ -819,6 +819,9 @@ CREATE TABLE vorna_pcp.parametro_balanca_item (
     CONSTRAINT pk_parametro_balanca_item PRIMARY KEY (id_parametro_balanca_item)
 );
 
+-- The label engine finds the station by upper(ESTACAO).
+CREATE INDEX ix_parametro_balanca_estacao_upper ON vorna_pcp.parametro_balanca (upper(estacao));
+
 CREATE INDEX ix_parametro_balanca_item_id_parametro_balanca ON vorna_pcp.parametro_balanca_item (id_parametro_balanca);
 CREATE INDEX ix_parametro_balanca_item_id_balanca ON vorna_pcp.parametro_balanca_item (id_balanca);
 
