@@ -925,7 +925,7 @@ CREATE TABLE vorna_pcp.procedencia (
 
 CREATE TABLE vorna_pcp.processo (
     id_processo bigint NOT NULL,
-    descricao varchar(30),
+    descricao text,
     CONSTRAINT pk_processo PRIMARY KEY (id_processo)
 );
 
