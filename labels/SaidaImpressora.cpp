@@ -97,20 +97,20 @@ int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& po
         if (!file.open(QIODevice::ReadOnly)) {
             avisa(mensagemArquivo("Problemas ao acessar o arquivo de impressão ", arquivo), kFonteErroPorta);
         } else {
-            while (!file.atEnd()) {
-                QByteArray linha = file.readLine();
-                if (file.error() != QFileDevice::NoError) {
+            for (;;) {
+                const QByteArray bloco = file.read(64 * 1024);
+                if (bloco.isEmpty() && file.error() != QFileDevice::NoError) {
                     avisa(mensagemArquivo("Problemas ao ler o arquivo de impressão ", arquivo), kFonteErroPorta);
                     break;
                 }
-                if (linha.endsWith('\n'))
-                    linha.chop(1);
-                if (linha.endsWith('\r'))
-                    linha.chop(1);
-                dados += linha;
+                if (bloco.isEmpty())
+                    break;
+                dados += bloco;
             }
         }
     }
+    dados.replace("\r\n", "");
+    dados.replace('\n', "");
 
     if (!dados.isEmpty()) {
         try {

@@ -287,3 +287,14 @@ TEST_F(SaidaImpressoraTest, FileRouteTellsWhichStepFailed)
     avisos.avisos.clear();
     EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_1"), caminho("lpt")), 0);
 }
+
+TEST_F(SaidaImpressoraTest, UnreadableFileIsReported)
+{
+    // The process's own memory file opens but cannot be read from its start.
+    const QString arquivo = "/proc/self/mem";
+    EXPECT_EQ(saida.EnviaArquivoPorta(arquivo, caminho("lpt")), 1);
+    ASSERT_EQ(avisos.avisos.size(), 1);
+    EXPECT_EQ(avisos.avisos[0].mensagem, "Problemas ao ler o arquivo de impressão \"/proc/self/mem\"!");
+    EXPECT_EQ(avisos.avisos[0].tamanhoFonte, 20);
+    EXPECT_FALSE(QFile::exists(caminho("lpt")));
+}

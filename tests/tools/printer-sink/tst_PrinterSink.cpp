@@ -1,0 +1,69 @@
+#include "tests/support/PrinterSinkProcess.h"
+
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using vorna::test::PrinterSinkProcess;
+
+namespace {
+
+void envia(quint16 porta, const QByteArray& dados)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, porta);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(dados);
+    while (socket.bytesToWrite() > 0)
+        ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    socket.disconnectFromHost();
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+        socket.waitForDisconnected(5000);
+}
+
+} // namespace
+
+TEST(PrinterSink, KeepsEachConnectionAsOneJobInOrder)
+{
+    PrinterSinkProcess sink;
+    QByteArray binario;
+    for (int i = 0; i < 256; ++i)
+        binario.append(char(i));
+    const QByteArray grande(3 * 1024 * 1024 + 7, 'x');
+    envia(sink.port(), "^XA^FD1^FS^XZ\r\n");
+    envia(sink.port(), binario);
+    envia(sink.port(), grande);
+    envia(sink.port(), "");
+
+    const QList<QByteArray> jobs = sink.waitForJobs(4);
+    ASSERT_EQ(jobs.size(), 4);
+    EXPECT_EQ(jobs[0], "^XA^FD1^FS^XZ\r\n");
+    EXPECT_EQ(jobs[1], binario);
+    EXPECT_EQ(jobs[2], grande);
+    EXPECT_TRUE(jobs[3].isEmpty());
+}
+
+TEST(PrinterSink, OnceExitsAfterTheFirstJob)
+{
+    QTemporaryDir dir;
+    QProcess sink;
+    sink.start(PrinterSinkProcess::program(), {"--port", "0", "--dir", dir.path(), "--once"});
+    ASSERT_TRUE(sink.waitForStarted());
+    ASSERT_TRUE(sink.waitForReadyRead(10000));
+    const QByteArray line = sink.readLine().trimmed();
+    ASSERT_TRUE(line.startsWith("listening on "));
+    envia(quint16(line.mid(13).toUInt()), "^XA^XZ");
+    ASSERT_TRUE(sink.waitForFinished(10000));
+    EXPECT_EQ(sink.exitCode(), 0);
+    EXPECT_TRUE(sink.readAll().startsWith("job "));
+}
+
+TEST(PrinterSink, RefusesBadArguments)
+{
+    QProcess sink;
+    sink.start(PrinterSinkProcess::program(), {"--port", "70000"});
+    ASSERT_TRUE(sink.waitForFinished(10000));
+    EXPECT_EQ(sink.exitCode(), 2);
+}
