@@ -83,6 +83,12 @@ void DataSource::datasetEvent(Dataset& dataset, DatasetEvent event, int info)
         if (info >= 0 && info < dataset.fieldCount())
             emit fieldChanged(dataset.field(info).fieldName());
         break;
+    case DatasetEvent::RowInserting:
+        emit rowAboutToBeInserted(info);
+        break;
+    case DatasetEvent::RowRemoving:
+        emit rowAboutToBeRemoved(info);
+        break;
     case DatasetEvent::RowInserted:
         emit rowInserted(info);
         break;

@@ -43,7 +43,9 @@ signals:
     void fieldChanged(const QString& fieldName);
     // Finer grained, for table models.
     void reset();
+    void rowAboutToBeInserted(int row);
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void rowChanged(int row);
     void currentRowChanged(int row);

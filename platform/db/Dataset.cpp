@@ -604,6 +604,7 @@ void Dataset::insert()
     Row row;
     row.values.resize(m_fields.size());
     row.status = UpdateStatus::Inserted;
+    notify(DatasetEvent::RowInserting, at);
     m_rows.insert(m_rows.begin() + at, std::move(row));
     m_current = at;
     m_state = DatasetState::Insert;
@@ -632,6 +633,7 @@ void Dataset::append()
     Row row;
     row.values.resize(m_fields.size());
     row.status = UpdateStatus::Inserted;
+    notify(DatasetEvent::RowInserting, recordCount());
     m_rows.push_back(std::move(row));
     m_current = recordCount() - 1;
     m_state = DatasetState::Insert;
@@ -693,6 +695,7 @@ void Dataset::cancel()
     fire(beforeCancel);
     if (m_state == DatasetState::Insert) {
         const int at = m_current;
+        notify(DatasetEvent::RowRemoving, at);
         m_rows.erase(m_rows.begin() + at);
         m_state = DatasetState::Browse;
         notify(DatasetEvent::RowRemoved, at);
@@ -731,6 +734,7 @@ void Dataset::deleteRecord()
         row.status = UpdateStatus::Deleted;
         m_deleted.push_back(std::move(row));
     }
+    notify(DatasetEvent::RowRemoving, at);
     m_rows.erase(m_rows.begin() + at);
     notify(DatasetEvent::RowRemoved, at);
     m_current = m_rows.empty() ? -1 : std::min(at, recordCount() - 1);

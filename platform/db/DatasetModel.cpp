@@ -14,7 +14,9 @@ DatasetModel::DatasetModel(DataSource* source, QObject* parent)
 {
     if (source) {
         connect(source, &DataSource::reset, this, &DatasetModel::onReset);
+        connect(source, &DataSource::rowAboutToBeInserted, this, &DatasetModel::onRowInserting);
         connect(source, &DataSource::rowInserted, this, &DatasetModel::onRowInserted);
+        connect(source, &DataSource::rowAboutToBeRemoved, this, &DatasetModel::onRowRemoving);
         connect(source, &DataSource::rowRemoved, this, &DatasetModel::onRowRemoved);
         connect(source, &DataSource::rowChanged, this, &DatasetModel::onRowChanged);
         connect(source, &QObject::destroyed, this, &DatasetModel::onReset);
@@ -44,25 +46,42 @@ void DatasetModel::onReset()
     endResetModel();
 }
 
-void DatasetModel::onRowInserted(int row)
+// Inserts and removals are announced before the dataset changes, so views see
+// the rows as they were until the begin/end pair closes.
+void DatasetModel::onRowInserting(int row)
 {
-    if (m_columns.empty() && m_rows == 0) {
+    if (m_columns.empty() || row < 0 || row > m_rows)
+        return; // a reset follows
+    beginInsertRows({}, row, row);
+    m_pending = 1;
+}
+
+void DatasetModel::onRowInserted(int)
+{
+    if (m_pending != 1) {
         onReset();
         return;
     }
-    row = std::clamp(row, 0, m_rows);
-    beginInsertRows({}, row, row);
+    m_pending = 0;
     ++m_rows;
     endInsertRows();
 }
 
-void DatasetModel::onRowRemoved(int row)
+void DatasetModel::onRowRemoving(int row)
 {
-    if (row < 0 || row >= m_rows) {
+    if (m_columns.empty() || row < 0 || row >= m_rows)
+        return;
+    beginRemoveRows({}, row, row);
+    m_pending = -1;
+}
+
+void DatasetModel::onRowRemoved(int)
+{
+    if (m_pending != -1) {
         onReset();
         return;
     }
-    beginRemoveRows({}, row, row);
+    m_pending = 0;
     --m_rows;
     endRemoveRows();
 }

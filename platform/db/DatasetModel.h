@@ -42,13 +42,16 @@ public:
 private:
     void rebuild();
     void onReset();
+    void onRowInserting(int row);
     void onRowInserted(int row);
+    void onRowRemoving(int row);
     void onRowRemoved(int row);
     void onRowChanged(int row);
 
     QPointer<DataSource> m_source;
     std::vector<int> m_columns; // field index per column
     int m_rows = 0;
+    int m_pending = 0; // +1 between an announced insert and its end, -1 for a removal
     QString m_lastError;
 };
 

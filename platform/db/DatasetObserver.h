@@ -10,7 +10,9 @@ enum class DatasetEvent {
     Scrolled,     // the current record moved (info: new row index)
     StateChanged, // Browse/Edit/Insert changed
     FieldChanged, // a field of the current record changed (info: field index)
+    RowInserting, // a row is about to appear at index info
     RowInserted,  // a row appeared at index info
+    RowRemoving,  // the row at index info is about to go away
     RowRemoved,   // the row at index info went away
     RowChanged,   // the values of row info changed (post, cancel, recalculation)
     Destroyed,    // the dataset is being destroyed: forget it
