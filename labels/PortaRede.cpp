@@ -4,6 +4,10 @@
 
 #include <atomic>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 namespace vorna::labels {
 
 namespace {
@@ -39,7 +43,10 @@ int PortaRede::tempoEscritaMs()
 
 bool PortaRede::abre()
 {
-    m_socket.connectToHost(m_host, m_porta, QIODevice::WriteOnly);
+    // Read-write although nothing is expected back: status bytes a printer
+    // sends are drained, since closing over unread data resets the
+    // connection and the printer could lose the end of the label.
+    m_socket.connectToHost(m_host, m_porta, QIODevice::ReadWrite);
     if (m_socket.waitForConnected(g_conexaoMs))
         return true;
     m_socket.abort();
@@ -54,6 +61,7 @@ bool PortaRede::escreve(const QByteArray& dados)
     while (m_socket.bytesToWrite() > 0) {
         if (deadline.hasExpired() || !m_socket.waitForBytesWritten(int(deadline.remainingTime())))
             return false;
+        m_socket.readAll();
     }
     return true;
 }
@@ -62,11 +70,30 @@ bool PortaRede::fecha()
 {
     if (m_socket.state() == QAbstractSocket::UnconnectedState)
         return true;
-    m_socket.disconnectFromHost();
-    if (m_socket.state() != QAbstractSocket::UnconnectedState && !m_socket.waitForDisconnected(g_escritaMs)) {
-        m_socket.abort();
-        return false;
+    // Closing a socket that holds unread bytes resets the connection and
+    // drops what the kernel has not sent yet. So: send the end of the data,
+    // then keep draining whatever the printer says until it has taken every
+    // byte (or hung up), and only then close.
+    const int fd = int(m_socket.socketDescriptor());
+    ::shutdown(fd, SHUT_WR);
+    QDeadlineTimer deadline(g_escritaMs);
+    int espera = 1; // ms; acknowledgements come fast, a slow printer gets polled less
+    for (;;) {
+        m_socket.readAll();
+        if (m_socket.state() != QAbstractSocket::ConnectedState)
+            break;
+        int pendentes = 0;
+        if (::ioctl(fd, SIOCOUTQ, &pendentes) != 0 || pendentes == 0)
+            break;
+        if (deadline.hasExpired()) {
+            m_socket.abort();
+            return false;
+        }
+        m_socket.waitForReadyRead(espera);
+        espera = qMin(espera * 2, 50);
     }
+    m_socket.readAll();
+    m_socket.close();
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -215,6 +217,37 @@ TEST_F(SaidaImpressoraTest, NetworkPrinterGetsEachLabelAsOneJob)
     EXPECT_EQ(jobs[0], "^XA^FD1^FS^XZ\r\n");
     EXPECT_EQ(jobs[1], "^XA^FD2^FS^XZ\r\n");
     EXPECT_EQ(jobs[2], "^XA^FD3^FS^XZ\r\n");
+}
+
+TEST_F(SaidaImpressoraTest, PrinterThatTalksBackGetsTheWholeLabel)
+{
+    // A printer that answers with a status line while it takes the label.
+    quint16 porta = 0;
+    {
+        QTcpServer livre;
+        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost));
+        porta = livre.serverPort();
+    }
+    const QString recebido = caminho("recebido.prn");
+    QProcess impressora;
+    impressora.start("socat", {QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr").arg(porta),
+                               "SYSTEM:'echo PRINTER READY; cat > " + recebido + "'"});
+    ASSERT_TRUE(impressora.waitForStarted());
+    QDeadlineTimer pronto(5000);
+    bool escutando = false;
+    while (!escutando && !pronto.hasExpired()) {
+        QThread::msleep(20);
+        escutando = QProcess::execute("sh", {"-c", QStringLiteral("ss -ltn | grep -q ':%1 '").arg(porta)}) == 0;
+    }
+    ASSERT_TRUE(escutando);
+
+    QString etiqueta = "^XA";
+    while (etiqueta.size() < 512 * 1024)
+        etiqueta += "^FO10,10^FDlinha de teste^FS";
+    etiqueta += "^XZ";
+    saida.EnviaTextoPorta(etiqueta, QStringLiteral("127.0.0.1:%1").arg(porta));
+    ASSERT_TRUE(impressora.waitForFinished(10000));
+    EXPECT_EQ(conteudo(recebido), etiqueta.toUtf8() + "\r\n");
 }
 
 TEST_F(SaidaImpressoraTest, DeadNetworkPrinterFailsWithinTheTimeOut)

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,22 @@ TEST_F(SaidaImpressoraFilaTest, TextDevicePrintsPlainLinesOnTheDefaultPrinter)
         GTEST_SKIP() << "pdftotext is needed to read the printed page";
     filaPadrao(true);
     const int antes = sink->jobs().size();
-    saida.EnviaTextoPorta("LOTE 4711", "TSPRN");
-    EXPECT_EQ(saida.EnviaArquivoPorta(arquivo("CAIXA \r\n123\r\n"), "PRN"), 0);
+    // Labels are printed by the label job's thread, not the GUI thread.
+    const QString etiqueta = arquivo("CAIXA \r\n123\r\n");
+    QString erro;
+    int resultado = -1;
+    std::unique_ptr<QThread> job(QThread::create([&] {
+        try {
+            saida.EnviaTextoPorta("LOTE 4711", "TSPRN");
+        } catch (const ErroImpressora& e) {
+            erro = e.mensagem();
+        }
+        resultado = saida.EnviaArquivoPorta(etiqueta, "PRN");
+    }));
+    job->start();
+    ASSERT_TRUE(job->wait(60000));
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(resultado, 0);
     EXPECT_TRUE(avisos.avisos.isEmpty());
 
     // The driver turns the text into a page: the raw queue passes the PDF.
