@@ -230,16 +230,18 @@ TEST_F(SaidaImpressoraTest, PrinterThatTalksBackGetsTheWholeLabel)
     }
     const QString recebido = caminho("recebido.prn");
     QProcess impressora;
-    impressora.start("socat", {QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr").arg(porta),
+    impressora.start("socat", {"-d", "-d", QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr").arg(porta),
                                "SYSTEM:'echo PRINTER READY; cat > " + recebido + "'"});
     ASSERT_TRUE(impressora.waitForStarted());
+    // socat reports on stderr once it listens.
+    impressora.setReadChannel(QProcess::StandardError);
+    QByteArray relatorio;
     QDeadlineTimer pronto(5000);
-    bool escutando = false;
-    while (!escutando && !pronto.hasExpired()) {
-        QThread::msleep(20);
-        escutando = QProcess::execute("sh", {"-c", QStringLiteral("ss -ltn | grep -q ':%1 '").arg(porta)}) == 0;
+    while (!relatorio.contains("listening on") && !pronto.hasExpired()) {
+        impressora.waitForReadyRead(int(pronto.remainingTime()));
+        relatorio += impressora.readAllStandardError();
     }
-    ASSERT_TRUE(escutando);
+    ASSERT_TRUE(relatorio.contains("listening on")) << relatorio.constData();
 
     QString etiqueta = "^XA";
     while (etiqueta.size() < 512 * 1024)
