@@ -1,0 +1,61 @@
+#include "platform/ui/DBEdit.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/FieldText.h"
+
+#include <QKeyEvent>
+
+namespace vorna::ui {
+
+DBEdit::DBEdit(QWidget* parent)
+    : QLineEdit(parent)
+    , m_link(this)
+{
+    m_link.reader = [this] { load(); };
+    m_link.writer = [this](db::Field& field) { setFieldText(field, text()); };
+    connect(&m_link, &FieldDataLink::editableChanged, this, [this](bool editable) { setReadOnly(!editable); });
+    connect(this, &QLineEdit::textEdited, this, &DBEdit::onTextEdited);
+    setReadOnly(true);
+}
+
+void DBEdit::load()
+{
+    const db::Field* f = m_link.field();
+    const QString shown = f ? fieldText(*f) : QString();
+    if (shown != text())
+        setText(shown);
+}
+
+void DBEdit::onTextEdited(const QString& typed)
+{
+    if (!m_link.modified() && !m_link.beginEdit()) {
+        load();
+        return;
+    }
+    if (text() != typed) {
+        const int cursor = cursorPosition();
+        setText(typed);
+        setCursorPosition(cursor);
+    }
+    m_link.setModified();
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event)
+{
+    m_link.updateRecord();
+    QLineEdit::focusOutEvent(event);
+}
+
+void DBEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_link.modified()) {
+        m_link.reset();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        m_link.updateRecord();
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace vorna::ui
