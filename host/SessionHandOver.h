@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/HostSettings.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct pg_conn;
+
+// Writes the session parameters that the module's DBSync reads: one row of
+// vorna.vorna_session per parameter, named "*BDE*" + the parameter name and
+// numbered in n_value. The password is never written: the module reads it
+// from the session it is handed when it needs a second connection.
+class SessionHandOver final {
+public:
+    // The parameters in hand-over order. "SERVER NAME" is taken from the open
+    // session (host, port and database only), so no password can travel in it.
+    static QList<QPair<QString, QString>> parameters(pg_conn* conn, const HostSettings& settings);
+
+    // Empty on success, else the server's message.
+    static QString write(pg_conn* conn, const HostSettings& settings);
+};

@@ -1,0 +1,15 @@
+// The screens each export opens. A subsystem whose screen is ready adds its
+// line here, e.g.
+//   ScreenCatalog::registerScreen("Ex_F_LinhaProducao", [] { return new TF_LinhaProducao(); });
+// An export without a line tells the user that its screen is not available.
+#include "module/ModuleScreens.h"
+
+#include "shell/ScreenCatalog.h"
+
+namespace vorna::module {
+
+void registerScreens()
+{
+}
+
+} // namespace vorna::module

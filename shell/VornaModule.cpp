@@ -1,0 +1,108 @@
+#include "shell/VornaModule.h"
+
+#include "forms/LanguageSwitch.h"
+#include "platform/db/Session.h"
+#include "platform/sys/FormatSettings.h"
+#include "platform/sys/NumberConversion.h"
+#include "shell/ApplicationExceptions.h"
+#include "shell/ScreenCatalog.h"
+#include "shell/ScreenLauncher.h"
+#include "shell/TDataModule_Library.h"
+#include "shell/TF_Erro.h"
+#include "shell/U_VORNA.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <vector>
+
+namespace vorna::shell {
+
+TF_Erro* F_Erro = nullptr;
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+
+// Every screen an export created: LibExit frees those still alive, as their
+// code goes away with the library.
+std::vector<QPointer<QWidget>>& screens()
+{
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+} // namespace
+
+bool VornaModule::isStarted()
+{
+    return F_Erro && DataModule_Library;
+}
+
+void VornaModule::startUp()
+{
+    if (isStarted() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    F_Erro = new TF_Erro();
+    DataModule_Library = new TDataModule_Library();
+    vorna::sys::FormatSettings settings = vorna::sys::currentFormatSettings();
+    settings.shortDateFormat = QStringLiteral("dd/mm/yyyy");
+    vorna::sys::setFormatSettings(settings);
+}
+
+int VornaModule::languageFrom(const QString& value)
+{
+    const int language = vorna::sys::strToIntDef(value.trimmed(), 1);
+    return (language >= 1 && language <= 3) ? language : 1;
+}
+
+void VornaModule::dbSync(pg_conn* handle)
+{
+    startUp();
+    ApplicationExceptions::install([](const std::exception& e) {
+        if (F_Erro)
+            F_Erro->Translate(e);
+        else
+            ApplicationExceptions::lastResort(ApplicationExceptions::describe(e));
+    });
+    vorna::db::Session& database = DataModule_Library->Database1();
+    database.closeDatasets();
+    database.close();
+    database.attach(handle);
+    const QStringList params = LeParametrosSessao();
+    database.detach();
+    database.setParams(params);
+    database.attach(handle);
+    DataModule_Library->siLangDispatcher_Main().setActiveLanguage(languageFrom(database.paramValue(QStringLiteral("LANGUAGE"))));
+}
+
+void VornaModule::openScreen(const QString& exportName, bool modal)
+{
+    runGuarded([&] {
+        startUp();
+        QWidget* form = ScreenCatalog::create(exportName);
+        if (!form) {
+            qWarning("vorna: %s: the screen is not available in this version", qPrintable(exportName));
+            QMessageBox::information(nullptr, exportName, QCoreApplication::translate("VornaModule", kTelaIndisponivel));
+            return;
+        }
+        screens().emplace_back(form);
+        ScreenLauncher().open(form, modal);
+    });
+}
+
+void VornaModule::libExit()
+{
+    for (QPointer<QWidget>& screen : screens())
+        delete screen.data();
+    screens().clear();
+    ApplicationExceptions::install({});
+    TF_Erro* erro = F_Erro;
+    F_Erro = nullptr;
+    delete erro;
+    TDataModule_Library* dataModule = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dataModule;
+}
+
+} // namespace vorna::shell
