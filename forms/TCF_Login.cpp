@@ -45,7 +45,7 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent)
     grid->setContentsMargins(12, 10, 16, 10);
     grid->setHorizontalSpacing(10);
     grid->addWidget(Image1, 0, 0, 3, 1);
-    grid->addWidget(Label1, 0, 1, 1, 2);
+    grid->addWidget(Label1, 0, 1, 1, 2, Qt::AlignTop);
     grid->addWidget(Label2, 1, 1);
     grid->addWidget(Edit1, 1, 2);
     grid->addWidget(Label3, 2, 1);

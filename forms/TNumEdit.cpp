@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>

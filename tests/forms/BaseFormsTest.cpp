@@ -4,8 +4,10 @@
 #include "forms/TF_Single_Form5.h"
 #include "forms/TFilter5.h"
 #include "forms/TNumEdit.h"
+#include "platform/db/Session.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -145,15 +147,18 @@ TEST(SingleForm5, EnterStopsAtANumericEditOutOfRange)
     auto form = shown<SampleForm<TF_Single_Form5>>();
     auto* number = form->control<TNumEdit>("NumEdit1");
     number->setMinValue(1);
-    number->setMaxValue(10);
+    number->setMaxValue(20000);
     number->setValue(0);
     QSignalSpy beeps(number, &TNumEdit::beeped);
     enterOn(number);
     EXPECT_TRUE(number->hasFocus());
     EXPECT_EQ(beeps.count(), 1);
-    number->setValue(5);
+    number->setValue(12345.5);
     QTest::keyClick(number, Qt::Key_Return);
     EXPECT_TRUE(form->control<QLineEdit>("Edit3")->hasFocus());
+    const QString shots = qEnvironmentVariable("VORNA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        form->grab().save(QDir(shots).filePath("TF_Single_Form5.png"));
 }
 
 TEST(SingleForm5, EscClosesFromAnyControl)
@@ -243,6 +248,27 @@ TEST(CF_Login, PasswordIsMaskedAndLowerCase)
     EXPECT_EQ(form->windowTitle(), "CF_Login");
     EXPECT_EQ(form->findChild<QToolButton*>("SpeedButton2")->text(), "&OK");
     EXPECT_EQ(form->findChild<QToolButton*>("SpeedButton1")->text(), "&Cancela");
+    const QString shots = qEnvironmentVariable("VORNA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        form->grab().save(QDir(shots).filePath("TCF_Login.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CF_Login, SecondConnectionIsNamedAndReleased)
+{
+    using vorna::db::Session;
+    {
+        TCF_Login form;
+        EXPECT_EQ(Session::find("Database_Login"), nullptr); // made on first use
+        Session& login = form.Database_Login();
+        EXPECT_EQ(Session::find("database_login"), &login);
+        EXPECT_EQ(&form.Database_Login(), &login);
+        EXPECT_FALSE(login.isConnected());
+    }
+    EXPECT_EQ(Session::find("Database_Login"), nullptr);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ void whileShown(const std::function<void(TF_MensagemPadrao&)>& inspect,
     QTimer::singleShot(0, [inspect, close] {
         auto* dialog = qobject_cast<TF_MensagemPadrao*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         inspect(*dialog);
         if (close)
             close(*dialog);
