@@ -59,7 +59,9 @@ SoundOutput soundOutputFor(const QString& path)
 
 void playSound(const QString& path)
 {
-    if (soundOutputFor(path) == SoundOutput::Beep || !qApp) {
+    if (!qApp)
+        return; // nothing can sound before the application exists
+    if (soundOutputFor(path) == SoundOutput::Beep) {
         QApplication::beep();
         return;
     }

@@ -21,6 +21,9 @@ DBEdit::DBEdit(QWidget* parent)
 void DBEdit::load()
 {
     const db::Field* f = m_link.field();
+    // No more characters than the column holds, so the server never refuses the text.
+    const bool sized = f && f->dataType() == db::FieldType::String && f->size() > 0;
+    setMaxLength(sized ? f->size() : 32767);
     const QString shown = f ? fieldText(*f) : QString();
     if (shown != text())
         setText(shown);

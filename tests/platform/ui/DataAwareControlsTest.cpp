@@ -54,6 +54,8 @@ protected:
                       " (2,'Picanha',null,null,'N','R',30,false),"
                       " (3,'Costela',null,7,null,'X',99,null)");
 
+        update.insertSql() << "insert into cadastro (id, nome, peso, ativo, tipo, grupo)"
+                           << " values (:ID, :NOME, :PESO, :ATIVO, :TIPO, :GRUPO)";
         update.modifySql() << "update cadastro set nome = :NOME, obs = :OBS, peso = :PESO, ativo = :ATIVO,"
                            << " tipo = :TIPO, grupo = :GRUPO, liberado = :LIBERADO where id = :OLD_ID";
         query.setName("Q_Cadastro");
@@ -192,6 +194,25 @@ TEST_F(DataAwareControlsTest, TypingEditsAndEnterWritesThroughToTheTable)
     query.post();
     EXPECT_EQ(row(1), "Alcatra Especial|primeira|12.250|S|C|20|true");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(DataAwareControlsTest, NewRecordStartsBlankAndIsInsertedFromTheControls)
+{
+    query.append();
+    EXPECT_EQ(edNome->text(), "");
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(radio->itemIndex(), -1);
+    EXPECT_EQ(lookup->currentIndex(), -1);
+    query.fieldByName("ID").setAsInteger(4);
+    QTest::keyClicks(edNome, "Fraldinha");
+    QTest::keyClicks(edPeso, "3,5");
+    QTest::keyClick(check, Qt::Key_Space);
+    QTest::keyClick(radio->findChildren<QRadioButton*>().at(1), Qt::Key_Space);
+    QTest::keyClick(lookup, Qt::Key_Down);
+    ASSERT_TRUE(FieldDataLink::updateRecords(&source));
+    query.post();
+    EXPECT_EQ(row(4), "Fraldinha||3.500|S|R|10|");
+    EXPECT_EQ(edNome->maxLength(), 40); // the column's width
 }
 
 TEST_F(DataAwareControlsTest, LeavingTheEditWritesAndEscRestores)
