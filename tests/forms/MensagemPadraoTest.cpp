@@ -29,8 +29,17 @@ void whileShown(const std::function<void(TF_MensagemPadrao&)>& inspect,
 {
     QTimer::singleShot(0, [inspect, close] {
         auto* dialog = qobject_cast<TF_MensagemPadrao*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        if (!dialog) {
+            ADD_FAILURE() << "no message on screen";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            ADD_FAILURE() << "the message never became active";
+            dialog->done(mrNone);
+            return;
+        }
         inspect(*dialog);
         if (close)
             close(*dialog);
