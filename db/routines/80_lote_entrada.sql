@@ -1,0 +1,288 @@
+-- Produced boxes: the stock account of a box, the guard on deleting boxes,
+-- and the server side of the label thread's recording steps (reprocessing,
+-- slaughter lots, shelf positions, cancellation, slaughter records).
+
+-- Stock movements of a box. The label thread posts the exit of a box that is
+-- replaced by a reprocessed one and deletes it again when the new label fails.
+CREATE SEQUENCE vorna_pcp.sq_conta_corrente_lote;
+
+ALTER TABLE vorna_pcp.conta_corrente_lote
+    ADD COLUMN sequencial_produto bigint,
+    ADD COLUMN codigo_almoxarifado integer,
+    ADD COLUMN numero_caixa text,
+    ADD COLUMN data_producao timestamp,
+    ADD COLUMN peso numeric,
+    ADD COLUMN id_lote_entrada_origem bigint,
+    ADD COLUMN tipo_movimento numeric,
+    ADD COLUMN especie_movimento text,
+    ADD COLUMN observacao text,
+    ADD COLUMN entrada_saida varchar(1),
+    ADD COLUMN estorno smallint DEFAULT 0,
+    ADD COLUMN usuario_criacao text DEFAULT upper(session_user);
+
+ALTER TABLE vorna_pcp.conta_corrente_lote
+    ALTER COLUMN id_conta_corrente_lote SET DEFAULT nextval('vorna_pcp.sq_conta_corrente_lote'),
+    ALTER COLUMN data_criacao SET DEFAULT localtimestamp;
+
+-- Newest movement of a box of a day (the cancellation looks for it).
+CREATE INDEX ix_conta_corrente_lote_id_lote_entrada_data_criacao
+    ON vorna_pcp.conta_corrente_lote (id_lote_entrada, data_criacao);
+
+-- The five document references are the plant's accounting links; the label
+-- thread passes none of them, so they are not kept here.
+CREATE FUNCTION vorna_pcp.pkg_conta_corrente_lote_incluir(
+    p_id_lote_entrada numeric, p_ref1 numeric, p_ref2 numeric, p_ref3 numeric, p_ref4 numeric,
+    p_ref5 numeric, p_sequencial_produto numeric, p_codigo_almoxarifado numeric, p_numero_caixa text,
+    p_data_producao timestamp, p_peso numeric, p_id_lote_entrada_origem numeric, p_tipo_movimento numeric,
+    p_especie_movimento text, p_observacao text, p_entrada_saida text, p_estorno numeric) RETURNS void
+    LANGUAGE sql
+    AS $$
+    INSERT INTO vorna_pcp.conta_corrente_lote
+        (id_lote_entrada, sequencial_produto, codigo_almoxarifado, numero_caixa, data_producao, peso,
+         id_lote_entrada_origem, tipo_movimento, especie_movimento, observacao, entrada_saida, estorno)
+    VALUES (p_id_lote_entrada, p_sequencial_produto, p_codigo_almoxarifado, p_numero_caixa, p_data_producao,
+            p_peso, p_id_lote_entrada_origem, p_tipo_movimento, p_especie_movimento, p_observacao,
+            p_entrada_saida, coalesce(p_estorno, 0))
+$$;
+
+-- Boxes deleted because their label could not be printed, with the reason
+-- ("01-" .. "06-") the label thread gave.
+CREATE TABLE vorna_pcp.lote_entrada_nao_impresso (
+    id_lote_entrada bigint NOT NULL,
+    numero_caixa text,
+    sequencial_produto bigint,
+    peso numeric,
+    id_tabela_pcp bigint,
+    id_linha_producao bigint,
+    nome_terminal text,
+    motivo text,
+    data_cancelamento timestamp DEFAULT localtimestamp,
+    usuario text DEFAULT upper(session_user),
+    CONSTRAINT pk_lote_entrada_nao_impresso PRIMARY KEY (id_lote_entrada)
+);
+
+CREATE INDEX ix_lote_entrada_nao_impresso_numero_caixa ON vorna_pcp.lote_entrada_nao_impresso (numero_caixa);
+CREATE INDEX ix_lote_entrada_nao_impresso_data_cancelamento
+    ON vorna_pcp.lote_entrada_nao_impresso (data_cancelamento);
+
+-- A produced box is never deleted, except by the label thread cancelling a
+-- box whose label failed; that deletion leaves its reason behind.
+CREATE FUNCTION vorna_pcp.lote_entrada_antes_excluir() RETURNS trigger
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    IF vorna_pcp.pkg_lote_entrada_get_v_cancelando_impressao() <> 1 THEN
+        RAISE EXCEPTION 'Caixa % não pode ser excluída: utilize o estorno da produção.', OLD.numero_caixa;
+    END IF;
+    INSERT INTO vorna_pcp.lote_entrada_nao_impresso
+        (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp, id_linha_producao,
+         nome_terminal, motivo)
+    VALUES (OLD.id_lote_entrada, OLD.numero_caixa, OLD.sequencial_produto, OLD.peso, OLD.id_tabela_pcp,
+            OLD.id_linha_producao, OLD.nome_terminal, vorna_pcp.pkg_lote_entrada_get_v_motivo_nao_impressao())
+    ON CONFLICT (id_lote_entrada) DO UPDATE
+        SET motivo = EXCLUDED.motivo, data_cancelamento = EXCLUDED.data_cancelamento;
+    RETURN OLD;
+END
+$$;
+
+CREATE TRIGGER tg_lote_entrada_antes_excluir BEFORE DELETE ON vorna_pcp.lote_entrada
+    FOR EACH ROW EXECUTE FUNCTION vorna_pcp.lote_entrada_antes_excluir();
+
+-- Deletes a box whose label failed, recording the reason. The cancelling
+-- flag is cleared again whatever happens.
+CREATE FUNCTION vorna_pcp.pkg_lote_entrada_cancela_impressao(p_id_lote_entrada numeric, p_motivo text)
+    RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(1);
+    PERFORM vorna_pcp.pkg_lote_entrada_set_v_motivo_nao_impressao(p_motivo);
+    DELETE FROM vorna_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada;
+    PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(0);
+EXCEPTION WHEN OTHERS THEN
+    PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(0);
+    RAISE;
+END
+$$;
+
+-- The previous box of a reprocessed one leaves stock: flagged reprocessed and
+-- cancelled, with an exit movement. Nothing happens when it does not exist.
+CREATE FUNCTION vorna_pcp.pkg_lote_entrada_reprocessa_anterior(p_id_lote_anterior numeric) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+DECLARE
+    r record;
+BEGIN
+    FOR r IN
+        SELECT l.id_lote_entrada, l.sequencial_produto,
+               coalesce(l.codigo_almoxarifado, m.codigo_almoxarifado) AS codigo_almoxarifado,
+               l.numero_caixa, l.data_producao, l.peso, l.tipo_movimento, l.especie_movimento
+          FROM vorna_mat.material m, vorna_ven.produto p, vorna_pcp.lote_entrada l
+         WHERE l.id_lote_entrada = p_id_lote_anterior
+           AND p.sequencial_produto = l.sequencial_produto
+           AND m.codigo_material = p.codigo_material
+    LOOP
+        UPDATE vorna_pcp.lote_entrada SET reprocessamento = 1, cancelado = 1
+         WHERE id_lote_entrada = r.id_lote_entrada;
+        PERFORM vorna_pcp.pkg_conta_corrente_lote_incluir(
+            r.id_lote_entrada, NULL, NULL, NULL, NULL, NULL, r.sequencial_produto, r.codigo_almoxarifado,
+            r.numero_caixa, r.data_producao, r.peso, r.id_lote_entrada, r.tipo_movimento, r.especie_movimento,
+            NULL, 'S', 0);
+    END LOOP;
+END
+$$;
+
+-- Undoes the above when the new label fails: the previous box is back in
+-- stock and its newest exit of today is gone.
+CREATE FUNCTION vorna_pcp.pkg_lote_entrada_restaura_anterior(p_id_lote_anterior numeric) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    UPDATE vorna_pcp.lote_entrada SET reprocessamento = 0, cancelado = 0
+     WHERE id_lote_entrada = p_id_lote_anterior;
+    DELETE FROM vorna_pcp.conta_corrente_lote cc
+     WHERE cc.id_conta_corrente_lote =
+           (SELECT max(cc2.id_conta_corrente_lote)
+              FROM vorna_pcp.conta_corrente_lote cc2
+             WHERE cc2.id_lote_entrada = p_id_lote_anterior
+               AND cc2.data_criacao BETWEEN date_trunc('day', localtimestamp)
+                                        AND date_trunc('day', localtimestamp) + interval '0.99999 day');
+END
+$$;
+
+-- Pieces of a slaughter lot in a box: added to the box's row of that lot,
+-- or a new row with the id the caller took.
+CREATE FUNCTION vorna_pcp.pkg_lote_entrada_vincula_lote_abate(p_quantidade_peca numeric,
+    p_id_lote_entrada_lote_abate numeric, p_id_lote_entrada numeric, p_id_lote_abate numeric) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    UPDATE vorna_pcp.lote_entrada_lote_abate
+       SET quantidade_peca = quantidade_peca + p_quantidade_peca
+     WHERE id_lote_entrada = p_id_lote_entrada
+       AND id_lote_abate = p_id_lote_abate;
+    IF NOT FOUND THEN
+        INSERT INTO vorna_pcp.lote_entrada_lote_abate
+            (quantidade_peca, id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate)
+        VALUES (p_quantidade_peca, p_id_lote_entrada_lote_abate, p_id_lote_entrada, p_id_lote_abate);
+    END IF;
+END
+$$;
+
+-- Places the box with that number on a free shelf position: product shelves
+-- ('P', shelves of the box's product) or mixed shelves ('A'). While some
+-- shelf has its last position occupied the shelves are refilled from their
+-- lowest free order; otherwise positions advance to the next order. Returns
+-- the position taken, null when none qualifies.
+CREATE FUNCTION vorna_pcp.pkg_lote_entrada_aloca_prateleira(p_tipo_prateleira text, p_sequencial_produto numeric,
+    p_numero_caixa text) RETURNS bigint
+    LANGUAGE plpgsql
+    AS $$
+DECLARE
+    v_tipo text := upper(coalesce(p_tipo_prateleira, ''));
+    v_item bigint;
+    v_lote bigint;
+BEGIN
+    IF v_tipo NOT IN ('P', 'A') THEN
+        RETURN NULL;
+    END IF;
+    -- One box placed at a time per kind, so two stations never take the same position.
+    PERFORM pg_advisory_xact_lock(hashtext('vorna_pcp.item_prateleira'), hashtext(v_tipo));
+
+    WITH posicao AS (
+        SELECT i.id_item_prateleira, p.numero_prateleira, p.corredor, i.ordem,
+               i.id_lote_entrada IS NOT NULL AS ocupada
+          FROM vorna_pcp.item_prateleira i
+          JOIN vorna_pcp.prateleira p ON p.id_prateleira = i.id_prateleira
+         WHERE (v_tipo = 'P' AND p.sequencial_produto = p_sequencial_produto)
+            OR (v_tipo = 'A' AND p.sequencial_produto IS NULL)),
+    alguma_cheia AS (
+        SELECT coalesce(bool_or(u.ocupada), false) AS cheia
+          FROM posicao u
+         WHERE u.id_item_prateleira IN (SELECT max(id_item_prateleira) FROM posicao GROUP BY numero_prateleira)),
+    reabastece AS (
+        SELECT l.id_item_prateleira
+          FROM posicao l
+         WHERE NOT l.ocupada
+           AND l.ordem = (SELECT min(f.ordem) FROM posicao f
+                           WHERE f.numero_prateleira IS NOT DISTINCT FROM l.numero_prateleira AND NOT f.ocupada)
+         ORDER BY l.corredor, l.numero_prateleira, l.id_item_prateleira
+         LIMIT 1),
+    avanca AS (
+        SELECT l.id_item_prateleira
+          FROM posicao l
+         WHERE NOT l.ocupada
+           AND l.ordem = (SELECT coalesce(max(o.ordem), 0) + 1 FROM posicao o WHERE o.ocupada)
+         ORDER BY CASE WHEN v_tipo = 'P' THEN l.corredor END,
+                  CASE WHEN v_tipo = 'P' THEN l.numero_prateleira END,
+                  l.id_item_prateleira
+         LIMIT 1)
+    SELECT CASE WHEN (SELECT cheia FROM alguma_cheia) THEN (SELECT id_item_prateleira FROM reabastece)
+                ELSE (SELECT id_item_prateleira FROM avanca) END
+      INTO v_item;
+
+    IF v_item IS NULL THEN
+        RETURN NULL;
+    END IF;
+    -- A box number may repeat ('ISENTO'): the newest box with it is placed.
+    SELECT max(id_lote_entrada) INTO v_lote FROM vorna_pcp.lote_entrada WHERE numero_caixa = p_numero_caixa;
+    UPDATE vorna_pcp.item_prateleira SET id_lote_entrada = v_lote WHERE id_item_prateleira = v_item;
+    RETURN v_item;
+END
+$$;
+
+-- Slaughter records of a badge printed as a second copy: the records already
+-- printed are marked second copy; when none was printed they become printed.
+CREATE FUNCTION vorna_pec.pkg_registro_abate_marca_segunda_via(p_cracha text, p_data_abate timestamp,
+    p_codigo_empresa numeric) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    UPDATE vorna_pec.registro_abate
+       SET segunda_via = 1,
+           usuario_segunda_via = trim(vorna.usuario())
+     WHERE substr(cracha, 1, 4) = substr(p_cracha, 1, 4)
+       AND data_abate = p_data_abate
+       AND codigo_empresa = p_codigo_empresa
+       AND coalesce(imprimiu, 0) = 1;
+    IF NOT FOUND THEN
+        UPDATE vorna_pec.registro_abate SET imprimiu = 1
+         WHERE substr(cracha, 1, 4) = substr(p_cracha, 1, 4)
+           AND data_abate = p_data_abate
+           AND codigo_empresa = p_codigo_empresa;
+    END IF;
+END
+$$;
+
+-- Slaughter records are looked up by the first four characters of the badge.
+CREATE INDEX ix_registro_abate_cracha4_data_abate ON vorna_pec.registro_abate (substr(cracha, 1, 4), data_abate);
+
+-- State of a production order as the production control sees it: "Iniciada"
+-- while its time history is open and running.
+CREATE FUNCTION vorna_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(p_id_tabela_pcp numeric)
+    RETURNS text
+    LANGUAGE sql STABLE
+    AS $$
+    SELECT CASE
+             WHEN t.data_encerramento IS NOT NULL THEN 'Encerrada'
+             WHEN h.situacao IS NULL THEN 'Não Iniciada'
+             WHEN h.data_fim IS NOT NULL THEN 'Encerrada'
+             WHEN h.situacao = 'A' THEN 'Iniciada'
+             WHEN h.situacao = 'S' THEN 'Suspensa'
+             ELSE 'Não Iniciada'
+           END
+      FROM (SELECT 1) um
+      LEFT JOIN vorna_pcp.tabela_pcp t ON t.id_tabela_pcp = p_id_tabela_pcp
+      LEFT JOIN LATERAL (SELECT x.situacao, x.data_fim
+                           FROM vorna_pcp.historico_horas_tabela_pcp x
+                          WHERE x.id_tabela_pcp = p_id_tabela_pcp
+                          ORDER BY x.data_inicio DESC NULLS LAST
+                          LIMIT 1) h ON true
+$$;
+
+-- Boxes of an order by product (traceable pieces, order item closing) and of
+-- a traced reception item.
+CREATE INDEX ix_lote_entrada_id_tabela_pcp_sequencial_produto
+    ON vorna_pcp.lote_entrada (id_tabela_pcp, sequencial_produto);
+CREATE INDEX ix_lote_entrada_id_item_tabela_pcp_sequencial_produto
+    ON vorna_pcp.lote_entrada (id_item_tabela_pcp, sequencial_produto);
