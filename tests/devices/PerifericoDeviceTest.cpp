@@ -1,0 +1,329 @@
+#include "devices/AvisoDispositivo.h"
+#include "devices/ComDataPacket.h"
+#include "devices/PortaSerial.h"
+#include "devices/RotinasPeriferico.h"
+#include "devices/SocketCliente.h"
+#include "devices/TBalanca.h"
+#include "platform/io/PortMap.h"
+#include "tools/sim-common/PtyPair.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+using namespace vorna::devices;
+using vorna::io::PortMap;
+using vorna::tools::PtyPair;
+
+namespace {
+
+class AvisosGravados final : public AvisoDispositivo {
+public:
+    void advertencia(const QString& titulo, const QString& texto) override { lista << titulo + u'|' + texto; }
+    QStringList lista;
+};
+
+QString simulador(const char* nome)
+{
+    return qEnvironmentVariable("VORNA_BINARY_DIR") + QStringLiteral("/tools/%1/vorna-%1").arg(QLatin1String(nome));
+}
+
+// Runs a simulator until it reports "ready".
+class Simulador final {
+public:
+    Simulador(const char* nome, const QStringList& args)
+    {
+        m_proc.start(simulador(nome), args);
+        m_proc.waitForStarted(5000);
+        QElapsedTimer t;
+        t.start();
+        while (!m_pronto && t.elapsed() < 10000 && m_proc.state() == QProcess::Running) {
+            m_proc.waitForReadyRead(100);
+            const QByteArray linha = m_proc.readLine();
+            if (linha.startsWith("ready")) {
+                m_pronto = true;
+                m_onde = QString::fromLatin1(linha.mid(6).trimmed());
+            }
+        }
+    }
+    ~Simulador()
+    {
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(3000))
+            m_proc.kill();
+        m_proc.waitForFinished(3000);
+    }
+    bool pronto() const { return m_pronto; }
+    QString onde() const { return m_onde; }
+    QByteArray lerSaida(int ms)
+    {
+        m_proc.waitForReadyRead(ms);
+        return m_proc.readAll();
+    }
+
+private:
+    QProcess m_proc;
+    bool m_pronto = false;
+    QString m_onde;
+};
+
+bool esperar(const std::function<bool()>& condicao, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condicao() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condicao();
+}
+
+class DeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid());
+        qputenv("TMPDIR", m_tmp.path().toLocal8Bit()); // PORT.INI goes to this run's folder
+        PortMap::instance().clear();
+        // Nothing of this machine's own serial ports is touched.
+        for (int n = 1; n <= 20; ++n)
+            PortMap::instance().setMapping(QStringLiteral("COM%1").arg(n), m_tmp.filePath(QStringLiteral("none%1").arg(n)));
+    }
+    void TearDown() override { PortMap::instance().clear(); }
+
+    QString link(const char* nome) const { return m_tmp.filePath(QLatin1String(nome)); }
+
+    QTemporaryDir m_tmp;
+    AvisosGravados m_avisos;
+};
+
+TParametrizacaoPeriferico balancaSerial(const QString& porta)
+{
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.PortaComunicacao = porta;
+    p.BitsSegundos = 9600;
+    p.BitsDados = 8;
+    p.BitsParada = 1;
+    p.Paridade = ppNenhum;
+    return p;
+}
+
+} // namespace
+
+TEST_F(DeviceTest, ScaleSettingsReachTheTerminal)
+{
+    PtyPair par(link("scale"));
+    ASSERT_TRUE(par.start()) << qPrintable(par.erro());
+    PortMap::instance().setMapping("COM3", par.link());
+
+    struct Caso {
+        int baud; int bits; double parada; TParidadePeriferico paridade;
+        speed_t velocidade; QSerialPort::DataBits dadosPorta; bool duasParadas; QSerialPort::Parity paridadePorta;
+    };
+    const Caso casos[] = {
+        {19200, 7, 2, ppPar, B19200, QSerialPort::Data7, true, QSerialPort::EvenParity},
+        {4800, 8, 1, ppImpar, B4800, QSerialPort::Data8, false, QSerialPort::OddParity},
+        // an unknown rate keeps the previous one; 0 stop bits is two
+        {1000, 5, 0, ppNenhum, B4800, QSerialPort::Data5, true, QSerialPort::NoParity},
+        // 9 data bits keep the previous size
+        {115200, 9, 1, ppEspaco, B115200, QSerialPort::Data5, false, QSerialPort::SpaceParity},
+    };
+    PortaSerial porta;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.baud);
+        TParametrizacaoPeriferico p = balancaSerial("COM3");
+        p.BitsSegundos = c.baud;
+        p.BitsDados = c.bits;
+        p.BitsParada = c.parada;
+        p.Paridade = c.paridade;
+        ASSERT_TRUE(ConfigurarPortaBalanca(&porta, p, m_avisos));
+        EXPECT_EQ(porta.porta(), "COM3");
+        termios t{};
+        ASSERT_EQ(tcgetattr(int(porta.serial().handle()), &t), 0);
+        EXPECT_EQ(cfgetospeed(&t), c.velocidade);
+        EXPECT_EQ(bool(t.c_cflag & CSTOPB), c.duasParadas);
+        // A pseudo-terminal keeps no character size or parity: those are checked on the port.
+        EXPECT_EQ(porta.serial().dataBits(), c.dadosPorta);
+        EXPECT_EQ(porta.serial().parity(), c.paridadePorta);
+    }
+    EXPECT_TRUE(m_avisos.lista.isEmpty()) << qPrintable(m_avisos.lista.join('\n'));
+
+    // Closing stores the port's settings for a station without settings.
+    FecharDispositivo(&porta);
+    EXPECT_FALSE(porta.aberta());
+    PortaSerial leitor;
+    ComDataPacket pacote;
+    TParametrizacaoPeriferico semParametros;
+    ASSERT_TRUE(ConfigurarPortaLeitor(&leitor, &pacote, semParametros, m_avisos));
+    EXPECT_EQ(leitor.porta(), "COM3");
+    EXPECT_EQ(leitor.serial().baudRate(), 115200);
+    FecharDispositivo(&leitor);
+}
+
+TEST_F(DeviceTest, MissingBusyAndUnknownDevicesWarn)
+{
+    PortaSerial porta;
+    EXPECT_FALSE(ConfigurarPortaBalanca(&porta, balancaSerial("COM9"), m_avisos));
+    EXPECT_FALSE(porta.aberta());
+
+    PtyPair par(link("busy"));
+    ASSERT_TRUE(par.start()) << qPrintable(par.erro());
+    PortMap::instance().setMapping("COM5", par.link());
+    PortaSerial ocupante;
+    ocupante.setPorta("COM5");
+    ASSERT_TRUE(ocupante.abrir());
+    EXPECT_FALSE(ConfigurarPortaBalanca(&porta, balancaSerial("COM5"), m_avisos));
+    EXPECT_FALSE(porta.aberta());
+
+    TParametrizacaoPeriferico leitorAusente;
+    leitorAusente.Parametrizado = true;
+    leitorAusente.PortaComunicacaoLeitor = "COM11";
+    EXPECT_FALSE(ConfigurarPortaLeitor(&porta, nullptr, leitorAusente, m_avisos));
+
+    QObject outro;
+    EXPECT_FALSE(ConfigurarPortaBalanca(&outro, balancaSerial("COM5"), m_avisos));
+    SocketCliente socket;
+    EXPECT_FALSE(ConfigurarPortaLeitor(&socket, nullptr, leitorAusente, m_avisos));
+
+    // No port name: nothing is opened and nothing to warn about.
+    EXPECT_FALSE(ConfigurarPortaBalanca(&porta, balancaSerial(""), m_avisos));
+
+    const QString t = ".:: Advertência ::.|";
+    EXPECT_EQ(m_avisos.lista,
+              (QStringList{
+                  t + "Porta de Comunicação parametrizada \"COM9\" não existe ou está indisponível.",
+                  t + "Porta de Comunicação parametrizada \"COM5\" não existe ou está indisponível.",
+                  t + "Porta de Comunicação parametrizada \"COM11\" não existe ou está indisponível.",
+                  t + "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!",
+                  t + "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!",
+              }));
+}
+
+TEST_F(DeviceTest, ReaderPacketsFromTheReaderSimulator)
+{
+    Simulador sim("reader-sim", {"--pty", link("reader"), "--prefix", "\\x02", "--suffix", "\\r", "--interval",
+                                 "100", "7891000100103", "ABC-42"});
+    ASSERT_TRUE(sim.pronto());
+    PortMap::instance().setMapping("COM6", link("reader"));
+
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.PortaComunicacaoLeitor = "COM6";
+    p.BitsSegundosLeitor = 115200; // not a reader rate: stays as it was
+    p.BitsDadosLeitor = 8;
+    p.BitsParadaLeitor = 1;
+    p.StringInicioLeitor = QString(QChar(2));
+    p.StringFimLeitor = "\r";
+    PortaSerial porta;
+    porta.serial().setBaudRate(2400);
+    ComDataPacket pacote;
+    QSignalSpy pacotes(&pacote, &ComDataPacket::packet);
+    ASSERT_TRUE(ConfigurarPortaLeitor(&porta, &pacote, p, m_avisos));
+    EXPECT_EQ(porta.serial().baudRate(), 2400);
+    ASSERT_TRUE(esperar([&] { return pacotes.count() >= 2; }));
+    EXPECT_EQ(pacotes.at(0).at(0).toString(), QChar(2) + QStringLiteral("7891000100103\r"));
+    EXPECT_EQ(pacotes.at(1).at(0).toString(), QChar(2) + QStringLiteral("ABC-42\r"));
+}
+
+TEST_F(DeviceTest, TcpScaleReachableAndUnreachable)
+{
+    QTcpServer fechado;
+    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost, 0));
+    const quint16 portaLivre = fechado.serverPort();
+    fechado.close();
+
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.balancaComunicacao = "I";
+    p.balancaIP = "127.0.0.1";
+    p.balancaIpPorta = portaLivre;
+    SocketCliente socket;
+    EXPECT_FALSE(ConfigurarPortaBalanca(&socket, p, m_avisos));
+    EXPECT_FALSE(VerificaConexaoBalancaIP(socket, m_avisos));
+    ASSERT_EQ(m_avisos.lista.size(), 1);
+    EXPECT_EQ(m_avisos.lista.at(0), QStringLiteral(".:: Advertência ::.|Porta de Comunicação parametrizada "
+                                                   "\"127.0.0.1:%1\" não existe ou está indisponível.")
+                                        .arg(portaLivre));
+
+    p.balancaIP.clear();
+    EXPECT_FALSE(ConfigurarPortaBalanca(&socket, p, m_avisos));
+    ASSERT_EQ(m_avisos.lista.size(), 2);
+    EXPECT_TRUE(m_avisos.lista.at(1).startsWith(
+        QStringLiteral(".:: Advertência ::.|Não foi possível abrir a porta de comunicação \":%1\r").arg(portaLivre)))
+        << qPrintable(m_avisos.lista.at(1));
+
+    Simulador sim("scale-sim", {"--tcp", "0", "-p", "generic", "-w", "7.5", "-i", "20"});
+    ASSERT_TRUE(sim.pronto());
+    p.balancaIP = "127.0.0.1";
+    p.balancaIpPorta = sim.onde().toInt();
+    EXPECT_FALSE(ConfigurarPortaBalanca(&socket, p, m_avisos)); // sockets report through VerificaConexaoBalancaIP
+    EXPECT_TRUE(VerificaConexaoBalancaIP(socket, m_avisos));
+    EXPECT_EQ(m_avisos.lista.size(), 2);
+
+    TBalanca balanca;
+    balanca.CaracterInicioString = 2;
+    balanca.TamanhoBuffer = 9; // "S 007500\r"
+    balanca.PosicaoInicioPeso = 3;
+    balanca.TamanhoPeso = 6;
+    balanca.CasasDecimaisPeso = 3;
+    balanca.UtilizaEstabilizacaoBalanca = 1;
+    balanca.PosicaoCaracterEstabilizacao = 1;
+    balanca.CaracterPesoEstavel = "S";
+    int frames = 0;
+    QObject::connect(&socket, &SocketCliente::read, [&](const QString& texto) {
+        for (QString f = balanca.geraStringLeitura(texto); !f.isEmpty(); f = balanca.geraStringLeitura({})) {
+            balanca.processarString(f);
+            ++frames;
+        }
+    });
+    ASSERT_TRUE(esperar([&] { return frames >= 3; }));
+    EXPECT_DOUBLE_EQ(balanca.Peso(), 7.5);
+    EXPECT_TRUE(balanca.PesoEstavel());
+    FecharDispositivo(&socket);
+    EXPECT_FALSE(socket.active());
+}
+
+TEST_F(DeviceTest, SerialPortSearch)
+{
+    Simulador sim("scale-sim", {"--pty", link("com4"), "-p", "toledo", "-i", "10"});
+    ASSERT_TRUE(sim.pronto());
+    PortMap::instance().setMapping("COM4", link("com4"));
+
+    TParametrizacaoPeriferico p = balancaSerial("COM3");
+    p.detectar_porta_serial = 1;
+    QStringList gravadas;
+    const AtualizacaoPorta atualizar = [&](const TParametrizacaoPeriferico&, const QString& nome) { gravadas << nome; };
+
+    PortaSerial porta;
+    porta.setPorta("COM3");
+    EXPECT_EQ(DetectarPortaSerialBalanca(p, porta, atualizar, m_avisos), "COM4");
+    EXPECT_EQ(gravadas, QStringList{"COM4"});
+    EXPECT_TRUE(porta.aberta());
+    EXPECT_EQ(porta.porta(), "COM4");
+
+    // The configured port answers: nothing is stored.
+    p.PortaComunicacao = "COM4";
+    EXPECT_EQ(DetectarPortaSerialBalanca(p, porta, atualizar, m_avisos), "COM4");
+    EXPECT_EQ(gravadas.size(), 1);
+
+    // Search switched off.
+    p.detectar_porta_serial = 0;
+    EXPECT_EQ(DetectarPortaSerialBalanca(p, porta, atualizar, m_avisos), "");
+    EXPECT_TRUE(m_avisos.lista.isEmpty());
+    porta.fechar();
+
+    // No scale anywhere.
+    PortMap::instance().setMapping("COM4", m_tmp.filePath("gone"));
+    p.detectar_porta_serial = 1;
+    porta.setPorta("COM3");
+    EXPECT_EQ(DetectarPortaSerialBalanca(p, porta, atualizar, m_avisos), "");
+    EXPECT_FALSE(porta.aberta());
+    ASSERT_EQ(m_avisos.lista.size(), 1);
+    EXPECT_TRUE(m_avisos.lista.at(0).contains("Atenção! Balança não localizada!"));
+}
