@@ -197,6 +197,26 @@ TEST_F(NumEditTest, OutOfRangeKeepsTheFocus)
     EXPECT_EQ(beeps.count(), 2);
 }
 
+TEST_F(NumEditTest, TwoEditsOutOfRangeDoNotFightOverTheFocus)
+{
+    auto* second = new TNumEdit(window.get());
+    window->layout()->addWidget(second);
+    for (TNumEdit* e : {edit, second}) {
+        e->setMinValue(1);
+        e->setMaxValue(9);
+        e->setValue(0);
+    }
+    QSignalSpy firstBeeps(edit, &TNumEdit::beeped);
+    QSignalSpy secondBeeps(second, &TNumEdit::beeped);
+    edit->setFocus();
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::qWait(50); // a focus fight would go on here
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(firstBeeps.count(), 1);
+    EXPECT_EQ(secondBeeps.count(), 0);
+}
+
 TEST_F(NumEditTest, OutOfRangeHandlerReplacesTheBeep)
 {
     edit->setMinValue(-5);
