@@ -1,6 +1,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include "platform/db/Field.h"
+#include "platform/sys/NumberConversion.h"
 #include "platform/ui/FieldText.h"
 
 #include <QKeyEvent>
@@ -24,9 +25,30 @@ void DBEdit::load()
     // No more characters than the column holds, so the server never refuses the text.
     const bool sized = f && f->dataType() == db::FieldType::String && f->size() > 0;
     setMaxLength(sized ? f->size() : 32767);
-    const QString shown = f ? fieldText(*f) : QString();
+    const db::FieldType type = f ? f->dataType() : db::FieldType::Unknown;
+    const bool numeric = type == db::FieldType::Float || type == db::FieldType::Integer
+                         || type == db::FieldType::LargeInt;
+    QString shown;
+    if (f && !f->isNull() && numeric && !m_displayFormat.isEmpty() && !hasFocus())
+        shown = sys::formatFloat(m_displayFormat, f->asFloat());
+    else if (f)
+        shown = fieldText(*f);
     if (shown != text())
         setText(shown);
+}
+
+void DBEdit::setDisplayFormat(const QString& mask)
+{
+    m_displayFormat = mask;
+    if (!m_link.modified())
+        load();
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!m_displayFormat.isEmpty() && !m_link.modified())
+        load(); // the plain number to edit
 }
 
 void DBEdit::onTextEdited(const QString& typed)
@@ -45,8 +67,10 @@ void DBEdit::onTextEdited(const QString& typed)
 
 void DBEdit::focusOutEvent(QFocusEvent* event)
 {
-    m_link.updateRecord();
+    const bool written = m_link.updateRecord();
     QLineEdit::focusOutEvent(event);
+    if (written && !m_displayFormat.isEmpty())
+        load(); // back to the display mask
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event)

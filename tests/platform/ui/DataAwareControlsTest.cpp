@@ -230,6 +230,20 @@ TEST_F(DataAwareControlsTest, LeavingTheEditWritesAndEscRestores)
     EXPECT_EQ(row(1).substr(0, 11), "Outro nome|");
 }
 
+TEST_F(DataAwareControlsTest, DisplayFormatShowsWithoutFocusPlainNumberWhileEditing)
+{
+    edPeso->setDisplayFormat("###,###,###,##0.000");
+    EXPECT_EQ(edPeso->text(), "10,500");
+    edPeso->setFocus();
+    EXPECT_EQ(edPeso->text(), "10,5");
+    retype(edPeso, "1234,5");
+    edNome->setFocus();
+    EXPECT_EQ(edPeso->text(), "1.234,500");
+    EXPECT_DOUBLE_EQ(query.fieldByName("PESO").asFloat(), 1234.5);
+    query.next();
+    EXPECT_EQ(edPeso->text(), ""); // NULL
+}
+
 TEST_F(DataAwareControlsTest, BadNumberIsReportedAndKeptEmptyIsNull)
 {
     retype(edPeso, "12kg");
