@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace vorna::sys;
 
@@ -171,4 +174,29 @@ TEST(StrToInt, DecimalAndHexadecimalWithinThirtyTwoBits)
         EXPECT_EQ(strToIntDef(QString::fromUtf8(text), -99), expected) << text;
     EXPECT_THROW(strToInt("x"), ConvertError);
     EXPECT_DOUBLE_EQ(strToFloatDef("x", 2.5), 2.5);
+}
+
+TEST(FormatSettings, ConversionsInThreadsWhileTheSeparatorChanges)
+{
+    // The scale reader switches the separator while label threads format weights.
+    const FormatSettings saved = currentFormatSettings();
+    std::atomic<bool> stop = false;
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([&] {
+            while (!stop) {
+                const QString text = formatFloat("0.000", 1.5);
+                if (text != "1,500" && text != "1.500")
+                    ++wrong;
+            }
+        });
+    }
+    for (int i = 0; i < 20000; ++i)
+        setDecimalSeparator(i % 2 ? QLatin1Char('.') : QLatin1Char(','));
+    stop = true;
+    for (auto& reader : readers)
+        reader.join();
+    setFormatSettings(saved);
+    EXPECT_EQ(wrong, 0);
 }
