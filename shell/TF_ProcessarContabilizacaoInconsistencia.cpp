@@ -28,12 +28,12 @@ struct Coluna {
 };
 
 constexpr Coluna kColunas[] = {
-    { "CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa") },
-    { "DATA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data") },
-    { "CHAVE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave") },
-    { "ESPECIE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie") },
-    { "DOCUMENTO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento") },
-    { "DESCRICAO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição") },
+    { "CODIGO_EMPRESA", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Empresa") },
+    { "DATA", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Data") },
+    { "CHAVE", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Chave") },
+    { "ESPECIE", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Espécie") },
+    { "DOCUMENTO", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Documento") },
+    { "DESCRICAO", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Descrição") },
 };
 
 } // namespace
