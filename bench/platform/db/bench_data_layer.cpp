@@ -29,7 +29,7 @@ void BM_LayerInsert(benchmark::State& state)
     session.setParams({"SERVER NAME=" + g_db->serverName(), "USER NAME=" + g_db->cluster().superuser});
     Query q;
     q.sql() << "insert into bench_row (id, nome, peso) values (:id, :nome, :peso)";
-    qint64 id = 1'000'000'000LL * 1;
+    static qint64 id = 1'000'000'000LL; // the function runs several times
     for (auto _ : state) {
         q.paramByName("id").setAsInteger(++id);
         q.paramByName("nome").setAsString("Caixa de alcatra");
@@ -44,7 +44,7 @@ void BM_LibpqInsert(benchmark::State& state)
     PGconn* conn = bareConnection();
     const Oid types[] = {20, 0, 1700};
     const int formats[] = {0, 0, 0};
-    long long id = 2'000'000'000LL;
+    static long long id = 2'000'000'000LL;
     for (auto _ : state) {
         const std::string idText = std::to_string(++id);
         const char* values[] = {idText.c_str(), "Caixa de alcatra", "18.25"};

@@ -140,6 +140,18 @@ TEST_F(SessionTest, EveryParameterTypeAndNullRoundTrips)
     }
 }
 
+TEST_F(SessionTest, ZonedTimestampsBecomeLocalTime)
+{
+    session->exec("set TimeZone = 'America/Sao_Paulo'");
+    Query q;
+    q.sql() << "select timestamptz '2026-12-15 10:00:00.123456+00' z, timestamp '2026-12-15 10:00:00' l";
+    q.open();
+    EXPECT_EQ(q.fieldByName("z").asDateTime(),
+              QDateTime(QDate(2026, 12, 15), QTime(10, 0, 0, 123), Qt::UTC).toLocalTime());
+    EXPECT_EQ(q.fieldByName("l").asDateTime(), QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    EXPECT_EQ(q.fieldByName("l").asString(), "15/12/2026 10:00:00");
+}
+
 TEST_F(SessionTest, EmptyTextBindsNullAndUntypedParametersFallBackToText)
 {
     session->exec("create table t_num (n numeric)");
