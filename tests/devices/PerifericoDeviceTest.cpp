@@ -1,4 +1,7 @@
 #include "devices/AvisoDispositivo.h"
+#include "devices/LeitoresBalanca.h"
+#include "devices/RotinasTexto.h"
+#include "platform/sys/FormatSettings.h"
 #include "devices/ComDataPacket.h"
 #include "devices/PortaSerial.h"
 #include "devices/RotinasPeriferico.h"
@@ -229,6 +232,11 @@ TEST_F(DeviceTest, ReaderPacketsFromTheReaderSimulator)
     ASSERT_TRUE(esperar([&] { return pacotes.count() >= 2; }));
     EXPECT_EQ(pacotes.at(0).at(0).toString(), QChar(2) + QStringLiteral("7891000100103\r"));
     EXPECT_EQ(pacotes.at(1).at(0).toString(), QChar(2) + QStringLiteral("ABC-42\r"));
+
+    ASSERT_EQ(porta.escrever("OK"), 2); // the station's answer reaches the reader
+    QByteArray saida;
+    EXPECT_TRUE(esperar([&] { saida += sim.lerSaida(50); return saida.contains("feedback 4f4b"); }, 3000))
+        << saida.constData();
 }
 
 TEST_F(DeviceTest, TcpScaleReachableAndUnreachable)
@@ -326,4 +334,73 @@ TEST_F(DeviceTest, SerialPortSearch)
     EXPECT_FALSE(porta.aberta());
     ASSERT_EQ(m_avisos.lista.size(), 1);
     EXPECT_TRUE(m_avisos.lista.at(0).contains("Atenção! Balança não localizada!"));
+}
+
+TEST_F(DeviceTest, SimulatorModesThroughPacketsAndReaders)
+{
+    vorna::sys::setDecimalSeparator(u'.');
+    TParametrizacaoPeriferico toledo = balancaSerial("COM7");
+    toledo.CaracterInicio = 2;
+    toledo.CaracterFim = 13;
+    toledo.CaracterEstab = "E";
+    toledo.CaracterOsc = "M";
+    toledo.NumeroDecimais = 3;
+
+    struct Caso { const char* modo; int estaveis; int instaveis; };
+    for (const Caso c : {Caso{"steady", 5, 0}, Caso{"oscillating", 0, 5}, Caso{"garbled", 3, 0}}) {
+        SCOPED_TRACE(c.modo);
+        Simulador sim("scale-sim", {"--pty", link(c.modo), "-p", "toledo", "-m", c.modo, "-w", "12.345", "-i", "10"});
+        ASSERT_TRUE(sim.pronto());
+        PortMap::instance().setMapping("COM7", link(c.modo));
+        PortaSerial porta;
+        ComDataPacket pacote;
+        pacote.setComPort(&porta);
+        pacote.setStartString(caracter(toledo.CaracterInicio));
+        pacote.setStopString(caracter(toledo.CaracterFim));
+        int estaveis = 0, instaveis = 0, exatos = 0;
+        QObject::connect(&pacote, &ComDataPacket::packet, [&](const QString& frame) {
+            const LeituraModelo l = LeituraToledo(frame, toledo);
+            estaveis += l.estavel();
+            instaveis += l.instavel();
+            exatos += l.campoValido && l.estavel() && qAbs(l.peso - 12.345) < 1e-9;
+        });
+        ASSERT_TRUE(ConfigurarPortaBalanca(&porta, toledo, m_avisos));
+        EXPECT_TRUE(esperar([&] { return estaveis >= c.estaveis && instaveis >= c.instaveis && estaveis + instaveis >= 5; }));
+        if (c.estaveis > 0) {
+            EXPECT_GT(exatos, 0);
+        }
+        if (c.instaveis > 0) {
+            EXPECT_EQ(estaveis, 0);
+        }
+        FecharDispositivo(&porta);
+    }
+
+    // Weight on demand: the scale answers each request character with one frame.
+    Simulador sim("scale-sim", {"--pty", link("demand"), "-p", "generic", "-m", "demand", "-w", "3.25",
+                                "--command", "5"});
+    ASSERT_TRUE(sim.pronto());
+    PortMap::instance().setMapping("COM7", link("demand"));
+    PortaSerial porta;
+    ComDataPacket pacote;
+    pacote.setComPort(&porta);
+    pacote.setStartString(QString(QChar(2)));
+    pacote.setStopString("\r");
+    TBalanca balanca;
+    balanca.PosicaoInicioPeso = 4;
+    balanca.TamanhoPeso = 6;
+    balanca.CasasDecimaisPeso = 3;
+    balanca.UtilizaProtocoloPrt1 = true;
+    int frames = 0;
+    QObject::connect(&pacote, &ComDataPacket::packet, [&](const QString& frame) {
+        balanca.processarString(frame);
+        ++frames;
+    });
+    ASSERT_TRUE(ConfigurarPortaBalanca(&porta, toledo, m_avisos));
+    esperar([] { return false; }, 300);
+    EXPECT_EQ(frames, 0); // silent until asked
+    toledo.ComandoLeituraPrix = 5;
+    porta.escrever(QByteArray(1, char(toledo.ComandoLeituraPrix)));
+    ASSERT_TRUE(esperar([&] { return frames == 1; }));
+    EXPECT_DOUBLE_EQ(balanca.Peso(), 3.25);
+    EXPECT_TRUE(balanca.PesoEstavel());
 }
