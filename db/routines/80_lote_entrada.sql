@@ -286,3 +286,91 @@ CREATE INDEX ix_lote_entrada_id_tabela_pcp_sequencial_produto
     ON vorna_pcp.lote_entrada (id_tabela_pcp, sequencial_produto);
 CREATE INDEX ix_lote_entrada_id_item_tabela_pcp_sequencial_produto
     ON vorna_pcp.lote_entrada (id_item_tabela_pcp, sequencial_produto);
+
+-- Pieces of a product an order may still pack when traceability is on: the
+-- heads that entered the order (deboning weighings of the product group's
+-- raw material, carcasses of the order's slaughter day) times the item's
+-- factor, less the pieces already packed of the product, of its group (each
+-- box weighed by its own item's factor) and of its compositions.
+CREATE FUNCTION vorna_pcp.quantidade_pc_restante(p_codigo_produto text, p_id_item_tabela_pcp numeric)
+    RETURNS numeric
+    LANGUAGE sql STABLE
+    AS $$
+WITH item AS (
+    SELECT i.id_tabela_pcp, i.id_ordem_venda, i.sequencial_produto, i.fator_rastreabilidade_desossa AS fator,
+           t.data_programacao, t.id_linha_producao, lp.codigo_empresa
+      FROM vorna_pcp.item_tabela_pcp i
+      JOIN vorna_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
+      LEFT JOIN vorna_pcp.linha_producao lp ON lp.id_linha_producao = t.id_linha_producao
+     WHERE i.id_item_tabela_pcp = p_id_item_tabela_pcp),
+produto AS (
+    SELECT p.sequencial_produto, p.id_grupo
+      FROM vorna_ven.produto p, item
+     WHERE p.codigo_produto = p_codigo_produto
+     ORDER BY (p.sequencial_produto = item.sequencial_produto) DESC NULLS LAST, p.sequencial_produto
+     LIMIT 1),
+produzido_produto AS (
+    SELECT coalesce(sum(l.quantidade), 0) AS pecas
+      FROM vorna_pcp.lote_entrada l, item, produto
+     WHERE l.id_tabela_pcp = item.id_tabela_pcp
+       AND l.sequencial_produto = produto.sequencial_produto),
+produzido_grupo AS (
+    SELECT coalesce(round(sum(CASE WHEN coalesce(ii.fator_rastreabilidade_desossa, 1) = 0 THEN l.quantidade
+                                   ELSE l.quantidade / coalesce(ii.fator_rastreabilidade_desossa, 1) END)
+                          * max(item.fator), 2), 0) AS pecas
+      FROM vorna_pcp.lote_entrada l
+      JOIN vorna_ven.produto pg ON pg.sequencial_produto = l.sequencial_produto
+      LEFT JOIN vorna_pcp.item_tabela_pcp ii ON ii.id_item_tabela_pcp = l.id_item_tabela_pcp,
+           item, produto
+     WHERE l.id_tabela_pcp = item.id_tabela_pcp
+       AND pg.id_grupo = produto.id_grupo
+       AND l.sequencial_produto <> produto.sequencial_produto),
+composicao_do_produto AS (
+    SELECT coalesce(max(s.pecas), 0) AS pecas
+      FROM (SELECT sum(l.quantidade) AS pecas
+              FROM vorna_pcp.lote_entrada l
+              JOIN vorna_ven.produto pc ON pc.sequencial_produto = l.sequencial_produto, item, produto
+             WHERE l.id_tabela_pcp = item.id_tabela_pcp
+               AND pc.id_grupo IN (SELECT f.id_grupo FROM vorna_pcp.familia_composicao_produto f
+                                    WHERE f.sequencial_produto = produto.sequencial_produto)
+             GROUP BY l.sequencial_produto) s),
+composicao_do_grupo AS (
+    SELECT coalesce(sum(l.quantidade), 0) AS pecas
+      FROM vorna_pcp.lote_entrada l, item, produto
+     WHERE l.id_tabela_pcp = item.id_tabela_pcp
+       AND l.sequencial_produto IN (SELECT f.sequencial_produto FROM vorna_pcp.familia_composicao_produto f
+                                     WHERE f.id_grupo = produto.id_grupo)),
+desossa AS (
+    SELECT count(*) AS cabecas
+      FROM vorna_pec.pesagem_desossa d
+      JOIN vorna_pcp.linha_producao ld ON ld.id_linha_producao = d.id_linha_producao AND ld.tipo_processo = 'D'
+      JOIN vorna_ven.produto pd ON pd.sequencial_produto = d.sequencial_produto, item, produto
+     WHERE d.id_tabela_pcp = item.id_tabela_pcp
+       AND (pd.codigo_material IN (SELECT g.codigo_material FROM vorna_pcp.grupo_materia_prima g
+                                    WHERE g.id_grupo = produto.id_grupo)
+            OR NOT EXISTS (SELECT 1 FROM vorna_pcp.grupo_materia_prima g WHERE g.id_grupo = produto.id_grupo))),
+carcacas AS (
+    SELECT count(*) AS cabecas
+      FROM vorna_pec.carcaca_pesagem c
+      JOIN vorna_pec.lote_abate la ON la.id_lote_abate = c.id_lote_abate
+      JOIN vorna_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = la.id_ordem_compra_gado, item
+      JOIN vorna_pcp.linha_producao lm ON lm.id_linha_producao = item.id_linha_producao AND lm.tipo_processo = 'M'
+      LEFT JOIN vorna_ven.ordem_venda ov ON ov.id_ordem_venda = item.id_ordem_venda
+      LEFT JOIN vorna_pec.destino_abate da ON da.id_destino_abate = ov.id_destino_abate
+     WHERE date_trunc('day', o.data_abate) = date_trunc('day', item.data_programacao)
+       AND o.codigo_empresa = item.codigo_empresa
+       AND ((item.id_ordem_venda IS NOT NULL
+             AND ((da.modelo_rastreabilidade = 'N' AND c.resultado_classificacao IN ('EX', 'NR'))
+                  OR (da.modelo_rastreabilidade IN ('S', 'B') AND c.resultado_classificacao = 'EX')))
+            OR (item.id_ordem_venda IS NULL
+                AND c.resultado_classificacao IN ('EX', 'NR')
+                AND EXISTS (SELECT 1 FROM vorna_pec.destino_abate dd
+                             WHERE dd.mercado_interno = 1 AND dd.tipo_destino = 'D'))))
+SELECT round((desossa.cabecas + carcacas.cabecas) * item.fator
+             - (produzido_produto.pecas + produzido_grupo.pecas
+                + composicao_do_produto.pecas + composicao_do_grupo.pecas), 2)
+  FROM item, desossa, carcacas, produzido_produto, produzido_grupo, composicao_do_produto, composicao_do_grupo
+$$;
+
+-- Weighings of an order by line; carcasses by slaughter day.
+CREATE INDEX ix_ordem_compra_gado_data_abate ON vorna_pec.ordem_compra_gado (date_trunc('day', data_abate));
