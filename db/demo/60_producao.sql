@@ -49,17 +49,14 @@ INSERT INTO vorna_pec.registro_abate (cracha, data_abate, codigo_empresa, imprim
     ('0007A', current_date, 1, 0, 0),
     ('0007B', current_date, 1, 0, 0);
 
--- A reception of 500 kg of rump traced to the boxes made from it.
+-- A reception of rump whose boxes are traced to it (its received boxes come with
+-- the receiving, which is not part of the demo).
 INSERT INTO vorna_ven.recepcao_produto (id_recepcao_produto, data_recepcao) VALUES
     (1, current_date);
 
 INSERT INTO vorna_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado, id_recepcao_produto, sequencial_produto,
                                                ignorar_recepcao, sif) VALUES
     (1, 1, 2, 0, '1234');
-
-INSERT INTO vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, quantidade,
-                                    id_item_recepcao_produto, id_rastreio_origem, id_recepcao_origem, codigo_sif)
-VALUES (1, 'REC00000001', current_date, 2, 500, 1, 1, 1, 1, '1234');
 
 SELECT setval('vorna_pcp.sq_conta_corrente_lote', 1000);
 SELECT setval('vorna_pcp.sq_lote_entrada_lote_abate', 1000);
