@@ -76,8 +76,9 @@ QByteArray ScaleSimulator::nextFrame()
         return ScaleFrames::frame(m_protocolo, qMax(0.0, m_peso + desvio), false, m_sequencia);
     }
     case Mode::Garbled: {
+        // Every other frame is damaged; all come after some noise.
         QByteArray f = ScaleFrames::frame(m_protocolo, m_peso, true, m_sequencia);
-        const int danos = 1 + int(m_random.bounded(3));
+        const int danos = (m_quadros++ % 2) ? 1 + int(m_random.bounded(3)) : 0;
         for (int i = 0; i < danos; ++i)
             f[qsizetype(m_random.bounded(quint32(f.size())))] = char(m_random.bounded(256));
         QByteArray ruido(qsizetype(m_random.bounded(5)), '\0');

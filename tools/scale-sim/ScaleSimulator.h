@@ -15,7 +15,7 @@ namespace vorna::tools {
 
 // A scale on a serial port or as a TCP server. Modes: steady (stable frames of
 // one weight), oscillating (unstable frames around it), garbled (frames with
-// damaged bytes and noise between them) and demand (one stable frame for each
+// noise before each and damaged bytes in every other one) and demand (one stable frame for each
 // request character received).
 class ScaleSimulator final : public QObject {
     Q_OBJECT
@@ -45,6 +45,7 @@ private:
     double m_peso;
     char m_comando;
     int m_sequencia = 1;
+    int m_quadros = 0;
     QTimer m_timer;
     QSerialPort m_serial;
     QTcpServer m_server;
