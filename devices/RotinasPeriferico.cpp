@@ -1,6 +1,7 @@
 #include "devices/RotinasPeriferico.h"
 
 #include "devices/AvisoDispositivo.h"
+#include "devices/BuscaParametrizacaoPeriferico.h"
 #include "devices/ComDataPacket.h"
 #include "devices/PortaSerial.h"
 #include "devices/SocketCliente.h"
@@ -290,6 +291,11 @@ QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSeri
     if (encontrada.compare(p.PortaComunicacao, Qt::CaseInsensitive) != 0 && atualizar)
         atualizar(p, encontrada);
     return encontrada;
+}
+
+QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSerial& porta)
+{
+    return DetectarPortaSerialBalanca(p, porta, AtualizaPortaSerialBalanca, AvisoDispositivo::padrao());
 }
 
 } // namespace vorna::devices

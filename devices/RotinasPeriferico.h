@@ -51,6 +51,8 @@ QString TestaPortaSerial(PortaSerial& porta, const QString& nome);
 // through atualizar. Returns the port that answered, or empty.
 QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSerial& porta,
                                    const AtualizacaoPorta& atualizar, AvisoDispositivo& aviso);
+// The same, storing the port on the plant database (AtualizaPortaSerialBalanca).
+QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSerial& porta);
 
 // The folder for the module's temporary files (created when missing), ending in '/'.
 QString PastaTemporaria();

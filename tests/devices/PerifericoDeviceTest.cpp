@@ -155,6 +155,11 @@ TEST_F(DeviceTest, ScaleSettingsReachTheTerminal)
         EXPECT_EQ(porta.serial().dataBits(), c.dadosPorta);
         EXPECT_EQ(porta.serial().parity(), c.paridadePorta);
     }
+    TParametrizacaoPeriferico umEMeio = balancaSerial("COM3");
+    umEMeio.BitsParada = 1.5;
+    umEMeio.BitsSegundos = 115200;
+    ASSERT_TRUE(ConfigurarPortaBalanca(&porta, umEMeio, m_avisos));
+    EXPECT_EQ(porta.serial().stopBits(), QSerialPort::OneAndHalfStop);
     EXPECT_TRUE(m_avisos.lista.isEmpty()) << qPrintable(m_avisos.lista.join('\n'));
 
     // Closing stores the port's settings for a station without settings.
