@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace vorna::db {
+class Dataset;
+}
+
+namespace vorna::labels {
+
+class RotinasEtiqueta;
+class SaidaImpressora;
+class TParametrosEtiquetaList;
+
+// Template layouts: every row of the layout's data query fills the printer
+// template of the station's resolution and goes to the port as one label.
+// Runs on the module's main database ("Data_Base").
+class ImpressaoZPL final {
+public:
+    ImpressaoZPL(SaidaImpressora& saida, RotinasEtiqueta& rotinas);
+
+    // resolucao: "1" 203 dpi, "2" 300 dpi, "3" 600 dpi; empty reads the
+    // station's setting ("1" without a station row). sqlFixa, when not
+    // empty, replaces the layout's data query. Returns true when every row
+    // was sent (also when there was none). Throws ErroEtiqueta before
+    // anything is sent when the layout or a parameter is wrong, and
+    // ErroImpressora when the port fails (rows sent before stay printed).
+    bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sqlFixa,
+                            const QString& resolucao, double idLayout);
+
+    // The template filled from the current row of the data query.
+    // "<<COLUMN>>" takes the column's text, "<<UNICODE COLUMN>>" the
+    // column's hexadecimal UTF-16LE decoded. A column's placeholders are
+    // replaced in any letter case once the column's name, as the database
+    // reports it, occurs in its exact case; placeholders naming no column stay.
+    static QString Preenche(const QString& modelo, const vorna::db::Dataset& dados, RotinasEtiqueta& rotinas);
+
+private:
+    QString resolucaoDaEstacao();
+
+    SaidaImpressora& m_saida;
+    RotinasEtiqueta& m_rotinas;
+};
+
+} // namespace vorna::labels

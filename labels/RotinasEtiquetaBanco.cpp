@@ -1,0 +1,80 @@
+#include "labels/RotinasEtiquetaBanco.h"
+
+#include "platform/db/Query.h"
+#include "platform/sys/Station.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+namespace vorna::labels {
+
+using vorna::db::Query;
+
+namespace {
+const QString kDataBase = QStringLiteral("Data_Base");
+
+QVariant primeiroValor(Query& q)
+{
+    q.open();
+    if (q.isEmpty() || q.field(0).isNull())
+        return {};
+    return q.field(0).value();
+}
+} // namespace
+
+QVariant RotinasEtiquetaBanco::EmpresaAtual()
+{
+    Query q(kDataBase);
+    q.sql() << QStringLiteral("select vorna.pkg_vorna_get_empresa() EMPRESA");
+    return primeiroValor(q);
+}
+
+QString RotinasEtiquetaBanco::NomeEstacao()
+{
+    return vorna::sys::stationName();
+}
+
+QString RotinasEtiquetaBanco::HexParaTexto(const QString& hex)
+{
+    QByteArray bytes;
+    bytes.reserve(hex.size() / 2);
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
+        bool ok = false;
+        const int value = QStringView(hex).mid(i, 2).toInt(&ok, 16);
+        bytes.append(char(ok ? value : 0));
+    }
+    QString texto;
+    texto.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        texto.append(QChar(char16_t(uchar(bytes[i]) | (uchar(bytes[i + 1]) << 8))));
+    return texto;
+}
+
+void RotinasEtiquetaBanco::SetarDataUtilizacaoLayout(const QString& databaseName, qint64 idLayoutExp)
+{
+    Query q(databaseName);
+    q.sql() << QStringLiteral(" select ")
+            << QStringLiteral("   vorna_ven.pkg_layout_exp_setar_data_utilizacao(:id_layout_exp) ");
+    q.paramByName(QStringLiteral("id_layout_exp")).setAsLargeInt(idLayoutExp);
+    q.open();
+}
+
+QVariant RotinasEtiquetaBanco::IdParametroBalanca(const QString& estacao)
+{
+    Query q(kDataBase);
+    q.sql() << QStringLiteral("SELECT ID_PARAMETRO_BALANCA FROM VORNA_PCP.PARAMETRO_BALANCA")
+            << QStringLiteral(" WHERE upper(ESTACAO) = :estacao");
+    q.paramByName(QStringLiteral("estacao")).setAsString(estacao.toUpper());
+    return primeiroValor(q);
+}
+
+QVariant RotinasEtiquetaBanco::EmpresaDaLinha(double idLinhaProducao)
+{
+    Query q(kDataBase);
+    q.sql() << QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_PCP.LINHA_PRODUCAO")
+            << QStringLiteral(" WHERE ID_LINHA_PRODUCAO = :id_linha_producao");
+    q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(idLinhaProducao);
+    return primeiroValor(q);
+}
+
+} // namespace vorna::labels

@@ -1,0 +1,490 @@
+#include "labels/TGeraEtiquetaTesteira.h"
+
+#include "labels/ArquivoEtiqueta.h"
+#include "labels/CatalogoParametros.h"
+#include "labels/ErroEtiqueta.h"
+#include "labels/ErroImpressora.h"
+#include "labels/ImpressaoZPL.h"
+#include "labels/LayoutPorCampos.h"
+#include "labels/RotinasEtiqueta.h"
+#include "labels/SaidaImpressora.h"
+#include "labels/TFixCriticalSection.h"
+#include "labels/TParametrosEtiquetaList.h"
+#include "labels/TarefaEtiqueta.h"
+#include "labels/TelaEtiqueta.h"
+#include "platform/db/Query.h"
+#include "platform/db/Session.h"
+#include "platform/db/ValueText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaObject>
+#include <QtDebug>
+
+#include <mutex>
+
+namespace vorna::labels {
+
+using vorna::db::Query;
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+constexpr int kFonteLayout = 20;
+constexpr int kFonteErroLayout = 9;
+
+QString textoErro(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const ErroEtiqueta*>(&e))
+        return erro->mensagem();
+    if (const auto* erro = dynamic_cast<const ErroImpressora*>(&e))
+        return erro->mensagem();
+    return QString::fromStdString(e.what());
+}
+
+} // namespace
+
+std::shared_ptr<TarefaEtiqueta> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna,
+                                                                std::shared_ptr<TelaEtiqueta> tela,
+                                                                std::shared_ptr<RotinasEtiqueta> rotinas)
+{
+    auto* thread = new TGeraEtiquetaTesteira(etiqueta, etiquetaInterna, tela ? std::move(tela) : TelaEtiqueta::atual(),
+                                             rotinas ? std::move(rotinas) : RotinasEtiqueta::atuais());
+    auto tarefa = thread->m_tarefa;
+    // The object is freed by the user-interface thread's event loop once the
+    // thread has finished, whichever thread created it.
+    if (auto* app = QCoreApplication::instance())
+        thread->moveToThread(app->thread());
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    return tarefa;
+}
+
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& dados, bool etiquetaInterna,
+                                             std::shared_ptr<TelaEtiqueta> tela,
+                                             std::shared_ptr<RotinasEtiqueta> rotinas)
+    : etiqueta(dados), m_tarefa(std::make_shared<TarefaEtiqueta>()), m_tela(std::move(tela)),
+      m_rotinas(std::move(rotinas))
+{
+    if (etiquetaInterna) {
+        etiqueta.etiquetaInterna = true;
+        quantidadeEtiquetasInternas = etiqueta.qtdEtiquetas;
+        etiqueta.qtdEtiquetas = 1;
+    } else {
+        etiqueta.Q_ParametrosAdicionais = nullptr;
+        etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
+        etiqueta.etiquetaInterna = false;
+    }
+    dataBaseNameThread = etiqueta.dataBaseName.trimmed();
+    if (dataBaseNameThread.isEmpty())
+        dataBaseNameThread = QStringLiteral("data_base");
+}
+
+TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
+{
+    wait();
+}
+
+void TGeraEtiquetaTesteira::run()
+{
+    std::unique_lock<TFixCriticalSection> travaPorta(portLock(), std::defer_lock);
+    try {
+        if (!etiqueta.usaSpoolImpressora)
+            travaPorta.lock();
+        abreBancoThread();
+        Execute();
+    } catch (const Parada&) {
+        // A step already told the operator; the remaining labels are dropped.
+    } catch (const std::exception& e) {
+        try {
+            mostra(textoErro(e), 12, true);
+        } catch (...) {
+        }
+    } catch (...) {
+        qWarning("label job: unknown failure");
+    }
+    FprocessoTerminado = true;
+    m_sessaoPropria.reset();
+    if (travaPorta.owns_lock())
+        travaPorta.unlock();
+    m_tarefa->marcaTerminado();
+}
+
+void TGeraEtiquetaTesteira::abreBancoThread()
+{
+    if (vorna::db::Session::find(dataBaseNameThread))
+        return;
+    // No session of that name: the job works on a connection of its own,
+    // made like the main one.
+    const auto& principal = vorna::db::Session::byName(kDataBase);
+    const QString nome = QStringLiteral("%1#etiqueta%2").arg(dataBaseNameThread).arg(quintptr(this), 0, 16);
+    m_sessaoPropria = std::make_unique<vorna::db::Session>(nome);
+    m_sessaoPropria->setParams(principal.params());
+    dataBaseNameThread = nome;
+}
+
+void TGeraEtiquetaTesteira::Execute()
+{
+    FprocessoTerminado = false;
+    etiqueta.iteracaoEtiquetas = 0;
+    IniciaStatus();
+    if (etiqueta.qtdEtiquetas <= 0)
+        etiqueta.qtdEtiquetas = 1;
+    AjustaBarraProgressao();
+
+    for (int i = 0; i < etiqueta.qtdEtiquetas; ++i) {
+        if (m_tarefa->terminacaoPedida())
+            return;
+        ++etiqueta.iteracaoEtiquetas;
+
+        if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO")
+            && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
+            etiqueta.numeroCaixa = GeraNumeroCaixa();
+
+        validouEtq = true;
+        etiqueta.retornoValidacaoTesteira = true;
+        // Each label answers for itself: a label that is not printed never
+        // reports the previous label's outcome.
+        etiquetaImpressa = false;
+        if (etiqueta.validaTesteira)
+            ValidaEtiqueta();
+        if (validouEtq && etiqueta.geraLoteEntrada) {
+            etiqueta.producao = 1;
+            GravaLoteEntrada();
+        }
+        if (etiqueta.atualizaLoteAbate == 1)
+            VinculaLoteAbate();
+        if (validouEtq && etiqueta.atualizaPrateleira)
+            AlocaPrateleira();
+        if (validouEtq && etiqueta.imprimeTesteira) {
+            if (etiqueta.seta2ViaImpressa)
+                MarcaSegundaVia();
+            bool impresso = ImprimeLayout(false);
+            if (impresso)
+                impresso = ImprimeLayout(true);
+            if (!impresso && etiqueta.seta2ViaImpressa)
+                DesmarcaSegundaVia();
+        }
+
+        etiqueta.retornoValidacaoTesteira = validouEtq;
+        AvancaBarraProgressao();
+        AtualizaStatus();
+        AtualizaRastreabilidade();
+        AtualizaResumo();
+        AtualizaPallet();
+        AtualizaSaldoProducao();
+
+        if (validouEtq) {
+            if (etiquetaImpressa || !etiqueta.imprimeTesteira) {
+                // The pause only keeps the panel in sight; without a panel
+                // there is nothing to see and the port stays free.
+                if (etiqueta.pnlConfirmaPesagem) {
+                    MostraConfirmacaoPesagem();
+                    QThread::msleep(kConfirmacaoMs);
+                    OcultaConfirmacaoPesagem();
+                }
+            } else {
+                etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
+            }
+        } else {
+            etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
+        }
+    }
+}
+
+bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
+{
+    const bool temSecundaria = static_cast<qint64>(etiqueta.idLayoutImpressaoSecundaria) > 0;
+    if (secundaria && !temSecundaria)
+        return true;
+    const double idLayout = secundaria ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
+    const QString id = vorna::db::floatToText(idLayout);
+
+    Query layout(dataBaseNameThread);
+    layout.sql() << QStringLiteral("SELECT /*PRG #8214*/ L.ID_LAYOUT_EXP,")
+                 << QStringLiteral("       L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO, L.ID_IDIOMA, L.SQL, L.ATIVO,")
+                 << QStringLiteral("       coalesce(L.NOVO_LAYOUT, 0) NOVO_LAYOUT")
+                 << QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L")
+                 << QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT");
+    layout.paramByName(QStringLiteral("ID_LAYOUT")).setAsFloat(idLayout);
+    layout.open();
+    if (layout.isEmpty()) {
+        mostra(QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id), kFonteLayout, true);
+        throw Parada();
+    }
+
+    const QString sqlLayout = layout.fieldByName(QStringLiteral("SQL")).asString();
+    if (layout.fieldByName(QStringLiteral("NOVO_LAYOUT")).asInteger() == 1)
+        etiquetaImpressa = imprimeModelo(idLayout, sqlLayout);
+    else
+        etiquetaImpressa = imprimePorCampos(
+            idLayout,
+            layout.fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asString() + QStringLiteral(" - ")
+                + layout.fieldByName(QStringLiteral("DESCRICAO")).asString(),
+            layout.fieldByName(QStringLiteral("ATIVO")).isNull() || layout.fieldByName(QStringLiteral("ATIVO")).asInteger() != 0,
+            sqlLayout);
+    return etiquetaImpressa;
+}
+
+bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLayout)
+{
+    try {
+        QStringList declarados = CatalogoParametros::NomesDeclarados(sqlLayout);
+        // A fixed data query may use names the layout's own query does not.
+        if (!etiqueta.sqlFixaImpressao.isEmpty())
+            declarados << CatalogoParametros::NomesDeclarados(etiqueta.sqlFixaImpressao);
+        TParametrosEtiquetaList parametros;
+        CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas, *m_rotinas);
+        SaidaImpressora saida(*this);
+        ImpressaoZPL zpl(saida, *m_rotinas);
+        return zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(),
+                                      idLayout);
+    } catch (const std::exception& e) {
+        mostra(textoErro(e), kFonteLayout, true);
+        return false;
+    }
+}
+
+bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idDescricao, bool ativo,
+                                             const QString& sqlLayout)
+{
+    const QString id = vorna::db::floatToText(idLayout);
+    bool resultado = false;
+    bool arquivoGravado = false;
+    QString arquivo;
+    try {
+        arquivo = ArquivoEtiqueta::nomeLivre(etiqueta.numeroCaixa);
+        if (arquivo.isEmpty())
+            throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: não há nome livre para o arquivo de impressão."));
+        if (!ativo) {
+            mostra(QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id),
+                   kFonteLayout, true);
+            throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: layout inativo."));
+        }
+        const QString sqlDados = etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
+        const auto texto = LayoutPorCampos::Gera(
+            dataBaseNameThread, idLayout, sqlDados,
+            [this](vorna::db::ParamList& params) { CatalogoParametros::Preenche(params, etiqueta, *m_rotinas); },
+            *m_rotinas);
+        Impressaodll = texto.unicode;
+        if (texto.semLinhas) {
+            QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
+            for (const auto& [nome, valor] : texto.parametros)
+                mensagem += nome + QStringLiteral(" = ") + valor + QLatin1Char('\r');
+            mensagem += QStringLiteral("Total parametros: %1").arg(texto.parametros.size());
+            CancelaLoteGerado(QStringLiteral("02-") + mensagem);
+            mostra(mensagem, kFonteLayout, true);
+        } else if (Impressaodll) {
+            try {
+                SaidaImpressora saida(*this);
+                saida.EnviaTextoPorta(texto.texto, etiqueta.portaImpressora);
+                resultado = true;
+            } catch (const ErroImpressora&) {
+                resultado = false;
+            }
+        } else {
+            if (!ArquivoEtiqueta::grava(arquivo, texto.linhas))
+                throw ErroEtiqueta(QStringLiteral("Problemas ao gravar o arquivo de impressão \"%1\"!").arg(arquivo));
+            arquivoGravado = true;
+        }
+    } catch (const std::exception& e) {
+        const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r")
+                                 + idDescricao + QStringLiteral("!\r\r") + textoErro(e);
+        mostra(mensagem, kFonteErroLayout, true);
+        CancelaLoteGerado(QStringLiteral("03-") + mensagem);
+    }
+
+    if (static_cast<qint64>(idLayout) != 0)
+        m_rotinas->SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
+    if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
+        AtualizaRegistroAbate();
+
+    if (arquivoGravado) {
+        SaidaImpressora saida(*this);
+        const int retorno = etiqueta.usaSpoolImpressora ? saida.EnviaArquivoSpool(arquivo, QString())
+                                                         : saida.EnviaArquivoPorta(arquivo, etiqueta.portaImpressora);
+        resultado = retorno == 0;
+        if (!resultado)
+            CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+    }
+    if (!arquivo.isEmpty() && QFile::exists(arquivo))
+        QFile::remove(arquivo);
+    Impressaodll = false;
+    return resultado;
+}
+
+// ---- screen steps -----------------------------------------------------------
+
+void TGeraEtiquetaTesteira::Synchronize(const std::function<void()>& passo)
+{
+    const auto protegido = [&passo] {
+        try {
+            passo();
+        } catch (const std::exception& e) {
+            qWarning("label job: screen step failed: %s", e.what());
+        }
+    };
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        protegido();
+    else
+        QMetaObject::invokeMethod(app, protegido, Qt::BlockingQueuedConnection);
+}
+
+void TGeraEtiquetaTesteira::IniciaStatus()
+{
+    if (!m_tela || !etiqueta.BarraStatus)
+        return;
+    const QString texto = QStringLiteral("Etiquetas : 1 de %1").arg(etiqueta.qtdEtiquetas);
+    Synchronize([&] {
+        if (etiqueta.BarraStatus)
+            m_tela->IniciaStatus(etiqueta.BarraStatus, texto);
+    });
+}
+
+void TGeraEtiquetaTesteira::AjustaBarraProgressao()
+{
+    if (!m_tela || !etiqueta.BarraProgressao)
+        return;
+    Synchronize([&] {
+        if (etiqueta.BarraProgressao)
+            m_tela->AjustaBarraProgressao(etiqueta.BarraProgressao, etiqueta.qtdEtiquetas);
+    });
+}
+
+void TGeraEtiquetaTesteira::AvancaBarraProgressao()
+{
+    if (!m_tela || !etiqueta.BarraProgressao)
+        return;
+    Synchronize([&] {
+        if (etiqueta.BarraProgressao)
+            m_tela->AvancaBarraProgressao(etiqueta.BarraProgressao);
+    });
+}
+
+void TGeraEtiquetaTesteira::AtualizaStatus()
+{
+    if (!m_tela || !etiqueta.BarraStatus)
+        return;
+    const QString texto =
+        QStringLiteral("Etiquetas Impressas: %1 de %2").arg(etiqueta.iteracaoEtiquetas).arg(etiqueta.qtdEtiquetas);
+    Synchronize([&] {
+        if (etiqueta.BarraStatus)
+            m_tela->AtualizaStatus(etiqueta.BarraStatus, texto);
+    });
+}
+
+void TGeraEtiquetaTesteira::MostraMensagem()
+{
+    if (!m_tela) {
+        qWarning("label job: %s", qUtf8Printable(mensagemSincronizada));
+        return;
+    }
+    Synchronize([&] { m_tela->MostraMensagem(mensagemSincronizada, tamanhoFonteMsg, disparaSomErro); });
+}
+
+void TGeraEtiquetaTesteira::mostra(const QString& mensagem, int tamanhoFonte, bool somErro)
+{
+    mensagemSincronizada = mensagem;
+    tamanhoFonteMsg = tamanhoFonte;
+    disparaSomErro = somErro;
+    MostraMensagem();
+}
+
+void TGeraEtiquetaTesteira::mostraMensagem(const QString& mensagem, int tamanhoFonte, bool somErro)
+{
+    mostra(mensagem, tamanhoFonte, somErro);
+}
+
+namespace {
+// Close and open again; the caller's screen shows what the label changed.
+void reabre(vorna::db::Dataset* dataset)
+{
+    if (!dataset)
+        return;
+    dataset->close();
+    dataset->open();
+}
+} // namespace
+
+void TGeraEtiquetaTesteira::AtualizaRastreabilidade()
+{
+    if (!etiqueta.Q_Rastreabilidade)
+        return;
+    Synchronize([&] {
+        try {
+            reabre(etiqueta.Q_Rastreabilidade);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+void TGeraEtiquetaTesteira::AtualizaResumo()
+{
+    if (!etiqueta.Q_Resumo)
+        return;
+    Synchronize([&] {
+        try {
+            reabre(etiqueta.Q_Resumo);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+void TGeraEtiquetaTesteira::AtualizaPallet()
+{
+    if (!etiqueta.Q_BuscaPallet)
+        return;
+    bool falhou = false;
+    Synchronize([&] {
+        try {
+            reabre(etiqueta.Q_BuscaPallet);
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+    });
+    if (falhou)
+        mostra(QStringLiteral("Problemas com a impressão da Etiqueta Pallet!"), kFonteLayout, true);
+}
+
+void TGeraEtiquetaTesteira::AtualizaSaldoProducao()
+{
+    auto* saldo = etiqueta.Q_SaldoProducao;
+    if (!saldo)
+        return;
+    Synchronize([saldo] {
+        try {
+            QString produto;
+            if (saldo->isActive() && !saldo->isEmpty())
+                produto = saldo->fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
+            reabre(saldo);
+            if (!produto.trimmed().isEmpty())
+                saldo->locate(QStringLiteral("CODIGO_PRODUTO"), produto);
+            if (saldo->isEmpty())
+                saldo->close();
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+void TGeraEtiquetaTesteira::MostraConfirmacaoPesagem()
+{
+    if (!m_tela)
+        return;
+    Synchronize([&] {
+        if (etiqueta.pnlConfirmaPesagem)
+            m_tela->MostraConfirmacaoPesagem(etiqueta.pnlConfirmaPesagem);
+    });
+}
+
+void TGeraEtiquetaTesteira::OcultaConfirmacaoPesagem()
+{
+    if (!m_tela)
+        return;
+    Synchronize([&] {
+        if (etiqueta.pnlConfirmaPesagem)
+            m_tela->OcultaConfirmacaoPesagem(etiqueta.pnlConfirmaPesagem);
+    });
+}
+
+} // namespace vorna::labels

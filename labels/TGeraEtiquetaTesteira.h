@@ -1,0 +1,116 @@
+#pragma once
+
+#include "labels/AvisoImpressao.h"
+#include "labels/TEtiqueta.h"
+#include "labels/TLoteAbate.h"
+
+#include <QString>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace vorna::db {
+class Session;
+}
+
+namespace vorna::labels {
+
+class RotinasEtiqueta;
+class TarefaEtiqueta;
+class TelaEtiqueta;
+
+// The label generation thread: works through the labels of one job, one
+// after another (box number, checks, recording, primary and secondary
+// layout, the caller's screen), then frees itself. Jobs that write to
+// printer ports hold the port lock from their first to their last label.
+//
+// Database work of the job runs on the job's own database name (a private
+// session cloned from "Data_Base" when no session has that name); template
+// layouts and the shared routines run on "Data_Base". Every touch of the
+// caller's controls and datasets, and every message, is a blocking call on
+// the user-interface thread, so the caller's thread must keep its event
+// loop running and must never wait for the job on that thread.
+class TGeraEtiquetaTesteira final : public QThread, private AvisoImpressao {
+    Q_OBJECT
+public:
+    // Copies the job and starts it at once. An internal-label job prints
+    // one label carrying the number of internal labels asked for; other
+    // jobs drop any additional parameters. tela and rotinas default to the
+    // registered ones.
+    static std::shared_ptr<TarefaEtiqueta> CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna,
+                                                    std::shared_ptr<TelaEtiqueta> tela = {},
+                                                    std::shared_ptr<RotinasEtiqueta> rotinas = {});
+
+    ~TGeraEtiquetaTesteira() override;
+
+    // How long the issued-label panel stays visible.
+    static constexpr int kConfirmacaoMs = 800;
+
+protected:
+    void run() override;
+
+private:
+    // Thrown by a step that ends the whole job (layout missing, recording failed).
+    class Parada final : public std::runtime_error {
+    public:
+        Parada() : std::runtime_error("label job stopped") {}
+    };
+
+    TGeraEtiquetaTesteira(const TEtiqueta& etiqueta, bool etiquetaInterna, std::shared_ptr<TelaEtiqueta> tela,
+                          std::shared_ptr<RotinasEtiqueta> rotinas);
+
+    void Execute();
+    bool ImprimeLayout(bool secundaria);
+    bool imprimeModelo(double idLayout, const QString& sqlLayout);
+    bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
+
+    // Screen steps: each a blocking call on the user-interface thread.
+    void Synchronize(const std::function<void()>& passo);
+    void IniciaStatus();
+    void AjustaBarraProgressao();
+    void AvancaBarraProgressao();
+    void AtualizaStatus();
+    void MostraMensagem();
+    void AtualizaRastreabilidade();
+    void AtualizaResumo();
+    void AtualizaPallet();
+    void AtualizaSaldoProducao();
+    void MostraConfirmacaoPesagem();
+    void OcultaConfirmacaoPesagem();
+    void mostra(const QString& mensagem, int tamanhoFonte, bool somErro);
+    void mostraMensagem(const QString& mensagem, int tamanhoFonte, bool disparaSomErro) override;
+
+    // Production steps (checks, recording, box numbers): see
+    // TGeraEtiquetaTesteiraProducao.cpp for what each does today.
+    void ValidaEtiqueta();
+    QString GeraNumeroCaixa();
+    void GravaLoteEntrada();
+    void VinculaLoteAbate();
+    bool AlocaPrateleira();
+    void CancelaLoteGerado(const QString& motivo);
+    void AtualizaRegistroAbate();
+    void MarcaSegundaVia();
+    void DesmarcaSegundaVia();
+
+    void abreBancoThread();
+
+    bool validouEtq = false;
+    bool etiquetaImpressa = false;
+    bool Impressaodll = false;
+    QString mensagemSincronizada;
+    int tamanhoFonteMsg = 0;
+    bool disparaSomErro = false;
+    int quantidadeEtiquetasInternas = 0;
+    TEtiqueta etiqueta;
+    QString dataBaseNameThread;
+    bool FprocessoTerminado = false;
+
+    std::shared_ptr<TarefaEtiqueta> m_tarefa;
+    std::shared_ptr<TelaEtiqueta> m_tela;
+    std::shared_ptr<RotinasEtiqueta> m_rotinas;
+    std::unique_ptr<vorna::db::Session> m_sessaoPropria;
+};
+
+} // namespace vorna::labels
