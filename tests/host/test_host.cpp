@@ -1,0 +1,96 @@
+// The host as a person starts it: against a fresh plant database, through a
+// real process, with the module loaded from the host's folder.
+#include "tests/support/TestCluster.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using vorna::test::TestDatabase;
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    bool crashed = true;
+    QString out;
+};
+
+class HostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
+    static void TearDownTestSuite() { s_db.reset(); }
+
+    static HostRun runHost(const QString& server, const QString& password, const QStringList& args)
+    {
+        QProcess host;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VORNA_DB_SERVER", server);
+        env.insert("VORNA_DB_USER", "OPERADOR");
+        env.insert("VORNA_DB_PASSWORD", password);
+        env.remove("VORNA_HOST_SETTINGS");
+        host.setProcessEnvironment(env);
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        host.start(qEnvironmentVariable("VORNA_BINARY_DIR") + "/host/vorna-host", args);
+        HostRun run;
+        if (!host.waitForFinished(60000)) {
+            host.kill();
+            host.waitForFinished();
+            run.out = "<timed out>";
+            return run;
+        }
+        run.crashed = host.exitStatus() != QProcess::NormalExit;
+        run.exitCode = host.exitCode();
+        run.out = QString::fromUtf8(host.readAll());
+        return run;
+    }
+
+    static std::unique_ptr<TestDatabase> s_db;
+};
+
+std::unique_ptr<TestDatabase> HostTest::s_db;
+
+} // namespace
+
+TEST_F(HostTest, AWrongPasswordIsAClearMessageAndNeverPrinted)
+{
+    const HostRun run = runHost(s_db->serverName(), "senha-errada-123", { "--screen", "linha" });
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("cannot connect to the plant database as OPERADOR")) << qPrintable(run.out);
+    EXPECT_TRUE(run.out.contains("password authentication failed")) << qPrintable(run.out);
+    EXPECT_FALSE(run.out.contains("senha-errada-123"));
+}
+
+TEST_F(HostTest, AnUnreachableDatabaseIsAClearMessage)
+{
+    const HostRun run = runHost("host=/nonexistent/socket port=5999 dbname=vorna connect_timeout=3", "operador",
+                            { "--screen", "linha" });
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("cannot connect to the plant database")) << qPrintable(run.out);
+}
+
+TEST_F(HostTest, UnknownScreenNamesAreRefused)
+{
+    const HostRun run = runHost(s_db->serverName(), "operador", { "--screen", "nada" });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.contains("unknown screen")) << qPrintable(run.out);
+}
+
+TEST_F(HostTest, TheHostHandsOverItsSessionOpensTheScreenAndExitsCleanly)
+{
+    for (const QStringList& mode : { QStringList(), QStringList({ "--modeless" }) }) {
+        const HostRun run = runHost(s_db->serverName(), "operador",
+                                QStringList({ "--screen", "preetiqueta", "--auto-close", "0.5" }) + mode);
+        EXPECT_FALSE(run.crashed) << qPrintable(run.out);
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out);
+        // The screen export ran inside the module after the hand-over.
+        EXPECT_TRUE(run.out.contains("Ex_F_PreEtiqueta")) << qPrintable(run.out);
+        EXPECT_FALSE(run.out.contains("operador"));
+    }
+}
