@@ -17,8 +17,8 @@ namespace vorna::db {
 // Types as sent: Integer/LargeInt int8, Float numeric (shortest decimal text),
 // Boolean bool, Date date, DateTime timestamp (milliseconds), Blob bytea (binary),
 // String and Memo untyped so the server converts the text to the column's type.
-// An empty String binds NULL, as an empty text always was NULL in the plant's
-// original database.
+// An empty String binds NULL: the plant's data has always treated an empty
+// text as no value, and numeric columns take "" only that way.
 class Param final {
 public:
     explicit Param(QString name = {}) : m_name(std::move(name)) {}

@@ -30,8 +30,9 @@ namespace vorna::db {
 //
 // Threads: one libpq connection serves one thread at a time, so every statement
 // runs under the session's recursive mutex. Statements of several threads on one
-// session share its transaction, as they did on the original shared session;
-// a thread that needs its own transaction uses its own session.
+// session share its transaction; a thread that needs a transaction of its own
+// uses its own session. close() closes the session's queries: call it while no
+// other thread works on them.
 class Session final {
 public:
     explicit Session(QString databaseName); // throws DatabaseError on a duplicate name
