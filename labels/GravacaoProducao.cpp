@@ -1,0 +1,443 @@
+#include "labels/GravacaoProducao.h"
+
+#include "labels/AvisoImpressao.h"
+#include "labels/ConsultaProducao.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Session.h"
+#include "platform/sys/NumberConversion.h"
+
+#include <exception>
+
+namespace vorna::labels {
+
+namespace {
+
+using Parametros = ConsultaProducao::Parametros;
+
+const QString kDataBase = QStringLiteral("Data_Base");
+const QString kFalhaGravacao = QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r");
+
+QString textoDoErro(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+// NULL for an absent value or zero.
+QVariant nuloSeZero(double valor)
+{
+    return valor == 0 ? QVariant() : QVariant(valor);
+}
+
+QVariant nuloSeZero(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return {};
+    bool ok = false;
+    const double numero = valor.toDouble(&ok);
+    return ok && numero == 0 ? QVariant() : valor;
+}
+
+// The packaging type as a number (texts under the process format settings).
+QVariant numeroOuNulo(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return {};
+    if (valor.typeId() == QMetaType::QString)
+        return valor.toString().trimmed().isEmpty() ? QVariant() : QVariant(vorna::sys::strToFloat(valor.toString()));
+    return valor.toDouble();
+}
+
+QVariant dataOuNulo(const QDateTime& data)
+{
+    return data.isValid() ? QVariant(data) : QVariant();
+}
+
+} // namespace
+
+GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso)
+    : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso)
+{
+}
+
+QString GravacaoProducao::GeraNumeroCaixa()
+{
+    try {
+        const auto fabrica = ConsultaProducao::valor(
+            m_db,
+            QStringLiteral(" select /*PRG #8214*/         lp.codigo_fabrica    from vorna_pcp.linha_producao lp"
+                           "   where lp.id_linha_producao = :id_linha_producao "),
+            {{QStringLiteral("id_linha_producao"), m_etiqueta.idLinhaProducao}});
+        m_etiqueta.codigoFabricaCodBar = fabrica.toString();
+    } catch (const vorna::db::DatabaseError&) {
+        // The previous factory code stays.
+    }
+
+    try {
+        const auto empresa = ConsultaProducao::valor(
+            kDataBase,
+            QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_PCP.LINHA_PRODUCAO WHERE ID_LINHA_PRODUCAO = :1"),
+            {{QStringLiteral("1"), m_etiqueta.idLinhaProducao}});
+        vorna::db::Query q(m_db);
+        q.setSql(QStringLiteral(" select /*PRG #8214*/ p.*,         e.sif,         p.imprime_empresa"
+                                "    from vorna_pcp.parametro_numero_etiqueta p,         vorna_fis.empresa e"
+                                "   where p.codigo_empresa = e.codigo_empresa      and e.codigo_empresa = :codigo_empresa "));
+        q.paramByName(QStringLiteral("codigo_empresa")).setValue(empresa);
+        q.open();
+        QString mascara;
+        int imprimeEmpresa = 0;
+        if (!q.isEmpty()) {
+            mascara = q.fieldByName(QStringLiteral("formato_numero_caixa")).asString();
+            const auto& imprime = q.fieldByName(QStringLiteral("imprime_empresa"));
+            imprimeEmpresa = imprime.isNull() ? 0 : imprime.asInteger();
+        }
+        q.close();
+
+        const qint64 numero = ConsultaProducao::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_numero_caixa"));
+        if (mascara.isEmpty())
+            mascara = QStringLiteral("00000000");
+        QString caixa = vorna::sys::formatFloat(mascara, static_cast<double>(numero));
+        if (imprimeEmpresa == 1)
+            caixa += vorna::sys::formatFloat(QStringLiteral("000"),
+                                             vorna::sys::strToFloat(m_etiqueta.codigoFabricaCodBar));
+        return caixa;
+    } catch (const std::exception&) {
+        // A factory code that is no number, numbering that cannot be read:
+        // no number, and the box is refused only if the database refuses it.
+        return {};
+    }
+}
+
+bool GravacaoProducao::GravaLoteEntrada()
+{
+    // A failure before the new id exists must never cancel the box of an
+    // earlier label of the job.
+    m_etiqueta.idLoteEntradaGerado = QVariant();
+    try {
+        m_etiqueta.idLoteEntradaGerado =
+            ConsultaProducao::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
+        insereLoteEntrada();
+        if (m_etiqueta.reprocessamento == 1)
+            ConsultaProducao::valor(m_db,
+                                    QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_reprocessa_anterior(:id_lote_anterior)"),
+                                    {{QStringLiteral("id_lote_anterior"), m_etiqueta.idLoteAnteriorRep}});
+        vinculaEtiquetasInternas();
+        if (m_etiqueta.geraProducaoAutomatica)
+            geraProducaoAutomatica();
+        return true;
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("05-"), kFalhaGravacao + textoDoErro(e));
+        return false;
+    }
+}
+
+void GravacaoProducao::insereLoteEntrada()
+{
+    const auto& e = m_etiqueta;
+    vorna::db::Query q(m_db);
+    q.setSql(QStringList{
+        QStringLiteral(" INSERT INTO /*PRG #8214*/ vorna_pcp.lote_entrada "),
+        QStringLiteral("  (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, tipo_movimento,"),
+        QStringLiteral("   especie_movimento, id_parametro_lote, data_validade, quantidade, tipo_embalagem, tara_total,"),
+        QStringLiteral("   reimpressao, producao, reprocessamento, tara_embalagem, tara_caixa, id_tabela_pcp, id_idioma,"),
+        QStringLiteral("   id_item_tabela_pcp, data_impressa, data_abate, id_lote_anterior, data_congelamento, sexo,"),
+        QStringLiteral("   codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, id_pallet, nome_terminal,"),
+        QStringLiteral("   peso_padrao_real, ID_PROCESSO, AGRUPARPROCESSO, UTILIZA_PROCESSO_PRODUCAO, QTDE_VARA,"),
+        QStringLiteral("   ID_RECIPIENTE_INDUSTRIAL, TARA_TOTAL_VARA, PESO_RECIPIENTE, ID_RECEPCAO_ORIGEM,"),
+        QStringLiteral("   ID_RASTREIO_ORIGEM)"),
+        QStringLiteral(" values ("),
+        QStringLiteral("   :id_lote_entrada, :numero_caixa,"),
+        QStringLiteral("   date_trunc('day', CAST(:data_producao AS timestamp)), "),
+        QStringLiteral("   :sequencial_produto, :peso, :tipo_movimento, :especie_movimento, :id_parametro_lote,"),
+        QStringLiteral("   date_trunc('day', CAST(:data_validade AS timestamp)), "),
+        QStringLiteral("   :quantidade, :tipo_embalagem, :tara_total, :reimpressao, :producao, :reprocessamento,"),
+        QStringLiteral("   :tara_embalagem, :tara_caixa, :id_tabela_pcp, :id_idioma, :id_item_tabela_pcp,"),
+        QStringLiteral("   date_trunc('day', CAST(:data_impressa AS timestamp)), "),
+        QStringLiteral("   :data_abate, :id_lote_anterior, :data_congelamento, :sexo, :codigo_sif,"),
+        QStringLiteral("   :id_local_producao, :id_linha_producao, :id_ordem_venda, :id_pallet, :nome_terminal,"),
+        QStringLiteral("   :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao, :qtde_vara,"),
+        QStringLiteral("   :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,"),
+        QStringLiteral("   :id_rastreio_origem)"),
+    });
+    const Parametros valores{
+        {QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
+        {QStringLiteral("numero_caixa"), e.numeroCaixa},
+        {QStringLiteral("data_producao"), dataOuNulo(e.dataProducao)},
+        {QStringLiteral("sequencial_produto"), e.sequencialProduto},
+        {QStringLiteral("peso"), e.pesoLiquido},
+        {QStringLiteral("tipo_movimento"), e.tipoMovimento},
+        {QStringLiteral("especie_movimento"), e.especieMovimento},
+        {QStringLiteral("id_parametro_lote"), e.idParametroLote},
+        {QStringLiteral("data_validade"), dataOuNulo(e.dataValidade)},
+        {QStringLiteral("quantidade"), e.qtdPC},
+        {QStringLiteral("tipo_embalagem"), numeroOuNulo(e.tipoEmbalagem)},
+        {QStringLiteral("tara_total"), e.tara},
+        {QStringLiteral("reimpressao"), e.reimpressao},
+        {QStringLiteral("producao"), e.producao},
+        {QStringLiteral("reprocessamento"), e.reprocessamento},
+        {QStringLiteral("tara_embalagem"), e.taraEmbalagem},
+        {QStringLiteral("tara_caixa"), e.taraCaixa},
+        {QStringLiteral("id_tabela_pcp"), e.idTabelaPcp},
+        {QStringLiteral("id_idioma"), e.idIdioma},
+        {QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp},
+        {QStringLiteral("data_impressa"), dataOuNulo(e.dataImpressa)},
+        {QStringLiteral("data_abate"), ConsultaProducao::dataHora(e.dataAbate)},
+        {QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep},
+        {QStringLiteral("data_congelamento"), ConsultaProducao::dataHora(e.dataCongelamento)},
+        {QStringLiteral("sexo"), e.sexo.isNull() ? QVariant() : QVariant(e.sexo.toString())},
+        {QStringLiteral("codigo_sif"), e.codigoSif},
+        {QStringLiteral("id_local_producao"), e.idLocalProducao},
+        {QStringLiteral("id_linha_producao"), e.idLinhaProducao},
+        {QStringLiteral("id_ordem_venda"), e.idOrdemVenda},
+        {QStringLiteral("id_pallet"), e.idPallet},
+        {QStringLiteral("nome_terminal"), e.nomeTerminal},
+        {QStringLiteral("peso_padrao_real"), nuloSeZero(e.pesoPadraoReal)},
+        {QStringLiteral("id_processo"), nuloSeZero(e.idProcesso)},
+        {QStringLiteral("agruparprocesso"), e.agruparProcesso},
+        {QStringLiteral("utiliza_processo_producao"), e.utilizaProcessoProducao ? 1 : 0},
+        {QStringLiteral("qtde_vara"), e.qtdeVara},
+        {QStringLiteral("id_recipiente_industrial"), nuloSeZero(e.idRecipienteIndustrial)},
+        {QStringLiteral("tara_total_vara"), e.taraTotalVara},
+        {QStringLiteral("peso_recipiente"), e.pesoRecipiente},
+        {QStringLiteral("id_recepcao_origem"), nuloSeZero(e.idRecepcaoOrigem)},
+        {QStringLiteral("id_rastreio_origem"), nuloSeZero(e.idRastreioOrigem)},
+    };
+    for (const auto& [nome, valor] : valores)
+        q.paramByName(nome).setValue(valor);
+    q.execSql();
+}
+
+void GravacaoProducao::vinculaEtiquetasInternas()
+{
+    auto* internas = m_etiqueta.Q_EtiquetaInterna;
+    if (!internas || !internas->isActive())
+        return;
+    internas->first();
+    while (!internas->eof()) {
+        ConsultaProducao::executa(m_db,
+                                  QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
+                                                 " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
+                                  {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
+                                   {QStringLiteral("ID_ETIQUETA_INTERNA"),
+                                    internas->fieldByName(QStringLiteral("ID")).value()}});
+        internas->next();
+    }
+    internas->close();
+    internas->open();
+}
+
+void GravacaoProducao::geraProducaoAutomatica()
+{
+    const auto& e = m_etiqueta;
+    const auto id = ConsultaProducao::valor(
+        m_db, QStringLiteral(" select nextval('vorna_pcp.sq_producao_automatica') id_producao_automatica"));
+    // The pre-label reading, its pieces and the net weight in grams.
+    const QString stringPlc = e.PreEtiquetasLeitura + QLatin1Char('%') +
+                              vorna::sys::formatFloat(QStringLiteral("00"), e.PreEtiquetaQtdePecas) +
+                              QLatin1Char('%') + vorna::sys::floatToStr(e.pesoLiquido * 1000) + QLatin1Char('g');
+    ConsultaProducao::executa(
+        m_db,
+        QStringLiteral(" insert into vorna_pcp.producao_automatica "
+                       " (id_producao_automatica, id_linha_producao, id_pre_etiqueta, id_lote_entrada, data_producao,"
+                       "  data_criacao, usuario_criacao, string_plc, mensagem_erro, id_tabela_pcp, origem_automatica)"
+                       " values (:id_producao_automatica, :id_linha_producao, :id_pre_etiqueta, :id_lote_entrada,"
+                       "  :data_producao, localtimestamp, vorna.usuario(), :string_plc, :mensagem_erro, :id_tabela_pcp,"
+                       "  :origem_automatica)"),
+        {{QStringLiteral("id_producao_automatica"), id},
+         {QStringLiteral("id_linha_producao"), e.idLinhaProducao},
+         {QStringLiteral("id_pre_etiqueta"), e.PreEtiquetaID},
+         {QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
+         {QStringLiteral("data_producao"), dataOuNulo(e.dataProducao)},
+         {QStringLiteral("string_plc"), stringPlc},
+         {QStringLiteral("mensagem_erro"), QStringLiteral("Gerado Lote Entrada (Saída de Produção)")},
+         {QStringLiteral("id_tabela_pcp"), e.idTabelaPcp},
+         {QStringLiteral("origem_automatica"), 0}});
+}
+
+bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
+{
+    if (!validouEtq || m_etiqueta.listaLoteAbate.isEmpty())
+        return true;
+    try {
+        while (!m_etiqueta.listaLoteAbate.isEmpty()) {
+            const auto lote = m_etiqueta.listaLoteAbate.first().second;
+            const qint64 idVinculo =
+                ConsultaProducao::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada_lote_abate"));
+            ConsultaProducao::valor(
+                m_db,
+                QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_vincula_lote_abate(:QUANTIDADE_PECA,"
+                               " :ID_LOTE_ENTRADA_LOTE_ABATE, :ID_LOTE_ENTRADA, :ID_LOTE_ABATE)"),
+                {{QStringLiteral("QUANTIDADE_PECA"), lote ? lote->quantidadePeca : QVariant()},
+                 {QStringLiteral("ID_LOTE_ENTRADA_LOTE_ABATE"), idVinculo},
+                 {QStringLiteral("ID_LOTE_ENTRADA"), m_etiqueta.idLoteEntradaGerado},
+                 {QStringLiteral("ID_LOTE_ABATE"), lote ? lote->idLoteAbate : QVariant()}});
+            m_etiqueta.listaLoteAbate.removeFirst();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        m_etiqueta.listaLoteAbate.clear();
+        falha(QStringLiteral("06-"), kFalhaGravacao + textoDoErro(e));
+        return false;
+    }
+}
+
+bool GravacaoProducao::AlocaPrateleira()
+{
+    try {
+        ConsultaProducao::valor(
+            m_db,
+            QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_aloca_prateleira(:tipo_prateleira,"
+                           " :sequencial_produto, :numero_caixa)"),
+            {{QStringLiteral("tipo_prateleira"), m_etiqueta.tipoPrateleira},
+             {QStringLiteral("sequencial_produto"), m_etiqueta.sequencialProduto},
+             {QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
+        return true;
+    } catch (const std::exception& e) {
+        CancelaLoteGerado(QStringLiteral("01-") + textoDoErro(e));
+        return false;
+    }
+}
+
+void GravacaoProducao::CancelaLoteGerado(const QString& motivo)
+{
+    const auto& e = m_etiqueta;
+    try {
+        bool executou = false;
+        if (e.atualizaPrateleira) {
+            ConsultaProducao::executa(m_db,
+                                      QStringLiteral(" UPDATE /*PRG #8214*/ vorna_pcp.item_prateleira "
+                                                     "    SET id_lote_entrada = null "
+                                                     "  WHERE id_lote_entrada = :id_lote_entrada "),
+                                      {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}});
+            executou = true;
+        }
+        if (e.geraLoteEntrada) {
+            ConsultaProducao::valor(
+                m_db, QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_cancela_impressao(:id_lote_entrada, :motivo)"),
+                {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}, {QStringLiteral("motivo"), motivo}});
+            executou = true;
+        }
+        if (e.reprocessamento == 1) {
+            ConsultaProducao::valor(m_db,
+                                    QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_restaura_anterior(:id_lote_anterior)"),
+                                    {{QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep}});
+            executou = true;
+        }
+        // Each statement above committed by itself unless the caller holds a
+        // transaction on this database; the cancellation is final either way.
+        if (executou) {
+            auto* sessao = vorna::db::Session::find(m_db);
+            if (sessao && sessao->inTransaction())
+                sessao->commit();
+        }
+    } catch (const std::exception& erro) {
+        // The box may be left recorded without a label: the operator must
+        // know its number to take it back.
+        if (e.geraLoteEntrada && e.idLoteEntradaGerado.isValid() && !e.idLoteEntradaGerado.isNull())
+            m_aviso.mostraMensagem(QStringLiteral("Não foi possível cancelar a caixa %1, que ficou gravada sem "
+                                                  "etiqueta!\rMotivo do cancelamento: %2\r%3")
+                                       .arg(e.numeroCaixa, motivo, textoDoErro(erro)),
+                                   12, true);
+        throw;
+    }
+}
+
+void GravacaoProducao::falha(const QString& codigo, const QString& mensagem)
+{
+    m_aviso.mostraMensagem(mensagem, 12, true);
+    CancelaLoteGerado(codigo + mensagem);
+}
+
+void GravacaoProducao::AtualizaRegistroAbate()
+{
+    const auto& e = m_etiqueta;
+    const Parametros parametros{{QStringLiteral("CRACHA"), e.cracha},
+                                {QStringLiteral("DATA_ABATE"), ConsultaProducao::dataHora(e.dataAbate)},
+                                {QStringLiteral("CODIGO_EMPRESA"), e.codigoEmpresa}};
+    if (e.seta2ViaImpressa) {
+        ConsultaProducao::valor(
+            m_db,
+            QStringLiteral("SELECT vorna_pec.pkg_registro_abate_marca_segunda_via(:CRACHA, :DATA_ABATE, :CODIGO_EMPRESA)"),
+            parametros);
+    } else {
+        ConsultaProducao::executa(m_db,
+                                  QStringLiteral("UPDATE VORNA_PEC.REGISTRO_ABATE SET IMPRIMIU = 1"
+                                                 " WHERE SUBSTR(CRACHA,1,4) = SUBSTR(:CRACHA,1,4)"
+                                                 "   AND DATA_ABATE = :DATA_ABATE"
+                                                 "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                                  parametros);
+    }
+}
+
+void GravacaoProducao::MarcaSegundaVia()
+{
+    const auto& e = m_etiqueta;
+    ConsultaProducao::executa(m_db,
+                              QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
+                                             "    set segunda_via = 1 "
+                                             "  where numero_caixa = :numero_caixa "),
+                              {{QStringLiteral("numero_caixa"), e.numeroCaixa}});
+    ConsultaProducao::executa(
+        m_db,
+        QStringLiteral(" INSERT INTO VORNA_PCP.SEGUNDA_VIA ( ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO ) "
+                       " values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)"),
+        {{QStringLiteral("ID_LOTE_ENTRADA"), e.idLoteEntrada.isNull() ? QVariant() : QVariant(e.idLoteEntrada.toDouble())},
+         {QStringLiteral("ID_MOTIVO_SEGUNDA_VIA"),
+          e.idMotivoSegundaVia.isNull() ? QVariant() : QVariant(e.idMotivoSegundaVia.toDouble())},
+         {QStringLiteral("ESTACAO"), e.nomeTerminal}});
+}
+
+void GravacaoProducao::DesmarcaSegundaVia()
+{
+    ConsultaProducao::executa(m_db,
+                              QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
+                                             "    set segunda_via = 0 "
+                                             "  where numero_caixa = :numero_caixa "),
+                              {{QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
+}
+
+void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName)
+{
+    try {
+        vorna::db::Query q(dataBaseName);
+        q.setSql(QStringList{
+            QStringLiteral(" SELECT /*PRG #8214*/ COUNT(1) quantidade, "),
+            QStringLiteral("        SUM(l.peso) peso, "),
+            QStringLiteral("        i.situacao, "),
+            QStringLiteral("        i.quantidade_produzir + ((i.quantidade_produzir * coalesce(i.tolerancia,0))/100)"
+                           " quantidade_produzir "),
+            QStringLiteral("   FROM vorna_pcp.lote_entrada l, vorna_pcp.item_tabela_pcp i, vorna_ven.produto p"),
+            QStringLiteral("  WHERE l.id_tabela_pcp = :id_tabela_pcp"),
+            QStringLiteral("    AND l.id_item_tabela_pcp = :id_item_tabela_pcp"),
+            QStringLiteral("    AND i.id_item_tabela_pcp = l.id_item_tabela_pcp"),
+            QStringLiteral("    AND p.sequencial_produto = l.sequencial_produto"),
+            QStringLiteral("    AND p.codigo_produto = :codigo_produto"),
+            QStringLiteral("  GROUP BY i.situacao, i.quantidade_produzir, i.tolerancia"),
+        });
+        q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(etiqueta.idTabelaPcp);
+        q.paramByName(QStringLiteral("id_item_tabela_pcp")).setValue(etiqueta.idItemTabelaPcp);
+        q.paramByName(QStringLiteral("codigo_produto")).setAsString(etiqueta.codigoProduto);
+        q.open();
+        if (q.isEmpty() || q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A"))
+            return;
+        const double produzido = etiqueta.unidadeMedidaProduto == QLatin1String("U")
+                                     ? q.fieldByName(QStringLiteral("quantidade")).asFloat() + 1
+                                     : q.fieldByName(QStringLiteral("peso")).asFloat() + etiqueta.pesoLiquido;
+        if (produzido <= q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat())
+            return;
+        ConsultaProducao::executa(dataBaseName,
+                                  QStringLiteral(" update /*PRG #8214*/ vorna_pcp.item_tabela_pcp "
+                                                 "    set situacao = 'C' "
+                                                 "  where id_item_tabela_pcp = :id_item_tabela_pcp"
+                                                 "    and sequencial_produto = :sequencial_produto"),
+                                  {{QStringLiteral("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp},
+                                   {QStringLiteral("sequencial_produto"), etiqueta.sequencialProduto}});
+    } catch (const std::exception&) {
+        // Closing the item is housekeeping: the label is valid regardless.
+    }
+}
+
+} // namespace vorna::labels

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "labels/TEtiqueta.h"
+
+#include <QString>
+
+namespace vorna::labels {
+
+class AvisoImpressao;
+
+// Records the box of the current label and what depends on it (reprocessing,
+// internal labels, automatic production, slaughter lots, shelf position,
+// second copy, slaughter record marks), and undoes it when the label cannot
+// be printed. Each statement stands alone on the job's database; the
+// cancellation ends with a commit of its own.
+//
+// Works on the job's record, which the label thread owns; messages go to
+// the thread (font size, error sound) and are shown before the call returns.
+class GravacaoProducao final {
+public:
+    GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso);
+
+    // A new box number by the company's mask, with the line's factory code
+    // when the company prints it; empty when the numbering cannot be read.
+    QString GeraNumeroCaixa();
+
+    // Inserts the box and its dependent rows. False when that failed: the
+    // operator was told, the box was cancelled ("05-") and the job must stop.
+    bool GravaLoteEntrada();
+
+    // Links the box to the job's slaughter lots once (later labels of the
+    // job record none). False when that failed: told, cancelled ("06-"),
+    // the job must stop.
+    bool VinculaLoteAbate(bool validouEtq);
+
+    // Puts the box on a free shelf position. False when that failed: the
+    // box was cancelled ("01-") and the label goes on.
+    bool AlocaPrateleira();
+
+    // Takes back what was recorded for the current label, keeping the
+    // reason with the deleted box. When it cannot run, the operator is told
+    // which box stayed recorded without a label and the error goes on.
+    void CancelaLoteGerado(const QString& motivo);
+
+    // Marks the slaughter records of the carcass badge as printed (or as a
+    // second copy).
+    void AtualizaRegistroAbate();
+
+    // Second copy of an existing box: marked before printing, the mark taken
+    // back when the label failed (the second-copy row stays).
+    void MarcaSegundaVia();
+    void DesmarcaSegundaVia();
+
+    // Closes a generic order's item once the label would take it past its
+    // planned quantity plus tolerance. Never fails the label.
+    static void FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName);
+
+private:
+    void insereLoteEntrada();
+    void vinculaEtiquetasInternas();
+    void geraProducaoAutomatica();
+    void falha(const QString& codigo, const QString& mensagem);
+
+    TEtiqueta& m_etiqueta;
+    QString m_db;
+    AvisoImpressao& m_aviso;
+};
+
+} // namespace vorna::labels

@@ -1,0 +1,351 @@
+#include "labels/ValidacaoEtiqueta.h"
+
+#include "labels/AvisoImpressao.h"
+#include "labels/ConsultaProducao.h"
+#include "labels/GravacaoProducao.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/sys/DateTimeFormat.h"
+#include "platform/sys/NumberConversion.h"
+
+namespace vorna::labels {
+
+namespace {
+
+// A value as the default conversion writes it: numbers without trailing zeros.
+QString comoTexto(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return vorna::sys::floatToStr(valor.toDouble());
+    default:
+        return valor.toString();
+    }
+}
+
+QString dia(const QDateTime& data)
+{
+    return vorna::sys::dateToStr(data.date());
+}
+
+} // namespace
+
+ValidacaoEtiqueta::ValidacaoEtiqueta(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso,
+                                     QString mainDataBaseName)
+    : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso), m_dbPrincipal(std::move(mainDataBaseName))
+{
+}
+
+bool ValidacaoEtiqueta::falha(const QString& mensagem, int tamanhoFonte)
+{
+    m_valida = false;
+    m_aviso.mostraMensagem(mensagem, tamanhoFonte, true);
+    return false;
+}
+
+bool ValidacaoEtiqueta::ValidaEtiqueta()
+{
+    const auto& e = m_etiqueta;
+    m_valida = true;
+    const QDateTime agora = ConsultaProducao::dataHoraServidor(m_dbPrincipal);
+
+    if (e.validaPcPrdRastreabilidade)
+        validaPecasRastreaveis();
+
+    if (e.origemProcessoLinha == QLatin1String("T")) {
+        // Carcass-side lines number boxes with the factory code; their
+        // labels carry no order, lot or weight of their own.
+        if (m_valida && e.imprimeCodigoFabricaCodBar && e.codigoFabricaCodBar.isEmpty())
+            falha(QStringLiteral("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! "
+                                 "Linha código => ") +
+                      vorna::sys::floatToStr(e.idLinhaProducao),
+                  20);
+    } else if (e.operacaoProcessoTela != QLatin1String("RE") && e.operacaoProcessoTela != QLatin1String("RP")) {
+        if (m_valida)
+            validaCadastro();
+    }
+
+    if (m_valida)
+        validaDatasERendimento(agora);
+    if (m_valida)
+        validaRastreioOrigem();
+    return m_valida;
+}
+
+bool ValidacaoEtiqueta::validaPecasRastreaveis()
+{
+    const auto& e = m_etiqueta;
+    try {
+        const auto restante = ConsultaProducao::valor(
+            m_db,
+            QStringLiteral("SELECT /*PRG #8214*/ vorna_pcp.quantidade_pc_restante(:CODIGO_PRODUTO, :ID_ITEM_TABELA_PCP)"
+                           " QUANTIDADE_PC_RESTANTE"),
+            {{QStringLiteral("CODIGO_PRODUTO"), e.codigoProduto},
+             {QStringLiteral("ID_ITEM_TABELA_PCP"),
+              e.idItemTabelaPcp.isNull() ? QVariant() : QVariant(e.idItemTabelaPcp.toDouble())}});
+        const double quantidade = restante.isNull() ? 0 : restante.toDouble();
+        if (e.qtdPC > quantidade)
+            return falha(QStringLiteral("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (") +
+                             QString::number(e.qtdPC) +
+                             QStringLiteral(") ultrapassou a quantidade restante possível(") +
+                             vorna::sys::floatToStr(quantidade) +
+                             QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
+                         18);
+    } catch (const vorna::db::DatabaseError&) {
+        m_valida = false;
+        return false;
+    }
+    return true;
+}
+
+QVariant ValidacaoEtiqueta::buscaValor(const QString& tabela, const QString& coluna, const QString& chave,
+                                       const QVariant& valor)
+{
+    try {
+        return ConsultaProducao::valor(m_dbPrincipal,
+                                       QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, chave),
+                                       {{QStringLiteral("1"), valor.isNull() ? QVariant() : QVariant(comoTexto(valor))}});
+    } catch (const vorna::db::DatabaseError&) {
+        return {};
+    }
+}
+
+bool ValidacaoEtiqueta::validaCadastro()
+{
+    const auto& e = m_etiqueta;
+    const auto ordem = buscaValor(QStringLiteral("VORNA_PCP.TABELA_PCP"), QStringLiteral("ID_TABELA_PCP"),
+                                  QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp);
+    const auto lote = buscaValor(QStringLiteral("VORNA_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
+                                 QStringLiteral("Numero_Lote"), e.numeroLote);
+    if (ordem.isNull())
+        return falha(QStringLiteral("Ordem de Produção não informada!\rÉ necessário Informar!"), 24);
+    if (lote.isNull())
+        return falha(QStringLiteral("Informe o Lote!"), 35);
+    if (e.codigoProduto.trimmed().isEmpty())
+        return falha(QStringLiteral("Informe o Produto!"), 35);
+    if (e.qtdPC == 0)
+        return falha(QStringLiteral("Informe a Quantidade de Peças!"), 35);
+    if (e.validaTara && e.tara < 0)
+        return falha(QStringLiteral("Tara inválida, não pode ser negativa!"), 30);
+    if (e.validaPeso && e.pesoLiquido == 0)
+        return falha(QStringLiteral("Peso inválido!\rPeso 0(zerado)!"), 30);
+    if (e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
+        return falha(QStringLiteral("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: ") +
+                         QString::number(e.qtdPcMinima) + QStringLiteral(" )"),
+                     20);
+    if (e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
+        return falha(QStringLiteral("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: ") +
+                         QString::number(e.qtdPcMaxima) + QStringLiteral(" )"),
+                     20);
+    if (!validaSituacaoItem())
+        return false;
+    if (e.OrdemProducaoGenerica)
+        GravacaoProducao::FechaItemOrdemGenerica(e, m_db);
+    if (e.validaIdiomaProduto) {
+        QVariant descricao;
+        try {
+            descricao = ConsultaProducao::valor(
+                m_dbPrincipal,
+                QStringLiteral("SELECT DESCRICAO FROM VORNA_VEN.PRODUTO_PCP WHERE SEQUENCIAL_PRODUTO = :1"
+                               " AND (ID_IDIOMA = :idioma)"),
+                {{QStringLiteral("1"), e.sequencialProduto}, {QStringLiteral("idioma"), e.idIdioma}});
+        } catch (const vorna::db::DatabaseError&) {
+            descricao = QVariant();
+        }
+        if (descricao.isNull())
+            return falha(QStringLiteral("Idioma não cadastrado para o produto selecionado!"), 20);
+    }
+    if (e.validaPesoMinimoMaximo && (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo))
+        return falha(QStringLiteral("Peso inválido!\rDeve estar entre ") +
+                         vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMinimo) + QStringLiteral(" e ") +
+                         vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMaximo),
+                     23);
+    return true;
+}
+
+bool ValidacaoEtiqueta::validaSituacaoItem()
+{
+    const auto& e = m_etiqueta;
+    try {
+        vorna::db::Query q(m_db);
+        q.setSql(QStringList{
+            QStringLiteral(" SELECT /*PRG #8214*/ i.situacao , "),
+            QStringLiteral("        i.quantidade_produzida "),
+            QStringLiteral("   FROM vorna_pcp.item_tabela_pcp i, vorna_ven.produto p "),
+            QStringLiteral("  WHERE i.id_item_tabela_pcp = :id_item_tabela_pcp "),
+            QStringLiteral("    AND p.sequencial_produto = i.sequencial_produto "),
+            QStringLiteral("    AND p.codigo_produto = :codigo_produto "),
+        });
+        q.paramByName(QStringLiteral("id_item_tabela_pcp"))
+            .setValue(e.idItemTabelaPcp.isNull() ? QVariant() : QVariant(e.idItemTabelaPcp.toDouble()));
+        q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
+        q.open();
+        if (q.isEmpty())
+            return true;
+        const QString situacao = q.fieldByName(QStringLiteral("situacao")).asString();
+        if (situacao == QLatin1String("P"))
+            return falha(QStringLiteral("Item em Pausa!"), 35);
+        if (situacao == QLatin1String("C"))
+            return falha(QStringLiteral("Item já concluído!"), 35);
+        if (q.fieldByName(QStringLiteral("quantidade_produzida")).asFloat() > 0)
+            return falha(QStringLiteral("Operação não permitida! Já existe lançamento de produção manual para este "
+                                        "produto ") +
+                             e.codigoProduto + QStringLiteral(" e OP ") + comoTexto(e.idTabelaPcp) +
+                             QStringLiteral(" !"),
+                         18);
+        return true;
+    } catch (const vorna::db::DatabaseError& erro) {
+        return falha(QString::fromUtf8(erro.what()), 12);
+    }
+}
+
+bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
+{
+    const auto& e = m_etiqueta;
+    if (e.validarDataValidade) {
+        try {
+            vorna::db::Query q(m_db);
+            q.setSql(QStringList{
+                QStringLiteral("SELECT /*PRG #8214*/ coalesce(p.dias_futuros_estoque,0) dias_futuros_estoque"),
+                QStringLiteral("  FROM vorna_ven.produto pr, vorna_mat.material m, vorna_mat.almoxarifado a,"),
+                QStringLiteral("       vorna_mat.parametro_materiais p"),
+                QStringLiteral(" WHERE pr.codigo_produto = :codigo_produto"),
+                QStringLiteral("   AND m.codigo_material = pr.codigo_material"),
+                QStringLiteral("   AND a.codigo_almoxarifado = m.codigo_almoxarifado"),
+                QStringLiteral("   AND p.codigo_empresa = a.codigo_empresa"),
+            });
+            q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
+            q.open();
+            if (!q.isEmpty()) {
+                const QDate maiorData =
+                    agora.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
+                if (e.dataProducao.isValid() && e.dataProducao.date() > maiorData)
+                    return falha(QStringLiteral("Data de Produção(") + dia(e.dataProducao) +
+                                     QStringLiteral(") inválida!!") + QStringLiteral("\r") +
+                                     QStringLiteral("A maior data possível setada nos parâmetros de Materiais "
+                                                    "(parâmetro \"Dias Futuro Estoque\") é ") +
+                                     vorna::sys::dateToStr(maiorData) + QStringLiteral(".") + QStringLiteral("\r") +
+                                     QStringLiteral("Altere o parâmetro ou modifique a data de produção na Ordem de "
+                                                    "Produção."),
+                                 20);
+            }
+        } catch (const vorna::db::DatabaseError&) {
+            // Not a reason to refuse the label.
+        }
+    }
+
+    // Date and time compared: an expiry of today at midnight is already past.
+    if (e.dataValidade < agora)
+        return falha(QStringLiteral("Data de Validade(") + dia(e.dataValidade) + QStringLiteral(") inválida!!"), 20);
+
+    if (e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D")) {
+        if (e.operacaoProcessoTela != QLatin1String("RE")) {
+            try {
+                const auto situacao = ConsultaProducao::valor(
+                    m_db,
+                    QStringLiteral("SELECT /*PRG #8214*/ substr(vorna_pcp.pkg_historico_horas_tabela_pcp_"
+                                   "situacao_tabela_pcp(:id_tabela_pcp),1,30) situacao"),
+                    {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
+                if (situacao.toString() != QLatin1String("Iniciada"))
+                    return falha(QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
+            } catch (const vorna::db::DatabaseError&) {
+            }
+        }
+        if (e.producao == 1) {
+            try {
+                const bool possui = ConsultaProducao::existe(
+                    m_db,
+                    QStringLiteral("SELECT /*PRG #8214*/ 1"
+                                   "  FROM vorna_ven.produto p, vorna_pcp.grupo g, vorna_pcp.familia f,"
+                                   "       vorna_pcp.familia_materia_prima mp, vorna_mat.material m,"
+                                   "       vorna_ven.produto pmp"
+                                   " WHERE p.sequencial_produto = :sequencial_produto"
+                                   "   AND g.id_grupo = p.id_grupo"
+                                   "   AND f.id_familia = g.id_familia"
+                                   "   AND mp.id_familia = f.id_familia"
+                                   "   AND m.codigo_material = mp.codigo_material"
+                                   "   AND pmp.codigo_material = m.codigo_material"
+                                   " LIMIT 1"),
+                    {{QStringLiteral("sequencial_produto"), e.sequencialProduto}});
+                if (!possui)
+                    return falha(QStringLiteral("Rendimento ativado!!!\rProduto ") + e.codigoProduto.trimmed() +
+                                     QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.") +
+                                     QStringLiteral("\r") + QStringLiteral("Processo abortado!"),
+                                 25);
+            } catch (const vorna::db::DatabaseError&) {
+            }
+        }
+    }
+    return true;
+}
+
+bool ValidacaoEtiqueta::validaRastreioOrigem()
+{
+    const auto& e = m_etiqueta;
+    if (!e.idRastreioOrigem.isValid() || e.idRastreioOrigem.isNull())
+        return true;
+    TRastreioOrigem rastreio;
+    BuscaRastreioOrigem(rastreio, e.idRastreioOrigem, m_dbPrincipal);
+    if (e.pesoLiquido > rastreio.saldoProduzir && rastreio.unidadeMedida.toUpper() == QLatin1String("KG"))
+        return falha(QStringLiteral("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: ") +
+                         vorna::sys::formatFloat(QStringLiteral("#####0.00"), rastreio.pesoRecepcionado) +
+                         QStringLiteral(" Kg, Quantidade Produzida ") +
+                         vorna::sys::formatFloat(QStringLiteral("#####0.00"), rastreio.pesoProduzido) +
+                         QStringLiteral(" Kg. Ordem de Recebimento ") +
+                         vorna::sys::floatToStr(rastreio.idOrdemRecebimento) + QStringLiteral(" de ") +
+                         dia(rastreio.dataRecebimento) + QStringLiteral(" ID. Rastreio: ") +
+                         vorna::sys::floatToStr(rastreio.idRastreioOrigem),
+                     18);
+    return true;
+}
+
+void ValidacaoEtiqueta::BuscaRastreioOrigem(TRastreioOrigem& rastreio, const QVariant& idRastreioOrigem,
+                                            const QString& dataBaseName)
+{
+    rastreio = TRastreioOrigem{};
+    vorna::db::Query q(dataBaseName);
+    q.setSql(QStringList{
+        QStringLiteral("SELECT /*PRG #8214*/ r.id_recepcao_produto id_ordemRecebimento,"),
+        QStringLiteral("       r.data_recepcao,"),
+        QStringLiteral("       i.id_recepcao_item_rastreado,"),
+        QStringLiteral("       pr.codigo_produto,"),
+        QStringLiteral("       substr(pr.descricao, 1, 40) descricao,"),
+        QStringLiteral("       i.sif,"),
+        QStringLiteral("       pr.codigo_unidade_medida,"),
+        QStringLiteral("       sum(CASE WHEN l.id_item_recepcao_produto IS NOT NULL THEN l.peso ELSE 0 END) Recepcionado,"),
+        QStringLiteral("       sum(CASE WHEN l.id_item_recepcao_produto IS NULL AND l.id_tabela_pcp IS NOT NULL"),
+        QStringLiteral("                 AND l.id_item_lote_devolucao IS NULL THEN l.peso ELSE 0 END) Produzido"),
+        QStringLiteral("  FROM vorna_pcp.recepcao_item_rastreado i, vorna_ven.recepcao_produto r,"),
+        QStringLiteral("       vorna_ven.produto pr, vorna_pcp.lote_entrada l"),
+        QStringLiteral(" WHERE r.id_recepcao_produto = i.id_recepcao_produto"),
+        QStringLiteral("   AND pr.sequencial_produto = i.sequencial_produto"),
+        QStringLiteral("   AND l.id_rastreio_origem = i.id_recepcao_item_rastreado"),
+        QStringLiteral("    and coalesce(i.ignorar_recepcao,0) = 0"),
+        QStringLiteral("   AND i.id_recepcao_item_rastreado = :id_recepcao_item_rastreado"),
+        QStringLiteral(" GROUP BY r.id_recepcao_produto, r.data_recepcao, i.id_recepcao_item_rastreado,"),
+        QStringLiteral("          pr.codigo_produto, pr.descricao, i.sif, pr.codigo_unidade_medida"),
+    });
+    q.paramByName(QStringLiteral("id_recepcao_item_rastreado"))
+        .setValue(idRastreioOrigem.isNull() ? QVariant() : QVariant(idRastreioOrigem.toDouble()));
+    q.open();
+    if (q.isEmpty())
+        return;
+    rastreio.idOrdemRecebimento = q.fieldByName(QStringLiteral("id_ordemRecebimento")).asFloat();
+    rastreio.idRastreioOrigem = q.fieldByName(QStringLiteral("id_recepcao_item_rastreado")).asFloat();
+    rastreio.dataRecebimento = q.fieldByName(QStringLiteral("data_recepcao")).asDateTime();
+    rastreio.pesoRecepcionado = q.fieldByName(QStringLiteral("Recepcionado")).asFloat();
+    rastreio.pesoProduzido = q.fieldByName(QStringLiteral("Produzido")).asFloat();
+    rastreio.saldoProduzir = rastreio.pesoRecepcionado - rastreio.pesoProduzido;
+    rastreio.unidadeMedida = q.fieldByName(QStringLiteral("codigo_unidade_medida")).asString();
+}
+
+} // namespace vorna::labels

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "labels/TEtiqueta.h"
+#include "labels/TRastreioOrigem.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace vorna::labels {
+
+class AvisoImpressao;
+
+// The checks a label passes before it is recorded and printed: the order,
+// lot, product, pieces, weights and their limits, the order item's state,
+// the product's language, the production and expiry dates, the yield
+// settings and the traced raw material. The first failing check shows its
+// message (with its font size and the error sound) and ends the checks.
+class ValidacaoEtiqueta final {
+public:
+    // Look-ups of shared data run on mainDataBaseName, the checks' own
+    // statements on the job's database.
+    ValidacaoEtiqueta(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso,
+                      QString mainDataBaseName = QStringLiteral("Data_Base"));
+
+    // True when the label passed. Throws vorna::db::DatabaseError when the
+    // traced raw material cannot be read: that stops the job.
+    bool ValidaEtiqueta();
+
+    // Fills the balance of the traced reception item; zeros and an empty
+    // unit when it has no boxes yet or is ignored.
+    static void BuscaRastreioOrigem(TRastreioOrigem& rastreio, const QVariant& idRastreioOrigem,
+                                    const QString& dataBaseName = QStringLiteral("Data_Base"));
+
+private:
+    bool falha(const QString& mensagem, int tamanhoFonte);
+    bool validaPecasRastreaveis();
+    bool validaCadastro();
+    bool validaSituacaoItem();
+    bool validaDatasERendimento(const QDateTime& agora);
+    bool validaRastreioOrigem();
+    QVariant buscaValor(const QString& tabela, const QString& coluna, const QString& chave, const QVariant& valor);
+
+    TEtiqueta& m_etiqueta;
+    QString m_db;
+    AvisoImpressao& m_aviso;
+    QString m_dbPrincipal;
+    bool m_valida = true;
+};
+
+} // namespace vorna::labels
