@@ -2,18 +2,34 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
-WindowAutoCloser::WindowAutoCloser(int afterMs, QObject* parent)
+#include <cstdio>
+
+WindowAutoCloser::WindowAutoCloser(int afterMs, QString screenshotPath, QObject* parent)
     : QObject(parent)
+    , m_screenshotPath(std::move(screenshotPath))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WindowAutoCloser::closeOne);
     m_timer.start(afterMs);
 }
 
+void WindowAutoCloser::takeScreenshot()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const bool saved = screen && screen->grabWindow(0).save(m_screenshotPath, "PNG");
+    std::fprintf(stderr, "vorna-host: screenshot %s %s\n", saved ? "saved to" : "could not be saved to",
+                 qPrintable(m_screenshotPath));
+    m_screenshotPath.clear();
+}
+
 void WindowAutoCloser::closeOne()
 {
+    if (!m_screenshotPath.isEmpty())
+        takeScreenshot();
     QWidget* target = QApplication::activeModalWidget();
     if (!target) {
         for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -68,7 +68,9 @@ int main(int argc, char** argv)
     QCommandLineOption modelessOption("modeless", "Open the screen without waiting for it (no clock check).");
     QCommandLineOption autoCloseOption("auto-close", "Close the module's windows after this many seconds.",
                                        "seconds");
-    cli.addOptions({ settingsOption, screenOption, modelessOption, autoCloseOption });
+    QCommandLineOption screenshotOption("screenshot", "With --auto-close: save the screen to this PNG file first.",
+                                        "file");
+    cli.addOptions({ settingsOption, screenOption, modelessOption, autoCloseOption, screenshotOption });
     cli.process(app);
 
     const char* exportName = screenExport(cli.value(screenOption));
@@ -100,7 +102,8 @@ int main(int argc, char** argv)
 
     std::unique_ptr<WindowAutoCloser> autoClose;
     if (cli.isSet(autoCloseOption))
-        autoClose = std::make_unique<WindowAutoCloser>(int(cli.value(autoCloseOption).toDouble() * 1000));
+        autoClose = std::make_unique<WindowAutoCloser>(int(cli.value(autoCloseOption).toDouble() * 1000),
+                                                       cli.value(screenshotOption));
 
     int code = Ok;
     try {

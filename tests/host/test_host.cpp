@@ -2,7 +2,10 @@
 // real process, with the module loaded from the host's folder.
 #include "tests/support/TestCluster.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
@@ -24,7 +27,8 @@ protected:
     static void SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
     static void TearDownTestSuite() { s_db.reset(); }
 
-    static HostRun runHost(const QString& server, const QString& password, const QStringList& args)
+    static HostRun runHost(const QString& server, const QString& password, const QStringList& args,
+                           const QString& wrapper = {})
     {
         QProcess host;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -35,7 +39,15 @@ protected:
         env.remove("VORNA_HOST_SETTINGS");
         host.setProcessEnvironment(env);
         host.setProcessChannelMode(QProcess::MergedChannels);
-        host.start(qEnvironmentVariable("VORNA_BINARY_DIR") + "/host/vorna-host", args);
+        const QString program = qEnvironmentVariable("VORNA_BINARY_DIR") + "/host/vorna-host";
+        if (wrapper.isEmpty()) {
+            host.start(program, args);
+        } else {
+            // A real X server: the platform is the desktop one.
+            env.remove("QT_QPA_PLATFORM");
+            host.setProcessEnvironment(env);
+            host.start(wrapper, QStringList({ "-a", "-s", "-screen 0 1024x768x24", program }) + args);
+        }
         HostRun run;
         if (!host.waitForFinished(60000)) {
             host.kill();
@@ -93,4 +105,20 @@ TEST_F(HostTest, TheHostHandsOverItsSessionOpensTheScreenAndExitsCleanly)
         EXPECT_TRUE(run.out.contains("Ex_F_PreEtiqueta")) << qPrintable(run.out);
         EXPECT_FALSE(run.out.contains("operador"));
     }
+}
+
+TEST_F(HostTest, OnAVirtualDisplayTheModulesWindowIsReallyShown)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+    if (xvfbRun.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("screen.png");
+    const HostRun run = runHost(s_db->serverName(), "operador",
+                                { "--screen", "linha", "--auto-close", "2", "--screenshot", shot }, xvfbRun);
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out);
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << qPrintable(run.out);
+    // The empty screen is black; the module's window lights up its middle.
+    EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), qRgb(0, 0, 0));
 }
