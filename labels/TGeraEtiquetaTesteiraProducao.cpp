@@ -1,64 +1,82 @@
 // Production steps of the label job: the label checks, the box number and
-// the recording of the box with what depends on it.
-//
-// Not yet built: the job does not validate, number or record boxes. Until
-// then each step below does only what is safe without recording and says so:
-// no box row is written, so there is nothing to link, place, mark or cancel,
-// and idLoteEntradaGerado stays null. Callers that need recorded boxes must
-// not rely on these jobs yet.
+// the recording of the box with what depends on it. The work itself lives
+// in ValidacaoEtiqueta and GravacaoProducao; here each step reports to the
+// operator through the job and stops the job where a failure must.
+#include "labels/GravacaoProducao.h"
 #include "labels/TGeraEtiquetaTesteira.h"
+#include "labels/ValidacaoEtiqueta.h"
 
-#include <QtDebug>
+#include "platform/db/DatabaseError.h"
 
 namespace vorna::labels {
 
-// Checks not built yet: the label keeps validouEtq as it is (true).
+namespace {
+
+GravacaoProducao gravacao(TEtiqueta& etiqueta, const QString& dataBaseName, AvisoImpressao& aviso)
+{
+    return GravacaoProducao(etiqueta, dataBaseName, aviso);
+}
+
+} // namespace
+
+// A failed check has shown its message; a traced reception that cannot be
+// read stops the job (the error reaches the operator from run()).
 void TGeraEtiquetaTesteira::ValidaEtiqueta()
 {
+    validouEtq = ValidacaoEtiqueta(etiqueta, dataBaseNameThread, *this).ValidaEtiqueta();
 }
 
-// Box numbering not built yet: the label keeps the job's box number.
 QString TGeraEtiquetaTesteira::GeraNumeroCaixa()
 {
-    return etiqueta.numeroCaixa;
+    return gravacao(etiqueta, dataBaseNameThread, *this).GeraNumeroCaixa();
 }
 
-// Not recorded yet: no box row is written and idLoteEntradaGerado stays null.
+// A box that cannot be recorded was cancelled and the operator told: the job ends.
 void TGeraEtiquetaTesteira::GravaLoteEntrada()
 {
-    etiqueta.idLoteEntradaGerado = QVariant();
+    if (!gravacao(etiqueta, dataBaseNameThread, *this).GravaLoteEntrada())
+        throw Parada();
 }
 
-// No box was recorded to link the lots to; the job lets go of the list it owns.
 void TGeraEtiquetaTesteira::VinculaLoteAbate()
 {
-    etiqueta.listaLoteAbate.clear();
+    if (!gravacao(etiqueta, dataBaseNameThread, *this).VinculaLoteAbate(validouEtq))
+        throw Parada();
 }
 
-// Not placed: there is no recorded box to put on a shelf.
+// A box without a shelf is cancelled; the label still goes on.
 bool TGeraEtiquetaTesteira::AlocaPrateleira()
 {
-    return true;
+    return gravacao(etiqueta, dataBaseNameThread, *this).AlocaPrateleira();
 }
 
-// Nothing was recorded, so nothing is cancelled; the reason goes to the log.
 void TGeraEtiquetaTesteira::CancelaLoteGerado(const QString& motivo)
 {
-    qInfo("label job: box not recorded, no cancellation needed: %s", qUtf8Printable(motivo));
+    const bool caixaGravada =
+        etiqueta.geraLoteEntrada && etiqueta.idLoteEntradaGerado.isValid() && !etiqueta.idLoteEntradaGerado.isNull();
+    try {
+        gravacao(etiqueta, dataBaseNameThread, *this).CancelaLoteGerado(motivo);
+    } catch (const vorna::db::DatabaseError&) {
+        // The operator already knows which box stayed recorded without a label.
+        if (caixaGravada)
+            throw Parada();
+        throw;
+    }
 }
 
-// Slaughter records are not marked yet.
 void TGeraEtiquetaTesteira::AtualizaRegistroAbate()
 {
+    gravacao(etiqueta, dataBaseNameThread, *this).AtualizaRegistroAbate();
 }
 
-// Second copies are not marked yet.
 void TGeraEtiquetaTesteira::MarcaSegundaVia()
 {
+    gravacao(etiqueta, dataBaseNameThread, *this).MarcaSegundaVia();
 }
 
 void TGeraEtiquetaTesteira::DesmarcaSegundaVia()
 {
+    gravacao(etiqueta, dataBaseNameThread, *this).DesmarcaSegundaVia();
 }
 
 } // namespace vorna::labels
