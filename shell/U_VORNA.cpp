@@ -11,7 +11,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -218,19 +217,19 @@ bool RegistroAlterado(const vorna::db::Dataset* dataset)
 
 namespace {
 
-// Controls that HabilitaControles switches by read-only rather than enabled.
-bool isPlainTextEdit(QWidget* w)
+// Radio groups are switched as a whole after their buttons; a plain group box
+// that serves as one says so with the property "radioGroup".
+bool isRadioGroup(QWidget* w)
 {
-    return qobject_cast<QLineEdit*>(w) != nullptr;
+    return w->inherits("vorna::ui::DBRadioGroup") || w->property("radioGroup").toBool();
 }
 
-// Controls that are switched as a whole and are not walked into (their inner
+// Controls that are switched as a whole and not walked into (their inner
 // line edits and viewports are their own business).
-bool isSwitchedControl(QWidget* w)
+bool isSwitchedLeaf(QWidget* w)
 {
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
-        || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w)
-        || w->property("radioGroup").toBool();
+        || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
 }
 
 } // namespace
@@ -241,12 +240,14 @@ void HabilitaControles(QWidget* recipiente, bool habilitar)
         return;
     const auto children = recipiente->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        const bool leaf = isPlainTextEdit(child) || (isSwitchedControl(child) && !child->property("radioGroup").toBool());
+        auto* lineEdit = qobject_cast<QLineEdit*>(child);
+        const bool leaf = lineEdit || isSwitchedLeaf(child);
         if (!leaf && !child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
             HabilitaControles(child, habilitar);
-        if (isPlainTextEdit(child))
-            static_cast<QLineEdit*>(child)->setReadOnly(!habilitar);
-        else if (isSwitchedControl(child))
+        // Plain and data-aware text edits stay enabled and only turn read-only.
+        if (lineEdit)
+            lineEdit->setReadOnly(!habilitar);
+        else if (isSwitchedLeaf(child) || isRadioGroup(child))
             child->setEnabled(habilitar);
     }
 }

@@ -1,8 +1,10 @@
 #include "shell/VornaModule.h"
 
 #include "forms/LanguageSwitch.h"
+#include "forms/PesquisasGlobais.h"
 #include "platform/db/Session.h"
 #include "platform/sys/FormatSettings.h"
+#include "platform/ui/DataErrorHandler.h"
 #include "platform/sys/NumberConversion.h"
 #include "shell/ApplicationExceptions.h"
 #include "shell/ScreenCatalog.h"
@@ -15,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <stdexcept>
 #include <vector>
 
 namespace vorna::shell {
@@ -43,6 +46,7 @@ void VornaModule::startUp()
 {
     if (isStarted() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
+    vorna::forms::PesquisasGlobais::cria();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library();
     vorna::sys::FormatSettings settings = vorna::sys::currentFormatSettings();
@@ -64,6 +68,10 @@ void VornaModule::dbSync(pg_conn* handle)
             F_Erro->Translate(e);
         else
             ApplicationExceptions::lastResort(ApplicationExceptions::describe(e));
+    });
+    // A value a data-aware control could not write is reported the same way.
+    vorna::ui::setDataErrorHandler([](QWidget*, const QString& message) {
+        ApplicationExceptions::handle(std::runtime_error(message.toStdString()));
     });
     vorna::db::Session& database = DataModule_Library->Database1();
     database.closeDatasets();
@@ -97,12 +105,14 @@ void VornaModule::libExit()
         delete screen.data();
     screens().clear();
     ApplicationExceptions::install({});
+    vorna::ui::setDataErrorHandler({});
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     delete erro;
     TDataModule_Library* dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
+    vorna::forms::PesquisasGlobais::libera();
 }
 
 } // namespace vorna::shell
