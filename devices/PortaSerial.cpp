@@ -61,9 +61,10 @@ void PortaSerial::fechar()
 
 void PortaSerial::limparBuffers()
 {
-    if (m_serial.isOpen())
-        m_serial.clear(QSerialPort::AllDirections);
-    m_serial.readAll();
+    if (!m_serial.isOpen())
+        return;
+    m_serial.clear(QSerialPort::AllDirections);
+    m_serial.readAll(); // what Qt had already buffered
 }
 
 qint64 PortaSerial::escrever(const QByteArray& dados)
