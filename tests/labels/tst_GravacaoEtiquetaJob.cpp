@@ -122,6 +122,23 @@ TEST_F(GravacaoEtiquetaJobTest, EachLabelOfTheJobIsValidatedRecordedAndPrinted)
               "00000042001:1,00000043001:1");
 }
 
+TEST_F(GravacaoEtiquetaJobTest, GenericOrderItemClosedByALabelThatIsStillPrinted)
+{
+    db.exec("update vorna_pcp.item_tabela_pcp set quantidade_produzir = 100, tolerancia = 5 where"
+            " id_item_tabela_pcp = 1");
+    insereCaixa("numero_caixa, sequencial_produto, peso, quantidade, id_tabela_pcp, id_item_tabela_pcp",
+                "'G1', 1, 104, 1, 1, 1");
+    auto e = job(1);
+    e.numeroCaixa = QStringLiteral("G2");
+    e.OrdemProducaoGenerica = true;
+    e.pesoLiquido = 1.5;
+    executa(e);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(sink->waitForJobs(1), QList<QByteArray>{"G2\r\n"});
+    EXPECT_EQ(db.scalar("select situacao from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 1"), "C");
+    EXPECT_EQ(pegada(), "2,0,0,0");
+}
+
 TEST_F(GravacaoEtiquetaJobTest, ALabelFailingItsChecksIsNeitherRecordedNorPrinted)
 {
     auto e = job(1);
