@@ -91,17 +91,26 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_tmp.isValid());
-        qputenv("TMPDIR", m_tmp.path().toLocal8Bit()); // PORT.INI goes to this run's folder
+        m_tmpdirAnterior = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_tmp.path().toLocal8Bit()); // PORT.INI goes to this test's folder
         PortMap::instance().clear();
         // Nothing of this machine's own serial ports is touched.
         for (int n = 1; n <= 20; ++n)
             PortMap::instance().setMapping(QStringLiteral("COM%1").arg(n), m_tmp.filePath(QStringLiteral("none%1").arg(n)));
     }
-    void TearDown() override { PortMap::instance().clear(); }
+    void TearDown() override
+    {
+        PortMap::instance().clear();
+        if (m_tmpdirAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpdirAnterior);
+    }
 
     QString link(const char* nome) const { return m_tmp.filePath(QLatin1String(nome)); }
 
     QTemporaryDir m_tmp;
+    QByteArray m_tmpdirAnterior;
     AvisosGravados m_avisos;
 };
 

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace vorna::tools {
 
 PtyPair::PtyPair(QString link)
@@ -25,6 +28,8 @@ PtyPair::~PtyPair()
 bool PtyPair::start(int timeoutMs)
 {
     m_socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // socat ends with us, also when we are killed.
+    m_socat.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_socat.start(QStringLiteral("socat"),
                   {QStringLiteral("pty,raw,echo=0,link=%1").arg(m_link),
                    QStringLiteral("pty,raw,echo=0,link=%1").arg(peerLink())});
