@@ -1,0 +1,223 @@
+// Time per label of a box that is validated, recorded and printed, with
+// 10,000 and then 1,000,000 boxes already in the plant's box table, in the
+// same run: the checks and the recording alone, and whole label jobs
+// printing to a network label printer (the raw printer sink on loopback).
+// Target: under 10 ms median per validated, recorded and printed box, and no
+// growth with the table's size. Run from the build tree (the sink is found
+// there); it builds a private PostgreSQL cluster of its own.
+#include "labels/AvisoImpressao.h"
+#include "labels/ConsultaProducao.h"
+#include "labels/GravacaoProducao.h"
+#include "labels/RotinasEtiquetaBanco.h"
+#include "labels/TEtiqueta.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "labels/TarefaEtiqueta.h"
+#include "labels/TelaEtiqueta.h"
+#include "labels/ValidacaoEtiqueta.h"
+#include "platform/db/Session.h"
+#include "tests/support/PrinterSinkProcess.h"
+#include "tests/support/TestCluster.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace vorna::labels;
+
+namespace {
+
+constexpr int kEtiquetas = 300;
+
+class AvisoContado final : public AvisoImpressao {
+public:
+    void mostraMensagem(const QString& mensagem, int, bool) override
+    {
+        ++falhas;
+        ultima = mensagem;
+    }
+    int falhas = 0;
+    QString ultima;
+};
+
+// Notes the moment each label of a job is done.
+class TelaCronometrada final : public TelaEtiqueta {
+public:
+    void IniciaStatus(QObject*, const QString&) override { relogio.start(); }
+    void AtualizaStatus(QObject*, const QString&) override { marcas.push_back(relogio.nsecsElapsed()); }
+    void AjustaBarraProgressao(QObject*, int) override {}
+    void AvancaBarraProgressao(QObject*) override {}
+    void MostraMensagem(const QString& mensagem, int, bool) override
+    {
+        ++falhas;
+        ultima = mensagem;
+    }
+    void MostraConfirmacaoPesagem(QObject*) override {}
+    void OcultaConfirmacaoPesagem(QObject*) override {}
+
+    QElapsedTimer relogio;
+    std::vector<qint64> marcas;
+    int falhas = 0;
+    QString ultima;
+};
+
+double mediana(std::vector<double> valores)
+{
+    if (valores.empty())
+        return 0;
+    std::sort(valores.begin(), valores.end());
+    return valores[valores.size() / 2];
+}
+
+TEtiqueta caixa(const QString& db)
+{
+    TEtiqueta e;
+    e.geraLoteEntrada = true;
+    e.validaTesteira = true;
+    e.origemProcessoLinha = QStringLiteral("D");
+    e.operacaoProcessoTela = QStringLiteral("PR");
+    e.sequencialProduto = 1;
+    e.codigoProduto = QStringLiteral("1001");
+    e.unidadeMedidaProduto = QStringLiteral("P");
+    e.qtdPC = 5;
+    e.validaQtdMinima = e.validaQtdMaxima = e.validaPesoMinimoMaximo = e.validaTara = e.validaPeso = true;
+    e.qtdPcMinima = 1;
+    e.qtdPcMaxima = 10;
+    e.pesoMinimo = 5;
+    e.pesoMaximo = 30;
+    e.validaIdiomaProduto = e.validarDataValidade = e.utilizaRendimento = true;
+    e.producao = 1;
+    e.OrdemProducaoGenerica = true;
+    e.idRastreioOrigem = 1;
+    e.tara = 0.8;
+    e.pesoLiquido = 20.5;
+    const QDate hoje = QDate::currentDate();
+    e.dataProducao = e.dataImpressa = QDateTime(hoje, QTime(10, 0));
+    e.dataValidade = QDateTime(hoje.addDays(90), QTime(0, 0));
+    e.tipoMovimento = 1;
+    e.especieMovimento = QStringLiteral("E");
+    e.numeroLote = 1;
+    e.idParametroLote = 1;
+    e.tipoEmbalagem = 1;
+    e.idTabelaPcp = 1;
+    e.idItemTabelaPcp = 1;
+    e.idLinhaProducao = 1;
+    e.codigoEmpresa = 1;
+    e.idIdioma = 1;
+    e.nomeTerminal = QStringLiteral("BENCH");
+    e.dataBaseName = db;
+    return e;
+}
+
+// Boxes of earlier days and other orders up to the wanted table size.
+void preenche(vorna::test::TestDatabase& db, long total)
+{
+    const long atual = std::stol(db.scalar("select count(*) from vorna_pcp.lote_entrada"));
+    if (atual >= total)
+        return;
+    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto,"
+            " peso, quantidade, id_linha_producao, nome_terminal, data_validade)"
+            " select nextval('vorna_pcp.sq_lote_entrada'), 'F' || g, current_date - (g % 700), 1 + g % 4,"
+            " 10 + g % 20, 1 + g % 9, 1 + g % 5, 'ESTACAO' || (g % 30), current_date + 90 - (g % 700)"
+            " from generate_series(" + std::to_string(atual + 1) + ", " + std::to_string(total) + ") g");
+    db.exec("analyze vorna_pcp.lote_entrada");
+}
+
+void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QString& porta, long tamanho)
+{
+    preenche(db, tamanho);
+    // A plan big enough that the generic order item never closes during the run.
+    db.exec("update vorna_pcp.item_tabela_pcp set quantidade_produzir = 1e9, situacao = 'A'");
+
+    // One bare round trip to the server, the unit the steps below are made of.
+    std::vector<double> idaEVolta;
+    for (int i = 0; i < kEtiquetas; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ConsultaProducao::valor(nomeThread, QStringLiteral("SELECT 1"));
+        idaEVolta.push_back(t.nsecsElapsed() / 1e6);
+    }
+
+    // The checks and the recording, called directly.
+    std::vector<double> validacao, gravacao;
+    AvisoContado aviso;
+    TEtiqueta e = caixa(nomeThread);
+    for (int i = 0; i < kEtiquetas; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const bool valida = ValidacaoEtiqueta(e, nomeThread, aviso).ValidaEtiqueta();
+        validacao.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        GravacaoProducao g(e, nomeThread, aviso);
+        e.numeroCaixa = g.GeraNumeroCaixa();
+        const bool gravou = valida && g.GravaLoteEntrada();
+        gravacao.push_back(t.nsecsElapsed() / 1e6);
+        if (!gravou) {
+            std::fprintf(stderr, "label refused: %s\n", qUtf8Printable(aviso.ultima));
+            return;
+        }
+    }
+
+    // Whole jobs: validated, recorded and printed, one label after another.
+    auto tela = std::make_shared<TelaCronometrada>();
+    QObject status;
+    TEtiqueta job = caixa(nomeThread);
+    job.qtdEtiquetas = kEtiquetas;
+    job.idLayoutImpressao = 401;
+    job.portaImpressora = porta;
+    job.BarraStatus = &status;
+    const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(job, false, tela, std::make_shared<RotinasEtiquetaBanco>());
+    while (!tarefa->FprocessoTerminado()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::usleep(200);
+    }
+    QCoreApplication::processEvents();
+    std::vector<double> completa;
+    for (size_t i = 1; i < tela->marcas.size(); ++i)
+        completa.push_back((tela->marcas[i] - tela->marcas[i - 1]) / 1e6);
+
+    std::printf("%9ld boxes | round trip %5.2f ms | checks %6.2f ms | recording %6.2f ms | validated+recorded+printed %6.2f ms"
+                " (median of %zu; %d messages%s%s)\n",
+                tamanho, mediana(idaEVolta), mediana(validacao), mediana(gravacao), mediana(completa), completa.size(), tela->falhas,
+                tela->falhas ? ": " : "", tela->falhas ? qUtf8Printable(tela->ultima.left(120)) : "");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    vorna::test::PrivateCluster cluster(true);
+    vorna::test::TestDatabase db(cluster.info());
+    vorna::test::PrinterSinkProcess sink;
+
+    // The layout of the box label: one line with the box number, read back from the recorded box.
+    db.exec("insert into vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout) values (401,"
+            " 'Caixa', 'SELECT numero_caixa AS \"N\", peso AS \"P\" FROM vorna_pcp.lote_entrada"
+            " WHERE numero_caixa = :NUMERO_CAIXA', 1, 0)");
+    db.exec("insert into vorna_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)"
+            " values (401, 401, 1, 0)");
+    db.exec("insert into vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
+            " conteudo) values (40101, 401, 1, 'V', 'N'), (40102, 401, 2, 'V', 'P')");
+    // The traced reception the checks read.
+    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
+            " id_item_recepcao_produto, id_rastreio_origem) values (nextval('vorna_pcp.sq_lote_entrada'), 'R1', 2,"
+            " 1e9, 1, 1, 1)");
+
+    const QStringList parametros{QStringLiteral("SERVER NAME=") + db.serverName(),
+                                 QStringLiteral("USER NAME=") + cluster.info().superuser};
+    vorna::db::Session principal(QStringLiteral("Data_Base"));
+    principal.setParams(parametros);
+    vorna::db::Session thread(QStringLiteral("etiqueta_bench"));
+    thread.setParams(parametros);
+
+    std::printf("label time with the box table at two sizes (same run)\n");
+    for (long tamanho : {10000L, 1000000L})
+        mede(db, QStringLiteral("etiqueta_bench"), sink.address(), tamanho);
+    return 0;
+}
