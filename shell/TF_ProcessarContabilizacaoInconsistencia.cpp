@@ -52,7 +52,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                    << QStringLiteral("  from vorna_fis.inconsistencia_contabilizacao i")
                    << QStringLiteral(" order by i.data, i.especie");
     m_query->afterOpen = [this](vorna::db::Dataset& ds) {
-        // Only the grid's columns are shown, in the grid's order of fields.
+        // Only the grid's columns are shown; the grid hears of them once they are set.
+        ds.disableControls();
         for (vorna::db::Field* f : ds.fields()) {
             f->setVisible(false);
             for (const Coluna& c : kColunas) {
@@ -62,6 +63,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                 }
             }
         }
+        ds.enableControls();
         atualizaTotal();
     };
     m_source->setDataSet(m_query.get());

@@ -283,17 +283,22 @@ TEST_F(VornaModuleTest, AccountingErrorsListTheInconsistenciesAndClearThem)
     }
     int rows = -1;
     QString caption;
+    QStringList heads;
     {
         ModalWatcher watcher([&](QWidget* w) {
             caption = w->windowTitle();
-            if (auto* grid = w->findChild<QTableView*>())
+            if (auto* grid = w->findChild<QTableView*>()) {
                 rows = grid->model()->rowCount();
+                for (int c = 0; c < grid->model()->columnCount(); ++c)
+                    heads << grid->model()->headerData(c, Qt::Horizontal).toString();
+            }
         });
         F_Erro->Translate(QStringLiteral("ERRO: CTB_ONLINE: lançamento sem conta"));
         EXPECT_EQ(watcher.seen(), 1);
     }
     EXPECT_EQ(caption, QStringLiteral("Inconsistências Contábeis"));
     EXPECT_EQ(rows, 2);
+    EXPECT_EQ(heads, QStringList({ "Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição" }));
     EXPECT_EQ(F_Erro->sMensagemTecnica(), QStringLiteral("anterior"));
     EXPECT_EQ(s_db->scalar("select count(*) from vorna_fis.inconsistencia_contabil_sessao"), "0");
 
