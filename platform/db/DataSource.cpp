@@ -1,5 +1,6 @@
 #include "platform/db/DataSource.h"
 
+#include "platform/db/Abort.h"
 #include "platform/db/Dataset.h"
 
 namespace vorna::db {
@@ -100,6 +101,13 @@ void DataSource::datasetEvent(Dataset& dataset, DatasetEvent event, int info)
         if (info == dataset.currentRow())
             emit dataChanged();
         break;
+    case DatasetEvent::UpdateRecord: {
+        bool written = true;
+        emit updateData(&written);
+        if (!written)
+            throw Abort(); // the control has shown why
+        break;
+    }
     case DatasetEvent::Destroyed:
         break;
     }

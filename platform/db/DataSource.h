@@ -49,6 +49,10 @@ signals:
     void rowRemoved(int row);
     void rowChanged(int row);
     void currentRowChanged(int row);
+    // The dataset is about to post: controls write what they still hold. A
+    // control that cannot (bad text) reports it and clears *written; the post
+    // then stops with Abort and the record stays in Edit/Insert.
+    void updateData(bool* written);
 
 private:
     Dataset* m_dataset = nullptr;

@@ -567,9 +567,17 @@ bool Dataset::locate(const QString& fieldNames, const QVariantList& values, Loca
 
 // ---- editing ------------------------------------------------------------
 
+void Dataset::updateRecord()
+{
+    if (m_state != DatasetState::Edit && m_state != DatasetState::Insert)
+        throw DatasetError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(m_name));
+    notify(DatasetEvent::UpdateRecord);
+}
+
 void Dataset::checkBrowseMode()
 {
     if (m_state == DatasetState::Edit || m_state == DatasetState::Insert) {
+        updateRecord();
         if (m_modified)
             post();
         else
@@ -659,6 +667,7 @@ void Dataset::post()
     requireActive();
     if (m_state != DatasetState::Edit && m_state != DatasetState::Insert)
         return;
+    updateRecord();
     fire(beforePost);
     for (const auto& f : m_fields) {
         if (f->required() && !f->isCalculated() && !currentValue(f->index()).isValid())

@@ -107,6 +107,12 @@ public:
     void cancel();
     void deleteRecord();
     bool modified() const { return m_modified; }
+    // Asks the observers to write what their controls still hold (text typed but
+    // not yet committed); post() and checkBrowseMode() do it first, so a post from
+    // a shortcut or a toolbar keeps that text. An observer that cannot write
+    // throws and the record stays in Edit/Insert. Not sent while controls are
+    // disabled: the controls may show another record than the one being posted.
+    void updateRecord();
     void checkBrowseMode(); // posts a modified record, cancels an untouched one
 
     // Cached updates.

@@ -16,6 +16,7 @@ enum class DatasetEvent {
     RowRemoved,   // the row at index info went away
     RowChanged,   // the values of row info changed (post, cancel, recalculation)
     Destroyed,    // the dataset is being destroyed: forget it
+    UpdateRecord, // about to post: write what controls still hold; throwing stops the post
 };
 
 // Datasets notify their observers synchronously on the thread that works on the

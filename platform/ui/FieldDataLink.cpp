@@ -88,7 +88,8 @@ void FieldDataLink::connectSource()
                   << connect(s, &db::DataSource::currentRowChanged, this, &FieldDataLink::onDataChanged)
                   << connect(s, &db::DataSource::rowChanged, this, &FieldDataLink::onRowChanged)
                   << connect(s, &db::DataSource::fieldChanged, this, &FieldDataLink::onFieldChanged)
-                  << connect(s, &db::DataSource::stateChanged, this, &FieldDataLink::onStateChanged);
+                  << connect(s, &db::DataSource::stateChanged, this, &FieldDataLink::onStateChanged)
+                  << connect(s, &db::DataSource::updateData, this, &FieldDataLink::onUpdateData);
 }
 
 db::Dataset* FieldDataLink::dataSet() const
@@ -197,6 +198,13 @@ bool FieldDataLink::updateRecords(db::DataSource* source)
             ok = false;
     }
     return ok;
+}
+
+void FieldDataLink::onUpdateData(bool* written)
+{
+    // Only a write that failed stops the post; its error has been reported.
+    if (m_modified && field() && writer && !write())
+        *written = false;
 }
 
 void FieldDataLink::onDataChanged()

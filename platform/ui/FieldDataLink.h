@@ -58,8 +58,9 @@ public:
     // Writes a change at once (selection controls): beginEdit + writer.
     bool writeNow();
 
-    // Writes the pending changes of every control bound to the source (before
-    // a post that does not come from leaving the control).
+    // Writes the pending changes of every control bound to the source. The
+    // dataset asks its controls for them itself before every post; this is for
+    // callers that want the values in the fields without posting.
     static bool updateRecords(db::DataSource* source);
 
     std::function<void()> reader;
@@ -75,6 +76,7 @@ private:
     void onRowChanged(int row);
     void onFieldChanged(const QString& name);
     void onStateChanged();
+    void onUpdateData(bool* written);
     bool write();
 
     QWidget* m_control;

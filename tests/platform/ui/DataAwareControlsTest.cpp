@@ -1,7 +1,10 @@
+#include "platform/db/Abort.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/db/ValueText.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
@@ -10,6 +13,8 @@
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/DataErrorHandler.h"
 #include "platform/ui/FieldDataLink.h"
+#include "platform/ui/FormatSettingsValueText.h"
+#include "platform/sys/FormatSettings.h"
 #include "tests/support/TestCluster.h"
 
 #include <QApplication>
@@ -387,6 +392,89 @@ TEST_F(DataAwareControlsTest, ReadOnlyWhenTheDataCannotChange)
     EXPECT_EQ(radio->itemIndex(), 0);
     EXPECT_EQ(combo->currentText(), "Congelado");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(DataAwareControlsTest, PostFromCodeTakesTheTextStillBeingTyped)
+{
+    // Focus stays in the edit: the post comes from a shortcut or a toolbar.
+    edNome->setFocus();
+    retype(edNome, "Pelo atalho");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, " linha");
+    query.post();
+    EXPECT_EQ(query.state(), DatasetState::Browse);
+    EXPECT_FALSE(edNome->modified());
+    EXPECT_EQ(row(1), "Pelo atalho|primeira linha|10.500|S|C|20|true");
+
+    // A bad number stops the post: reported once, the record stays in Edit
+    // and the operator's text stays to be corrected.
+    retype(edPeso, "12kg");
+    EXPECT_THROW(query.post(), db::Abort);
+    EXPECT_EQ(query.state(), DatasetState::Edit);
+    EXPECT_EQ(errors, QStringList{"'12kg' is not a valid floating point value"});
+    EXPECT_EQ(edPeso->text(), "12kg");
+    EXPECT_TRUE(edPeso->modified());
+    EXPECT_EQ(row(1), "Pelo atalho|primeira linha|10.500|S|C|20|true");
+    retype(edPeso, "12,5");
+    query.post();
+    EXPECT_EQ(row(1), "Pelo atalho|primeira linha|12.500|S|C|20|true");
+
+    // Moving on from a record with typed text posts that text too.
+    retype(edNome, "Ao navegar");
+    query.next();
+    EXPECT_EQ(edNome->text(), "Picanha");
+    EXPECT_EQ(row(1), "Ao navegar|primeira linha|12.500|S|C|20|true");
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(DataAwareControlsTest, FieldTextReadsBackUnderTheFormatSettings)
+{
+    db::Query values;
+    values.sql() << "select cast(10.5 as float8) as peso, date '2026-12-15' as dia,"
+                 << " timestamp '2026-12-15 08:30:15' as quando";
+    values.open();
+    values.edit();
+    db::Field& peso = values.fieldByName("PESO");
+    db::Field& dia = values.fieldByName("DIA");
+    db::Field& quando = values.fieldByName("QUANDO");
+
+    // Without the settings' hook text is read as before: "." decimals only.
+    peso.setAsString("7.25");
+    EXPECT_DOUBLE_EQ(peso.asFloat(), 7.25);
+    EXPECT_THROW(peso.setAsString("7,25"), db::DatasetError);
+
+    installFormatSettingsValueText();
+    const sys::FormatSettings saved = sys::currentFormatSettings();
+    struct Restore {
+        sys::FormatSettings settings;
+        ~Restore()
+        {
+            sys::setFormatSettings(settings);
+            db::setValueTextHook({});
+            db::setTextValueHook({});
+        }
+    } restore{saved};
+    for (const char separator : {',', '.'}) {
+        SCOPED_TRACE(separator);
+        sys::setDecimalSeparator(QLatin1Char(separator));
+        const QString typed = QStringLiteral("10") + QLatin1Char(separator) + QStringLiteral("5");
+        peso.setAsString(typed);
+        EXPECT_DOUBLE_EQ(peso.asFloat(), 10.5);
+        EXPECT_EQ(peso.asString(), typed);
+        peso.setAsString(peso.asString());
+        EXPECT_DOUBLE_EQ(peso.asFloat(), 10.5);
+    }
+    sys::setDecimalSeparator(QLatin1Char(','));
+    EXPECT_THROW(peso.setAsString("10.5"), db::DatasetError); // "." groups thousands here
+
+    dia.setAsString("05/01/2027");
+    EXPECT_EQ(dia.asDate(), QDate(2027, 1, 5));
+    EXPECT_EQ(dia.asString(), "05/01/2027");
+    quando.setAsString("05/01/2027 18:45:30");
+    EXPECT_EQ(quando.asDateTime(), QDateTime(QDate(2027, 1, 5), QTime(18, 45, 30)));
+    quando.setAsString(quando.asString());
+    EXPECT_EQ(quando.asDateTime(), QDateTime(QDate(2027, 1, 5), QTime(18, 45, 30)));
+    EXPECT_THROW(dia.setAsString("31/02/2027"), db::DatasetError);
 }
 
 } // namespace
