@@ -109,6 +109,15 @@ QDateTime toDateTime(const QVariant& v)
     notValid(v, "date and time");
 }
 
+// Text typed for a number or a date, read by the installed format settings.
+QVariant hookedText(const QVariant& v, FieldType type, const char* what)
+{
+    const QVariant value = textValueHook()(v.toString(), type);
+    if (!value.isValid())
+        notValid(v, what);
+    return value;
+}
+
 } // namespace
 
 Field::Field(Dataset& dataset, QString name, FieldType type, bool calculated)
@@ -207,16 +216,22 @@ QVariant Field::convert(const QVariant& value) const
     case FieldType::Float:
         if (isText(value) && value.toString().trimmed().isEmpty())
             return {};
+        if (isText(value) && textValueHook())
+            return hookedText(value, m_type, "floating point").toDouble();
         return toDouble(value);
     case FieldType::Boolean:
         return toBool(value);
     case FieldType::Date:
         if (isText(value) && value.toString().trimmed().isEmpty())
             return {};
+        if (isText(value) && textValueHook())
+            return hookedText(value, m_type, "date").toDate();
         return toDateTime(value).date();
     case FieldType::DateTime:
         if (isText(value) && value.toString().trimmed().isEmpty())
             return {};
+        if (isText(value) && textValueHook())
+            return hookedText(value, m_type, "date and time").toDateTime();
         return toDateTime(value);
     case FieldType::Blob:
         if (value.metaType().id() == QMetaType::QByteArray)

@@ -16,7 +16,16 @@ ValueTextHook& hook()
     return instance;
 }
 
+TextValueHook& textHook()
+{
+    static TextValueHook instance;
+    return instance;
+}
+
 } // namespace
+
+void setTextValueHook(TextValueHook newHook) { textHook() = std::move(newHook); }
+const TextValueHook& textValueHook() { return textHook(); }
 
 QString floatToText(double value)
 {

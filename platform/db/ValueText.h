@@ -23,4 +23,13 @@ QString floatToText(double value);
 using ValueTextHook = std::function<QString(const QVariant& value, FieldType type)>;
 void setValueTextHook(ValueTextHook hook);
 
+// The other direction: the single place where text becomes the value of a
+// Float, Date or DateTime field (Field::setAsString, Field::setValue with text).
+// Returns an invalid QVariant when the text is no such value. Without a hook a
+// field reads numbers with "." and dates as "dd/MM/yyyy" or ISO; the process
+// format settings install one so that text reads back as it is shown.
+using TextValueHook = std::function<QVariant(const QString& text, FieldType type)>;
+void setTextValueHook(TextValueHook hook);
+const TextValueHook& textValueHook();
+
 } // namespace vorna::db
