@@ -45,3 +45,15 @@ QString SessionHandOver::write(pg_conn* conn, const HostSettings& settings)
     }
     return {};
 }
+
+QString SessionHandOver::setCompany(pg_conn* conn, int company)
+{
+    const QByteArray value = QByteArray::number(company);
+    const char* values[1] = { value.constData() };
+    PGresult* result
+        = PQexecParams(conn, "select vorna.pkg_vorna_set_empresa($1)", 1, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK;
+    const QString error = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    PQclear(result);
+    return error;
+}

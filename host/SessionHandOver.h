@@ -20,4 +20,9 @@ public:
 
     // Empty on success, else the server's message.
     static QString write(pg_conn* conn, const HostSettings& settings);
+
+    // The plant system's own session works for one company from the start; an
+    // attached session is not prepared by the module, so the host sets it.
+    // Empty on success, else the server's message.
+    static QString setCompany(pg_conn* conn, int company);
 };

@@ -94,7 +94,9 @@ int main(int argc, char** argv)
     if (!module.load(QCoreApplication::applicationDirPath(), exportName))
         return fail(NoModule, module.errorString());
 
-    const QString handOverError = SessionHandOver::write(conn.get(), settings);
+    QString handOverError = SessionHandOver::setCompany(conn.get(), settings.company);
+    if (handOverError.isEmpty())
+        handOverError = SessionHandOver::write(conn.get(), settings);
     if (!handOverError.isEmpty()) {
         module.libExit();
         return fail(HandOverFailed, QStringLiteral("cannot write the session parameters: %1").arg(handOverError));

@@ -3,6 +3,8 @@
 #include "module/ModuleAbi.h"
 #include "module/ModuleScreens.h"
 #include "shell/VornaModule.h"
+#include "labels/ImpressoraTextoQt.h"
+#include "labels/RotinasEtiquetaShell.h"
 
 #include <type_traits>
 
@@ -16,6 +18,10 @@ __attribute__((constructor)) void moduleLoaded()
 {
     vorna::module::registerScreens();
     vorna::shell::VornaModule::startUp();
+    // Label jobs reach the module's widgets and shared routines; "TSPRN"/"PRN"
+    // print on the default printer.
+    vorna::labels::registraEtiquetasModulo();
+    vorna::labels::ImpressoraTextoQt::instala();
 }
 
 } // namespace

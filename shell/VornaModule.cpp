@@ -5,6 +5,7 @@
 #include "platform/db/Session.h"
 #include "platform/sys/FormatSettings.h"
 #include "platform/ui/DataErrorHandler.h"
+#include "platform/ui/FormatSettingsValueText.h"
 #include "platform/sys/NumberConversion.h"
 #include "shell/ApplicationExceptions.h"
 #include "shell/ScreenCatalog.h"
@@ -52,6 +53,8 @@ void VornaModule::startUp()
     vorna::sys::FormatSettings settings = vorna::sys::currentFormatSettings();
     settings.shortDateFormat = QStringLiteral("dd/mm/yyyy");
     vorna::sys::setFormatSettings(settings);
+    // Grids, edits and typed text all follow the process format settings.
+    vorna::ui::installFormatSettingsValueText();
 }
 
 int VornaModule::languageFrom(const QString& value)
