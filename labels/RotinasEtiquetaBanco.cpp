@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/sys/Station.h"
+#include "platform/sys/HexText.h"
 
 #include <QByteArray>
 #include <QStringView>
@@ -36,18 +37,7 @@ QString RotinasEtiquetaBanco::NomeEstacao()
 
 QString RotinasEtiquetaBanco::HexParaTexto(const QString& hex)
 {
-    QByteArray bytes;
-    bytes.reserve(hex.size() / 2);
-    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
-        bool ok = false;
-        const int value = QStringView(hex).mid(i, 2).toInt(&ok, 16);
-        bytes.append(char(ok ? value : 0));
-    }
-    QString texto;
-    texto.reserve(bytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        texto.append(QChar(char16_t(uchar(bytes[i]) | (uchar(bytes[i + 1]) << 8))));
-    return texto;
+    return vorna::sys::hexToUtf16Text(hex);
 }
 
 void RotinasEtiquetaBanco::SetarDataUtilizacaoLayout(const QString& databaseName, qint64 idLayoutExp)

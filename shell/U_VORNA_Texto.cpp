@@ -2,6 +2,7 @@
 #include "shell/U_VORNA.h"
 
 #include "platform/sys/Station.h"
+#include "platform/sys/HexText.h"
 
 namespace vorna::shell {
 
@@ -76,18 +77,7 @@ QString NomeEstacao()
 
 QString HexParaTexto(const QString& hex)
 {
-    QByteArray bytes;
-    bytes.reserve(hex.size() / 2);
-    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
-        bool ok = false;
-        const int value = QStringView(hex).mid(i, 2).toInt(&ok, 16);
-        bytes.append(char(ok ? value : 0));
-    }
-    QString result;
-    result.reserve(bytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        result.append(QChar(char16_t(uchar(bytes[i]) | (uchar(bytes[i + 1]) << 8))));
-    return result;
+    return vorna::sys::hexToUtf16Text(hex);
 }
 
 QString ValorAposIgual(const QString& texto)

@@ -602,13 +602,18 @@ void Dataset::edit()
     fire(afterEdit);
 }
 
-void Dataset::insert()
+void Dataset::insert() { addRecord(false); }
+
+void Dataset::append() { addRecord(true); }
+
+// A new blank record before the current one, or after the last one (append).
+void Dataset::addRecord(bool atEnd)
 {
     requireActive();
     checkBrowseMode();
     fire(beforeInsert);
     fire(beforeScroll);
-    const int at = m_rows.empty() ? 0 : m_current;
+    const int at = atEnd ? recordCount() : (m_rows.empty() ? 0 : m_current);
     Row row;
     row.values.resize(m_fields.size());
     row.status = UpdateStatus::Inserted;
@@ -617,38 +622,9 @@ void Dataset::insert()
     m_current = at;
     m_state = DatasetState::Insert;
     m_modified = false;
-    m_bof = m_eof = false;
-    notify(DatasetEvent::RowInserted, at);
-    notify(DatasetEvent::StateChanged);
-    notify(DatasetEvent::Scrolled, m_current);
-    try {
-        fire(onNewRecord);
-    } catch (...) {
-        cancel();
-        throw;
-    }
-    calculate(m_current);
-    fire(afterInsert);
-    fire(afterScroll);
-}
-
-void Dataset::append()
-{
-    requireActive();
-    checkBrowseMode();
-    fire(beforeInsert);
-    fire(beforeScroll);
-    Row row;
-    row.values.resize(m_fields.size());
-    row.status = UpdateStatus::Inserted;
-    notify(DatasetEvent::RowInserting, recordCount());
-    m_rows.push_back(std::move(row));
-    m_current = recordCount() - 1;
-    m_state = DatasetState::Insert;
-    m_modified = false;
     m_bof = false;
-    m_eof = true;
-    notify(DatasetEvent::RowInserted, m_current);
+    m_eof = atEnd;
+    notify(DatasetEvent::RowInserted, at);
     notify(DatasetEvent::StateChanged);
     notify(DatasetEvent::Scrolled, m_current);
     try {

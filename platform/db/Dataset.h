@@ -157,6 +157,7 @@ protected:
     virtual Result fetch() = 0;
 
 private:
+    void addRecord(bool atEnd);
     friend class Field;
     struct Row {
         std::vector<QVariant> values;
