@@ -3,6 +3,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ValueText.h"
 
+#include <cmath>
+
 namespace vorna::db {
 
 void Param::assign(QVariant value, FieldType type)
@@ -119,5 +121,24 @@ void Param::unbind()
 }
 
 QString Param::asString() const { return valueToText(m_value, m_type); }
+
+QVariant keyValue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        // Doubles hold integers exactly up to 2^53; beyond that no key is meant.
+        constexpr double kExact = 9007199254740992.0;
+        if (std::trunc(number) == number && std::fabs(number) <= kExact)
+            return QVariant::fromValue<qlonglong>(static_cast<qlonglong>(number));
+        return value;
+    }
+    default:
+        return value;
+    }
+}
 
 } // namespace vorna::db

@@ -62,4 +62,12 @@ private:
     bool m_bound = false;
 };
 
+// A key value held as a floating-point number (as the plant's ids travel
+// through the label steps) turned into the integer the key columns hold.
+// Compared with an integer column, a numeric parameter makes the server
+// convert the column row by row and pass its index by; an integer keeps to
+// it. Null stays null; a value with a fraction, or a text, stays as it is.
+QVariant keyValue(const QVariant& value);
+inline QVariant keyValue(double value) { return keyValue(QVariant(value)); }
+
 } // namespace vorna::db

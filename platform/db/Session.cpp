@@ -226,6 +226,7 @@ void Session::open()
     m_conn = conn;
     m_owned = true;
     m_depth = 0;
+    forgetPrepared();
     if (afterConnect) {
         try {
             afterConnect(*this);
@@ -248,6 +249,7 @@ void Session::close()
     m_conn = nullptr;
     m_owned = false;
     m_depth = 0;
+    forgetPrepared();
 }
 
 void Session::attach(pg_conn* handle)
@@ -257,6 +259,7 @@ void Session::attach(pg_conn* handle)
         PQfinish(m_conn);
     m_conn = handle;
     m_owned = false;
+    forgetPrepared();
     const auto tx = handle ? PQtransactionStatus(handle) : PQTRANS_IDLE;
     m_depth = (tx == PQTRANS_INTRANS || tx == PQTRANS_INERROR) ? 1 : 0;
 }
@@ -268,6 +271,7 @@ void Session::detach()
         return;
     m_conn = nullptr;
     m_depth = 0;
+    forgetPrepared();
 }
 
 void Session::closeDatasets() { Query::closeQueriesOf(m_name); }
@@ -287,6 +291,7 @@ void Session::ensureConnected()
 void Session::connectionBroke()
 {
     m_depth = 0;
+    forgetPrepared();
     if (m_owned && m_conn) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -379,12 +384,25 @@ Result Session::send(const SqlStatement& statement, const ParamList& params, boo
                                  statement.source());
         encode(*p, bound, textForUntyped);
     }
-    PGresult* res = PQexecParams(m_conn, statement.text().c_str(), static_cast<int>(names.size()),
-                                 bound.types.constData(), bound.values.constData(), bound.lengths.constData(),
-                                 bound.formats.constData(), 0);
+    const std::string& text = statement.text();
+    const int count = static_cast<int>(names.size());
+    std::string key;
+    PGresult* res = nullptr;
+    if (PreparedStatements::worthPreparing(text)) {
+        key = PreparedStatements::key(text, bound.types.constData(), count);
+        res = execPrepared(key, text, count, bound.types.constData(), bound.values.constData(),
+                           bound.lengths.constData(), bound.formats.constData());
+    }
+    const bool unnamed = res == nullptr;
+    if (unnamed)
+        res = PQexecParams(m_conn, text.c_str(), count, bound.types.constData(), bound.values.constData(),
+                           bound.lengths.constData(), bound.formats.constData(), 0);
     const auto status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+        if (unnamed && !key.empty())
+            m_prepared.noteUnnamedRun(key);
         return Result(res);
+    }
     if (untypedRejected && bound.hasUntyped && res) {
         const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
         if (state && std::strcmp(state, "42P18") == 0) {
@@ -394,6 +412,62 @@ Result Session::send(const SqlStatement& statement, const ParamList& params, boo
         }
     }
     fail(res, QString::fromStdString(statement.text()), false);
+}
+
+PGresult* Session::execPrepared(const std::string& key, const std::string& text, int count, const unsigned int* types,
+                                const char* const* values, const int* lengths, const int* formats)
+{
+    std::list<std::string> evicted;
+    const PreparedStatements::Entry entry = m_prepared.use(key, evicted);
+    deallocate(evicted);
+    std::string name = entry.name;
+    if (name.empty()) {
+        if (!PreparedStatements::dueForPreparing(entry))
+            return nullptr;
+        // Its unnamed run succeeded before, so preparing it fails only with
+        // what the run itself would now fail with; that error is the answer.
+        name = PreparedStatements::newName();
+        PGresult* prepared = PQprepare(m_conn, name.c_str(), text.c_str(), count, types);
+        if (!prepared || PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+            m_prepared.forget(key);
+            return prepared ? prepared : PQmakeEmptyPGresult(m_conn, PGRES_FATAL_ERROR);
+        }
+        PQclear(prepared);
+        m_prepared.setName(key, name);
+    }
+    PGresult* res = PQexecPrepared(m_conn, name.c_str(), count, values, lengths, formats, 0);
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    // The statement is gone from the server (deallocated by another user of
+    // the connection), or the tables changed so that its result would. Nothing
+    // ran: outside a transaction it runs again unnamed; inside one the
+    // transaction is spoilt anyway and the error stands.
+    if (state && (std::strcmp(state, "26000") == 0 || std::strcmp(state, "0A000") == 0)) {
+        m_prepared.forget(key);
+        if (PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+            if (std::strcmp(state, "0A000") == 0)
+                deallocate({name});
+            PQclear(res);
+            return PQexecParams(m_conn, text.c_str(), count, types, values, lengths, formats, 0);
+        }
+    }
+    return res;
+}
+
+void Session::deallocate(const std::list<std::string>& names)
+{
+    // Only while the connection can take a statement; otherwise the server
+    // keeps them until the connection ends, which does no harm.
+    for (const std::string& name : names) {
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR || PQstatus(m_conn) != CONNECTION_OK)
+            return;
+        PQclear(PQexec(m_conn, ("DEALLOCATE " + name).c_str()));
+    }
+}
+
+std::size_t Session::preparedStatementCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_prepared.preparedCount();
 }
 
 Result Session::run(const SqlStatement& statement, const ParamList& params)

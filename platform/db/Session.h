@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ParamList.h"
+#include "platform/db/PreparedStatements.h"
 #include "platform/db/Result.h"
 #include "platform/db/SqlStatement.h"
 
@@ -86,12 +87,22 @@ public:
     // Closes every query that names this database.
     void closeDatasets();
 
+    // Statements this session keeps prepared on its connection (for tests).
+    std::size_t preparedStatementCount() const;
+
     std::recursive_mutex& mutex() const { return m_mutex; }
 
 private:
     Result run(const SqlStatement& statement, const ParamList& params);
     Result send(const SqlStatement& statement, const ParamList& params, bool textForUntyped,
                 bool* untypedRejected);
+    // Runs through a statement prepared on the connection; nullptr when the
+    // statement is to run unnamed this time.
+    pg_result* execPrepared(const std::string& key, const std::string& text, int count, const unsigned int* types,
+                            const char* const* values, const int* lengths, const int* formats);
+    void deallocate(const std::list<std::string>& names);
+    // The connection changed or was lost: its prepared statements are gone.
+    void forgetPrepared() { m_prepared.clear(); }
     Result runCommand(const char* sql, bool duringCommit);
     [[noreturn]] void fail(pg_result* result, const QString& statement, bool duringCommit);
     void ensureConnected();
@@ -103,6 +114,7 @@ private:
     bool m_owned = false;
     int m_depth = 0;
     std::uint64_t m_txSerial = 0;
+    PreparedStatements m_prepared;
     mutable std::recursive_mutex m_mutex;
 };
 

@@ -323,6 +323,143 @@ TEST_F(SessionTest, ConnectionDroppedDuringCommitIsInDoubt)
     EXPECT_FALSE(session->isConnected());
 }
 
+TEST_F(SessionTest, FloatHeldKeysBindAsIntegers)
+{
+    const struct {
+        QVariant value;
+        const char* type;
+        const char* text;
+    } cases[] = {
+        {QVariant(1001.0), "bigint", "1001"},
+        {QVariant(-7.0), "bigint", "-7"},
+        {QVariant(2.5), "numeric", "2.5"},
+        {QVariant(1e300), "numeric", ""}, // no key; sent as the number it is
+        {QVariant::fromValue<qlonglong>(42), "bigint", "42"},
+    };
+    for (const auto& c : cases) {
+        Query q;
+        q.sql() << "select CAST(pg_typeof(:k) AS text) t, CAST(:k AS text) v";
+        q.paramByName("k").setValue(keyValue(c.value));
+        q.open();
+        EXPECT_EQ(q.fieldByName("t").asString(), c.type) << c.text;
+        if (*c.text) {
+            EXPECT_EQ(q.fieldByName("v").asString(), c.text);
+        }
+    }
+    EXPECT_EQ(keyValue(QVariant(QStringLiteral("15"))), QVariant(QStringLiteral("15")));
+    EXPECT_TRUE(keyValue(QVariant()).isNull());
+    EXPECT_TRUE(keyValue(QVariant(QMetaType(QMetaType::Double))).isNull());
+}
+
+// Statements the server holds prepared on this session's connection.
+int serverPrepared(Session& s)
+{
+    return s.exec("select count(*) from pg_prepared_statements").value(0, 0).toInt();
+}
+
+TEST_F(SessionTest, RepeatedStatementsArePreparedOnceAndGiveTheSameResults)
+{
+    session->exec("create table t_prep (id bigint primary key, v text)");
+    for (int i = 1; i <= 20; ++i) {
+        Query ins;
+        ins.sql() << "insert into t_prep values (:id, :v)";
+        ins.paramByName("id").setAsLargeInt(i);
+        ins.paramByName("v").setAsString(QString("v%1").arg(i));
+        ins.execSql();
+    }
+    // A new query object each time, as the label steps make them.
+    for (int i = 1; i <= 20; ++i) {
+        Query q;
+        q.sql() << "select v from t_prep where id = :id";
+        q.paramByName("id").setAsLargeInt(i);
+        q.open();
+        ASSERT_EQ(q.fieldByName("v").asString(), QString("v%1").arg(i));
+    }
+    EXPECT_EQ(session->preparedStatementCount(), 2u); // the insert and the select
+    EXPECT_EQ(serverPrepared(*session), 2);
+    session->exec("select 'run once'");
+    EXPECT_EQ(session->preparedStatementCount(), 2u);
+    // Other parameter types are another statement for the server.
+    Query q;
+    q.sql() << "select v from t_prep where id = :id";
+    q.paramByName("id").setAsFloat(3);
+    q.open();
+    EXPECT_EQ(q.fieldByName("v").asString(), "v3");
+}
+
+TEST_F(SessionTest, PreparedStatementsSurviveTableChangesAndForeignDeallocation)
+{
+    session->exec("create table t_shape (id int)");
+    session->exec("insert into t_shape values (1)");
+    for (int i = 0; i < 3; ++i)
+        session->exec("select * from t_shape");
+    ASSERT_EQ(session->preparedStatementCount(), 1u);
+
+    // A new column changes what "*" returns: the old plan no longer fits.
+    session->exec("alter table t_shape add column extra text default 'x'");
+    Result r = session->exec("select * from t_shape");
+    EXPECT_EQ(PQnfields(r.get()), 2);
+    EXPECT_EQ(r.value(0, 1), "x");
+
+    // Another user of an attached connection throws every prepared statement away.
+    for (int i = 0; i < 3; ++i)
+        session->exec("select * from t_shape");
+    PQclear(PQexec(session->handle(), "DEALLOCATE ALL"));
+    r = session->exec("select * from t_shape");
+    EXPECT_EQ(PQntuples(r.get()), 1);
+
+    // Inside a transaction the error stands (the transaction cannot go on),
+    // and the next run after it works again.
+    for (int i = 0; i < 3; ++i)
+        session->exec("select * from t_shape");
+    PQclear(PQexec(session->handle(), "DEALLOCATE ALL"));
+    session->startTransaction();
+    EXPECT_THROW(session->exec("select * from t_shape"), DatabaseError);
+    session->rollback();
+    EXPECT_EQ(PQntuples(session->exec("select * from t_shape").get()), 1);
+}
+
+TEST_F(SessionTest, PreparedStatementsAreBoundedAndForgottenWithTheConnection)
+{
+    for (int n = 0; n < 200; ++n)
+        for (int i = 0; i < 2; ++i)
+            session->exec(QString("select %1 as n").arg(n));
+    const int onServer = serverPrepared(*session); // this statement may push one more out
+    EXPECT_LE(session->preparedStatementCount(), 128u);
+    EXPECT_EQ(onServer, static_cast<int>(session->preparedStatementCount()));
+
+    const std::string pid = session->exec("select pg_backend_pid()").value(0, 0).toStdString();
+    db().exec("select pg_terminate_backend(" + pid + ")");
+    EXPECT_THROW(session->exec("select 1"), ConnectionLost);
+    EXPECT_EQ(session->preparedStatementCount(), 0u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(session->exec("select 199 as n").value(0, 0), "199");
+}
+
+TEST(PreparedStatementsTest, OnlyQueriesAndDataChangesArePrepared)
+{
+    const struct {
+        const char* text;
+        bool prepared;
+    } cases[] = {
+        {"SELECT 1", true},
+        {"  select /*PRG #8214*/ 1", true},
+        {"/* note */ -- line\n insert into t values ($1)", true},
+        {" UPDATE t set a = 1", true},
+        {"delete from t", true},
+        {"WITH x AS (select 1) select * from x", true},
+        {"values (1)", true},
+        {"BEGIN", false},
+        {"SET ROLE vorna_user", false},
+        {"create table t (a int)", false},
+        {"SAVEPOINT s", false},
+        {"", false},
+        {"/* only a comment", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreparedStatements::worthPreparing(c.text), c.prepared) << c.text;
+}
+
 TEST_F(SessionTest, UnreachableServerIsAClearErrorWithoutThePassword)
 {
     Session other("Elsewhere");
