@@ -2,6 +2,16 @@
 --
 -- Numeric arguments are declared numeric: the module binds integers as int8
 -- and fractional numbers as numeric, and both convert to numeric implicitly.
+-- Inside, a key argument is compared through vorna.chave(): an integer key
+-- column compared with a numeric value is converted row by row and its index
+-- is of no use.
+
+-- A numeric key value as the integer the key columns hold; a value with a
+-- fraction is no key (null, it matches nothing). Inlined by the planner, so
+-- "id = vorna.chave(p_id)" keeps to the index of id.
+CREATE FUNCTION vorna.chave(p_valor numeric) RETURNS bigint
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT CASE WHEN p_valor = trunc(p_valor) THEN CAST(p_valor AS bigint) END $$;
 
 -- Current company of the session (null until set).
 CREATE FUNCTION vorna.pkg_vorna_get_empresa() RETURNS integer

@@ -4,5 +4,5 @@ CREATE FUNCTION vorna_ven.pkg_layout_exp_setar_data_utilizacao(p_id_layout_exp n
     AS $$
     UPDATE vorna_ven.layout_exp
        SET data_utilizacao = localtimestamp
-     WHERE id_layout_exp = p_id_layout_exp
+     WHERE id_layout_exp = vorna.chave(p_id_layout_exp)
     $$;

@@ -5,5 +5,5 @@ CREATE FUNCTION vorna_pcp.pkg_parametro_balanca_item_setar_porta_serial_balanca(
     AS $$
     UPDATE vorna_pcp.parametro_balanca_item
        SET porta = p_porta
-     WHERE id_parametro_balanca_item = p_id_parametro_balanca_item
+     WHERE id_parametro_balanca_item = vorna.chave(p_id_parametro_balanca_item)
     $$;

@@ -97,7 +97,7 @@ CREATE FUNCTION vorna_pcp.pkg_lote_entrada_cancela_impressao(p_id_lote_entrada n
 BEGIN
     PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(1);
     PERFORM vorna_pcp.pkg_lote_entrada_set_v_motivo_nao_impressao(p_motivo);
-    DELETE FROM vorna_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada;
+    DELETE FROM vorna_pcp.lote_entrada WHERE id_lote_entrada = vorna.chave(p_id_lote_entrada);
     PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(0);
 EXCEPTION WHEN OTHERS THEN
     PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(0);
@@ -118,7 +118,7 @@ BEGIN
                coalesce(l.codigo_almoxarifado, m.codigo_almoxarifado) AS codigo_almoxarifado,
                l.numero_caixa, l.data_producao, l.peso, l.tipo_movimento, l.especie_movimento
           FROM vorna_mat.material m, vorna_ven.produto p, vorna_pcp.lote_entrada l
-         WHERE l.id_lote_entrada = p_id_lote_anterior
+         WHERE l.id_lote_entrada = vorna.chave(p_id_lote_anterior)
            AND p.sequencial_produto = l.sequencial_produto
            AND m.codigo_material = p.codigo_material
     LOOP
@@ -139,12 +139,12 @@ CREATE FUNCTION vorna_pcp.pkg_lote_entrada_restaura_anterior(p_id_lote_anterior 
     AS $$
 BEGIN
     UPDATE vorna_pcp.lote_entrada SET reprocessamento = 0, cancelado = 0
-     WHERE id_lote_entrada = p_id_lote_anterior;
+     WHERE id_lote_entrada = vorna.chave(p_id_lote_anterior);
     DELETE FROM vorna_pcp.conta_corrente_lote cc
      WHERE cc.id_conta_corrente_lote =
            (SELECT max(cc2.id_conta_corrente_lote)
               FROM vorna_pcp.conta_corrente_lote cc2
-             WHERE cc2.id_lote_entrada = p_id_lote_anterior
+             WHERE cc2.id_lote_entrada = vorna.chave(p_id_lote_anterior)
                AND cc2.data_criacao BETWEEN date_trunc('day', localtimestamp)
                                         AND date_trunc('day', localtimestamp) + interval '0.99999 day');
 END
@@ -159,8 +159,8 @@ CREATE FUNCTION vorna_pcp.pkg_lote_entrada_vincula_lote_abate(p_quantidade_peca 
 BEGIN
     UPDATE vorna_pcp.lote_entrada_lote_abate
        SET quantidade_peca = quantidade_peca + p_quantidade_peca
-     WHERE id_lote_entrada = p_id_lote_entrada
-       AND id_lote_abate = p_id_lote_abate;
+     WHERE id_lote_entrada = vorna.chave(p_id_lote_entrada)
+       AND id_lote_abate = vorna.chave(p_id_lote_abate);
     IF NOT FOUND THEN
         INSERT INTO vorna_pcp.lote_entrada_lote_abate
             (quantidade_peca, id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate)
@@ -194,7 +194,7 @@ BEGIN
                i.id_lote_entrada IS NOT NULL AS ocupada
           FROM vorna_pcp.item_prateleira i
           JOIN vorna_pcp.prateleira p ON p.id_prateleira = i.id_prateleira
-         WHERE (v_tipo = 'P' AND p.sequencial_produto = p_sequencial_produto)
+         WHERE (v_tipo = 'P' AND p.sequencial_produto = vorna.chave(p_sequencial_produto))
             OR (v_tipo = 'A' AND p.sequencial_produto IS NULL)),
     alguma_cheia AS (
         SELECT coalesce(bool_or(u.ocupada), false) AS cheia
@@ -243,13 +243,13 @@ BEGIN
            usuario_segunda_via = trim(vorna.usuario())
      WHERE substr(cracha, 1, 4) = substr(p_cracha, 1, 4)
        AND data_abate = p_data_abate
-       AND codigo_empresa = p_codigo_empresa
+       AND codigo_empresa = vorna.chave(p_codigo_empresa)
        AND coalesce(imprimiu, 0) = 1;
     IF NOT FOUND THEN
         UPDATE vorna_pec.registro_abate SET imprimiu = 1
          WHERE substr(cracha, 1, 4) = substr(p_cracha, 1, 4)
            AND data_abate = p_data_abate
-           AND codigo_empresa = p_codigo_empresa;
+           AND codigo_empresa = vorna.chave(p_codigo_empresa);
     END IF;
 END
 $$;
@@ -259,10 +259,17 @@ CREATE INDEX ix_registro_abate_cracha4_data_abate ON vorna_pec.registro_abate (s
 
 -- State of a production order as the production control sees it: "Iniciada"
 -- while its time history is open and running.
+--
+-- PL/pgSQL rather than SQL: the label checks call these routines for every
+-- box, and PL/pgSQL keeps a statement's plan for the session while a SQL
+-- function that cannot be inlined is planned again on every call.
 CREATE FUNCTION vorna_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(p_id_tabela_pcp numeric)
     RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+DECLARE
+    v_situacao text;
+BEGIN
     SELECT CASE
              WHEN t.data_encerramento IS NOT NULL THEN 'Encerrada'
              WHEN h.situacao IS NULL THEN 'Não Iniciada'
@@ -272,12 +279,15 @@ CREATE FUNCTION vorna_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(p_i
              ELSE 'Não Iniciada'
            END
       FROM (SELECT 1) um
-      LEFT JOIN vorna_pcp.tabela_pcp t ON t.id_tabela_pcp = p_id_tabela_pcp
+      LEFT JOIN vorna_pcp.tabela_pcp t ON t.id_tabela_pcp = vorna.chave(p_id_tabela_pcp)
       LEFT JOIN LATERAL (SELECT x.situacao, x.data_fim
                            FROM vorna_pcp.historico_horas_tabela_pcp x
-                          WHERE x.id_tabela_pcp = p_id_tabela_pcp
+                          WHERE x.id_tabela_pcp = vorna.chave(p_id_tabela_pcp)
                           ORDER BY x.data_inicio DESC NULLS LAST
                           LIMIT 1) h ON true
+      INTO v_situacao;
+    RETURN v_situacao;
+END
 $$;
 
 -- Boxes of an order by product (traceable pieces, order item closing) and of
@@ -292,53 +302,60 @@ CREATE INDEX ix_lote_entrada_id_item_tabela_pcp_sequencial_produto
 -- raw material, carcasses of the order's slaughter day) times the item's
 -- factor, less the pieces already packed of the product, of its group (each
 -- box weighed by its own item's factor) and of its compositions.
+-- PL/pgSQL for its plan kept per session (see above).
 CREATE FUNCTION vorna_pcp.quantidade_pc_restante(p_codigo_produto text, p_id_item_tabela_pcp numeric)
     RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+DECLARE
+    v_restante numeric;
+BEGIN
 WITH item AS (
     SELECT i.id_tabela_pcp, i.id_ordem_venda, i.sequencial_produto, i.fator_rastreabilidade_desossa AS fator,
            t.data_programacao, t.id_linha_producao, lp.codigo_empresa
       FROM vorna_pcp.item_tabela_pcp i
       JOIN vorna_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
       LEFT JOIN vorna_pcp.linha_producao lp ON lp.id_linha_producao = t.id_linha_producao
-     WHERE i.id_item_tabela_pcp = p_id_item_tabela_pcp),
+     WHERE i.id_item_tabela_pcp = vorna.chave(p_id_item_tabela_pcp)),
 produto AS (
     SELECT p.sequencial_produto, p.id_grupo
       FROM vorna_ven.produto p, item
      WHERE p.codigo_produto = p_codigo_produto
      ORDER BY (p.sequencial_produto = item.sequencial_produto) DESC NULLS LAST, p.sequencial_produto
      LIMIT 1),
+-- The order's boxes read once, one row per product, item and pieces per
+-- box; the sums below add "boxes × pieces" over these rows, which is exact.
+caixas AS (
+    SELECT l.sequencial_produto, l.id_item_tabela_pcp, l.quantidade, count(*) AS caixas
+      FROM vorna_pcp.lote_entrada l, item
+     WHERE l.id_tabela_pcp = item.id_tabela_pcp
+     GROUP BY l.sequencial_produto, l.id_item_tabela_pcp, l.quantidade),
 produzido_produto AS (
-    SELECT coalesce(sum(l.quantidade), 0) AS pecas
-      FROM vorna_pcp.lote_entrada l, item, produto
-     WHERE l.id_tabela_pcp = item.id_tabela_pcp
-       AND l.sequencial_produto = produto.sequencial_produto),
+    SELECT coalesce(sum(c.quantidade * c.caixas), 0) AS pecas
+      FROM caixas c, produto
+     WHERE c.sequencial_produto = produto.sequencial_produto),
 produzido_grupo AS (
-    SELECT coalesce(round(sum(CASE WHEN coalesce(ii.fator_rastreabilidade_desossa, 1) = 0 THEN l.quantidade
-                                   ELSE l.quantidade / coalesce(ii.fator_rastreabilidade_desossa, 1) END)
+    SELECT coalesce(round(sum(c.caixas * CASE WHEN coalesce(ii.fator_rastreabilidade_desossa, 1) = 0 THEN c.quantidade
+                                              ELSE c.quantidade / coalesce(ii.fator_rastreabilidade_desossa, 1) END)
                           * max(item.fator), 2), 0) AS pecas
-      FROM vorna_pcp.lote_entrada l
-      JOIN vorna_ven.produto pg ON pg.sequencial_produto = l.sequencial_produto
-      LEFT JOIN vorna_pcp.item_tabela_pcp ii ON ii.id_item_tabela_pcp = l.id_item_tabela_pcp,
+      FROM caixas c
+      JOIN vorna_ven.produto pg ON pg.sequencial_produto = c.sequencial_produto
+      LEFT JOIN vorna_pcp.item_tabela_pcp ii ON ii.id_item_tabela_pcp = c.id_item_tabela_pcp,
            item, produto
-     WHERE l.id_tabela_pcp = item.id_tabela_pcp
-       AND pg.id_grupo = produto.id_grupo
-       AND l.sequencial_produto <> produto.sequencial_produto),
+     WHERE pg.id_grupo = produto.id_grupo
+       AND c.sequencial_produto <> produto.sequencial_produto),
 composicao_do_produto AS (
     SELECT coalesce(max(s.pecas), 0) AS pecas
-      FROM (SELECT sum(l.quantidade) AS pecas
-              FROM vorna_pcp.lote_entrada l
-              JOIN vorna_ven.produto pc ON pc.sequencial_produto = l.sequencial_produto, item, produto
-             WHERE l.id_tabela_pcp = item.id_tabela_pcp
-               AND pc.id_grupo IN (SELECT f.id_grupo FROM vorna_pcp.familia_composicao_produto f
+      FROM (SELECT sum(c.quantidade * c.caixas) AS pecas
+              FROM caixas c
+              JOIN vorna_ven.produto pc ON pc.sequencial_produto = c.sequencial_produto, produto
+             WHERE pc.id_grupo IN (SELECT f.id_grupo FROM vorna_pcp.familia_composicao_produto f
                                     WHERE f.sequencial_produto = produto.sequencial_produto)
-             GROUP BY l.sequencial_produto) s),
+             GROUP BY c.sequencial_produto) s),
 composicao_do_grupo AS (
-    SELECT coalesce(sum(l.quantidade), 0) AS pecas
-      FROM vorna_pcp.lote_entrada l, item, produto
-     WHERE l.id_tabela_pcp = item.id_tabela_pcp
-       AND l.sequencial_produto IN (SELECT f.sequencial_produto FROM vorna_pcp.familia_composicao_produto f
+    SELECT coalesce(sum(c.quantidade * c.caixas), 0) AS pecas
+      FROM caixas c, produto
+     WHERE c.sequencial_produto IN (SELECT f.sequencial_produto FROM vorna_pcp.familia_composicao_produto f
                                      WHERE f.id_grupo = produto.id_grupo)),
 desossa AS (
     SELECT count(*) AS cabecas
@@ -369,7 +386,10 @@ carcacas AS (
 SELECT round((desossa.cabecas + carcacas.cabecas) * item.fator
              - (produzido_produto.pecas + produzido_grupo.pecas
                 + composicao_do_produto.pecas + composicao_do_grupo.pecas), 2)
-  FROM item, desossa, carcacas, produzido_produto, produzido_grupo, composicao_do_produto, composicao_do_grupo
+  INTO v_restante
+  FROM item, desossa, carcacas, produzido_produto, produzido_grupo, composicao_do_produto, composicao_do_grupo;
+RETURN v_restante;
+END
 $$;
 
 -- Weighings of an order by line; carcasses by slaughter day.
