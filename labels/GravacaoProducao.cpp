@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
+#include "platform/db/Param.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/sys/NumberConversion.h"
@@ -70,7 +71,7 @@ QString GravacaoProducao::GeraNumeroCaixa()
             m_db,
             QStringLiteral(" select /*PRG #8214*/         lp.codigo_fabrica    from vorna_pcp.linha_producao lp"
                            "   where lp.id_linha_producao = :id_linha_producao "),
-            {{QStringLiteral("id_linha_producao"), m_etiqueta.idLinhaProducao}});
+            {{QStringLiteral("id_linha_producao"), vorna::db::keyValue(m_etiqueta.idLinhaProducao)}});
         m_etiqueta.codigoFabricaCodBar = fabrica.toString();
     } catch (const vorna::db::DatabaseError&) {
         // The previous factory code stays.
@@ -80,7 +81,7 @@ QString GravacaoProducao::GeraNumeroCaixa()
         const auto empresa = ConsultaProducao::valor(
             kDataBase,
             QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_PCP.LINHA_PRODUCAO WHERE ID_LINHA_PRODUCAO = :1"),
-            {{QStringLiteral("1"), m_etiqueta.idLinhaProducao}});
+            {{QStringLiteral("1"), vorna::db::keyValue(m_etiqueta.idLinhaProducao)}});
         vorna::db::Query q(m_db);
         q.setSql(QStringLiteral(" select /*PRG #8214*/ p.*,         e.sif,         p.imprime_empresa"
                                 "    from vorna_pcp.parametro_numero_etiqueta p,         vorna_fis.empresa e"
@@ -222,7 +223,7 @@ void GravacaoProducao::vinculaEtiquetasInternas()
                                                  " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
                                   {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
                                    {QStringLiteral("ID_ETIQUETA_INTERNA"),
-                                    internas->fieldByName(QStringLiteral("ID")).value()}});
+                                    vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value())}});
         internas->next();
     }
     internas->close();
@@ -356,7 +357,7 @@ void GravacaoProducao::AtualizaRegistroAbate()
     const auto& e = m_etiqueta;
     const Parametros parametros{{QStringLiteral("CRACHA"), e.cracha},
                                 {QStringLiteral("DATA_ABATE"), ConsultaProducao::dataHora(e.dataAbate)},
-                                {QStringLiteral("CODIGO_EMPRESA"), e.codigoEmpresa}};
+                                {QStringLiteral("CODIGO_EMPRESA"), vorna::db::keyValue(e.codigoEmpresa)}};
     if (e.seta2ViaImpressa) {
         ConsultaProducao::valor(
             m_db,
@@ -417,8 +418,8 @@ void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const Q
             QStringLiteral("    AND p.codigo_produto = :codigo_produto"),
             QStringLiteral("  GROUP BY i.situacao, i.quantidade_produzir, i.tolerancia"),
         });
-        q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(etiqueta.idTabelaPcp);
-        q.paramByName(QStringLiteral("id_item_tabela_pcp")).setValue(etiqueta.idItemTabelaPcp);
+        q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(vorna::db::keyValue(etiqueta.idTabelaPcp));
+        q.paramByName(QStringLiteral("id_item_tabela_pcp")).setValue(vorna::db::keyValue(etiqueta.idItemTabelaPcp));
         q.paramByName(QStringLiteral("codigo_produto")).setAsString(etiqueta.codigoProduto);
         q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A"))
@@ -433,8 +434,8 @@ void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const Q
                                                  "    set situacao = 'C' "
                                                  "  where id_item_tabela_pcp = :id_item_tabela_pcp"
                                                  "    and sequencial_produto = :sequencial_produto"),
-                                  {{QStringLiteral("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp},
-                                   {QStringLiteral("sequencial_produto"), etiqueta.sequencialProduto}});
+                                  {{QStringLiteral("id_item_tabela_pcp"), vorna::db::keyValue(etiqueta.idItemTabelaPcp)},
+                                   {QStringLiteral("sequencial_produto"), vorna::db::keyValue(etiqueta.sequencialProduto)}});
     } catch (const std::exception&) {
         // Closing the item is housekeeping: the label is valid regardless.
     }

@@ -64,7 +64,7 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
                  << QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L ")
                  << QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP ")
                  << QStringLiteral("   AND L.NOVO_LAYOUT = 1 ");
-    layout.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayout);
+    layout.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setValue(vorna::db::keyValue(idLayout));
     layout.open();
     if (layout.isEmpty())
         throw ErroEtiqueta(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));

@@ -144,7 +144,7 @@ LayoutPorCampos::Texto LayoutPorCampos::Gera(const QString& databaseName, double
                  << QStringLiteral("  JOIN vorna_ven.layout_exp_registro r ON r.id_layout_exp_registro = l.id_layout_exp_registro")
                  << QStringLiteral(" WHERE r.id_layout_exp = :id_layout_exp")
                  << QStringLiteral("   ORDER BY r.ordem, l.ordem");
-    campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(idLayout);
+    campos.paramByName(QStringLiteral("id_layout_exp")).setValue(vorna::db::keyValue(idLayout));
     campos.open();
     QStringList expressoes;
     for (campos.first(); !campos.eof(); campos.next()) {

@@ -63,7 +63,7 @@ QVariant RotinasEtiquetaBanco::EmpresaDaLinha(double idLinhaProducao)
     Query q(kDataBase);
     q.sql() << QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_PCP.LINHA_PRODUCAO")
             << QStringLiteral(" WHERE ID_LINHA_PRODUCAO = :id_linha_producao");
-    q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(idLinhaProducao);
+    q.paramByName(QStringLiteral("id_linha_producao")).setValue(vorna::db::keyValue(idLinhaProducao));
     return primeiroValor(q);
 }
 

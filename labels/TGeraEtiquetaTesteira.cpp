@@ -206,7 +206,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
                  << QStringLiteral("       coalesce(L.NOVO_LAYOUT, 0) NOVO_LAYOUT")
                  << QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L")
                  << QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT");
-    layout.paramByName(QStringLiteral("ID_LAYOUT")).setAsFloat(idLayout);
+    layout.paramByName(QStringLiteral("ID_LAYOUT")).setValue(vorna::db::keyValue(idLayout));
     layout.open();
     if (layout.isEmpty()) {
         mostra(QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id), kFonteLayout, true);

@@ -6,6 +6,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
+#include "platform/db/Param.h"
 #include "platform/db/Query.h"
 #include "platform/sys/DateTimeFormat.h"
 #include "platform/sys/NumberConversion.h"
@@ -157,7 +158,8 @@ bool ValidacaoEtiqueta::validaCadastro()
                 m_dbPrincipal,
                 QStringLiteral("SELECT DESCRICAO FROM VORNA_VEN.PRODUTO_PCP WHERE SEQUENCIAL_PRODUTO = :1"
                                " AND (ID_IDIOMA = :idioma)"),
-                {{QStringLiteral("1"), e.sequencialProduto}, {QStringLiteral("idioma"), e.idIdioma}});
+                {{QStringLiteral("1"), vorna::db::keyValue(e.sequencialProduto)},
+                 {QStringLiteral("idioma"), vorna::db::keyValue(e.idIdioma)}});
         } catch (const vorna::db::DatabaseError&) {
             descricao = QVariant();
         }
@@ -185,8 +187,7 @@ bool ValidacaoEtiqueta::validaSituacaoItem()
             QStringLiteral("    AND p.sequencial_produto = i.sequencial_produto "),
             QStringLiteral("    AND p.codigo_produto = :codigo_produto "),
         });
-        q.paramByName(QStringLiteral("id_item_tabela_pcp"))
-            .setValue(e.idItemTabelaPcp.isNull() ? QVariant() : QVariant(e.idItemTabelaPcp.toDouble()));
+        q.paramByName(QStringLiteral("id_item_tabela_pcp")).setValue(vorna::db::keyValue(e.idItemTabelaPcp));
         q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
         q.open();
         if (q.isEmpty())
@@ -275,7 +276,7 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
                                    "   AND m.codigo_material = mp.codigo_material"
                                    "   AND pmp.codigo_material = m.codigo_material"
                                    " LIMIT 1"),
-                    {{QStringLiteral("sequencial_produto"), e.sequencialProduto}});
+                    {{QStringLiteral("sequencial_produto"), vorna::db::keyValue(e.sequencialProduto)}});
                 if (!possui)
                     return falha(QStringLiteral("Rendimento ativado!!!\rProduto ") + e.codigoProduto.trimmed() +
                                      QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.") +
@@ -334,8 +335,7 @@ void ValidacaoEtiqueta::BuscaRastreioOrigem(TRastreioOrigem& rastreio, const QVa
         QStringLiteral(" GROUP BY r.id_recepcao_produto, r.data_recepcao, i.id_recepcao_item_rastreado,"),
         QStringLiteral("          pr.codigo_produto, pr.descricao, i.sif, pr.codigo_unidade_medida"),
     });
-    q.paramByName(QStringLiteral("id_recepcao_item_rastreado"))
-        .setValue(idRastreioOrigem.isNull() ? QVariant() : QVariant(idRastreioOrigem.toDouble()));
+    q.paramByName(QStringLiteral("id_recepcao_item_rastreado")).setValue(vorna::db::keyValue(idRastreioOrigem));
     q.open();
     if (q.isEmpty())
         return;
