@@ -1,7 +1,9 @@
 // Time per label of a box that is validated, recorded and printed, with
 // 10,000 and then 1,000,000 boxes already in the plant's box table, in the
-// same run: the checks and the recording alone, and whole label jobs
-// printing to a network label printer (the raw printer sink on loopback).
+// same run: the checks (every one a station can switch on, traceable pieces
+// included) and the recording alone, the cancellation of a box whose label
+// failed, and whole label jobs printing to a network label printer (the raw
+// printer sink on loopback).
 // Target: under 10 ms median per validated, recorded and printed box, and no
 // growth with the table's size. Run from the build tree (the sink is found
 // there); it builds a private PostgreSQL cluster of its own.
@@ -20,7 +22,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +35,7 @@ using namespace vorna::labels;
 namespace {
 
 constexpr int kEtiquetas = 300;
+constexpr int kCancelamentos = 50;
 
 class AvisoContado final : public AvisoImpressao {
 public:
@@ -89,7 +93,7 @@ TEtiqueta caixa(const QString& db)
     e.qtdPcMaxima = 10;
     e.pesoMinimo = 5;
     e.pesoMaximo = 30;
-    e.validaIdiomaProduto = e.validarDataValidade = e.utilizaRendimento = true;
+    e.validaIdiomaProduto = e.validarDataValidade = e.utilizaRendimento = e.validaPcPrdRastreabilidade = true;
     e.producao = 1;
     e.OrdemProducaoGenerica = true;
     e.idRastreioOrigem = 1;
@@ -124,12 +128,19 @@ void preenche(vorna::test::TestDatabase& db, long total)
             " select nextval('vorna_pcp.sq_lote_entrada'), 'F' || g, current_date - (g % 700), 1 + g % 4,"
             " 10 + g % 20, 1 + g % 9, 1 + g % 5, 'ESTACAO' || (g % 30), current_date + 90 - (g % 700)"
             " from generate_series(" + std::to_string(atual + 1) + ", " + std::to_string(total) + ") g");
-    db.exec("analyze vorna_pcp.lote_entrada");
+    // Vacuumed as a plant's tables are in steady use; otherwise the server's
+    // own vacuum of the new rows runs during the measurement.
+    db.exec("vacuum analyze vorna_pcp.lote_entrada");
 }
 
 void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QString& porta, long tamanho)
 {
     preenche(db, tamanho);
+    // Every size starts with an empty order: the boxes of an earlier size
+    // become boxes of other orders. (The order checks add up the boxes of
+    // their order, so they grow with the order, not with the table.)
+    db.exec("update vorna_pcp.lote_entrada set id_tabela_pcp = null, id_item_tabela_pcp = null,"
+            " id_rastreio_origem = null where id_tabela_pcp = 1");
     // A plan big enough that the generic order item never closes during the run.
     db.exec("update vorna_pcp.item_tabela_pcp set quantidade_produzir = 1e9, situacao = 'A'");
 
@@ -162,6 +173,19 @@ void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStrin
         }
     }
 
+    // A box whose label failed, taken back ("04-"): the deletion by its id
+    // and the reason kept.
+    std::vector<double> cancelamento;
+    for (int i = 0; i < kCancelamentos; ++i) {
+        GravacaoProducao g(e, nomeThread, aviso);
+        e.numeroCaixa = g.GeraNumeroCaixa();
+        g.GravaLoteEntrada();
+        QElapsedTimer t;
+        t.start();
+        g.CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+        cancelamento.push_back(t.nsecsElapsed() / 1e6);
+    }
+
     // Whole jobs: validated, recorded and printed, one label after another.
     auto tela = std::make_shared<TelaCronometrada>();
     QObject status;
@@ -171,18 +195,25 @@ void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStrin
     job.portaImpressora = porta;
     job.BarraStatus = &status;
     const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(job, false, tela, std::make_shared<RotinasEtiquetaBanco>());
-    while (!tarefa->FprocessoTerminado()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::usleep(200);
-    }
+    // The screen steps of the job are calls into this thread: an event loop
+    // answers them as a station's screen does.
+    QEventLoop laco;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (tarefa->FprocessoTerminado())
+            laco.quit();
+    });
+    vigia.start(5);
+    laco.exec();
     QCoreApplication::processEvents();
     std::vector<double> completa;
     for (size_t i = 1; i < tela->marcas.size(); ++i)
         completa.push_back((tela->marcas[i] - tela->marcas[i - 1]) / 1e6);
 
-    std::printf("%9ld boxes | round trip %5.2f ms | checks %6.2f ms | recording %6.2f ms | validated+recorded+printed %6.2f ms"
-                " (median of %zu; %d messages%s%s)\n",
-                tamanho, mediana(idaEVolta), mediana(validacao), mediana(gravacao), mediana(completa), completa.size(), tela->falhas,
+    std::printf("%9ld boxes | round trip %5.2f ms | checks %6.2f ms | recording %6.2f ms | cancellation %6.2f ms"
+                " | validated+recorded+printed %6.2f ms (median of %zu; %d messages%s%s)\n",
+                tamanho, mediana(idaEVolta), mediana(validacao), mediana(gravacao), mediana(cancelamento),
+                mediana(completa), completa.size(), tela->falhas,
                 tela->falhas ? ": " : "", tela->falhas ? qUtf8Printable(tela->ultima.left(120)) : "");
     std::fflush(stdout);
 }
@@ -204,6 +235,10 @@ int main(int argc, char** argv)
             " values (401, 401, 1, 0)");
     db.exec("insert into vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
             " conteudo) values (40101, 401, 1, 'V', 'N'), (40102, 401, 2, 'V', 'P')");
+    // Deboned heads enough for every box's pieces (traceability on).
+    db.exec("update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 1000000 where id_item_tabela_pcp = 1");
+    db.exec("insert into vorna_pec.pesagem_desossa (id_pesagem_desossa, id_tabela_pcp, id_linha_producao,"
+            " sequencial_produto) select g, 1, 1, 1 from generate_series(1, 10) g");
     // The traced reception the checks read.
     db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
             " id_item_recepcao_produto, id_rastreio_origem) values (nextval('vorna_pcp.sq_lote_entrada'), 'R1', 2,"
