@@ -1,6 +1,7 @@
 #include "forms/FiltroSql.h"
 
 #include "forms/ClausulasSql.h"
+#include "platform/db/Param.h"
 #include "platform/sys/NumberConversion.h"
 
 #include <QDate>
@@ -31,8 +32,10 @@ QVariant valorTipado(const QString& texto, FiltroSql::Tipo tipo)
     }
     case FiltroSql::Tipo::Numero: {
         double numero = 0;
+        // A whole number travels as an integer: compared with an integer
+        // column (a code, an id) the column's index still serves.
         if (vorna::sys::tryStrToFloat(texto, numero))
-            return numero;
+            return vorna::db::keyValue(numero);
         // Sent as text: the server refuses it for the number column, so the
         // test of the new statement fails and the user is told.
         return texto;

@@ -58,6 +58,8 @@ TEST(PesquisaSqlTest, SearchReplacesTheConditionAndKeepsTheOrdering)
     }
 }
 
+QVariant inteiro(qlonglong n) { return QVariant::fromValue(n); }
+
 std::vector<FiltroSql::Campo> campos()
 {
     return {{"codigo", FiltroSql::Tipo::Numero}, {"descricao", FiltroSql::Tipo::Texto},
@@ -73,7 +75,7 @@ TEST(FiltroSqlTest, TwoRowsJoinedWithOuKeepTheOrderingLinesAtTheEnd)
     EXPECT_EQ(r.linhas, (QStringList{"SELECT codigo, descricao FROM demo", W, "WHERE ", "  \"codigo\" = :FILTRO_1",
                                      "OR  \"descricao\" LIKE :FILTRO_2", O, "ORDER BY codigo"}));
     ASSERT_EQ(r.parametros.size(), 2u);
-    EXPECT_EQ(r.parametros[0].second, QVariant(1.0));
+    EXPECT_EQ(r.parametros[0].second, inteiro(1));
     EXPECT_EQ(r.parametros[1].second, QVariant(QString("%x' OR '1'='1%")));
     EXPECT_EQ(FiltroSql::linhasTeste(r),
               (QStringList{"SELECT codigo, descricao FROM demo", W, "WHERE (", "  \"codigo\" = :FILTRO_1",
@@ -99,17 +101,19 @@ TEST(FiltroSqlTest, EveryOperatorBindsItsValues)
         {{"E", "descricao", "INICIADO", " Pi ", ""}, "  \"descricao\" LIKE :FILTRO_1", {QString("Pi%")}},
         {{"E", "descricao", "FINALIZADO", "ha", ""}, "  \"descricao\" LIKE :FILTRO_1", {QString("%ha")}},
         {{"E", "codigo", "CONTENDO", "1", ""}, "  CAST(\"codigo\" AS VARCHAR) LIKE :FILTRO_1", {QString("%1%")}},
-        {{"E", "codigo", "DIFERENTE", "2", ""}, "  \"codigo\" <> :FILTRO_1", {2.0}},
-        {{"E", "codigo", "MAIOR", "2", ""}, "  \"codigo\" > :FILTRO_1", {2.0}},
-        {{"E", "codigo", "MAIOR IGUAL", "2", ""}, "  \"codigo\" >= :FILTRO_1", {2.0}},
-        {{"E", "codigo", "MENOR", "2", ""}, "  \"codigo\" < :FILTRO_1", {2.0}},
-        {{"E", "codigo", "MENOR IGUAL", "2", ""}, "  \"codigo\" <= :FILTRO_1", {2.0}},
-        {{"E", "codigo", "ENTRE", "2", "4"}, "  \"codigo\" BETWEEN :FILTRO_1 AND :FILTRO_1_2", {2.0, 4.0}},
+        {{"E", "codigo", "DIFERENTE", "2", ""}, "  \"codigo\" <> :FILTRO_1", {inteiro(2)}},
+        {{"E", "codigo", "MAIOR", "2", ""}, "  \"codigo\" > :FILTRO_1", {inteiro(2)}},
+        {{"E", "codigo", "MAIOR IGUAL", "2", ""}, "  \"codigo\" >= :FILTRO_1", {inteiro(2)}},
+        {{"E", "codigo", "MENOR", "2", ""}, "  \"codigo\" < :FILTRO_1", {inteiro(2)}},
+        {{"E", "codigo", "MENOR IGUAL", "2", ""}, "  \"codigo\" <= :FILTRO_1", {inteiro(2)}},
+        {{"E", "codigo", "ENTRE", "2", "4"}, "  \"codigo\" BETWEEN :FILTRO_1 AND :FILTRO_1_2", {inteiro(2), inteiro(4)}},
         {{"E", "descricao", "DENTRO", "a, b'c", ""}, "  \"descricao\" IN (:FILTRO_1_1, :FILTRO_1_2)",
          {QString("a"), QString("b'c")}},
         {{"E", "descricao", "NULO", "", ""}, "  \"descricao\" IS NULL", {}},
         {{"E", "data_cadastro", "IGUAL", "15/02/2026", ""}, "  \"data_cadastro\" = :FILTRO_1",
          {QDateTime(QDate(2026, 2, 15), QTime(0, 0))}},
+        // Whole numbers go as integers (an integer column's index serves), others as they are.
+        {{"E", "codigo", "IGUAL", "2,5", ""}, "  \"codigo\" = :FILTRO_1", {2.5}},
         // Not a number: sent as text so that the server refuses it.
         {{"E", "codigo", "IGUAL", "abc", ""}, "  \"codigo\" = :FILTRO_1", {QString("abc")}},
     };
@@ -120,6 +124,8 @@ TEST(FiltroSqlTest, EveryOperatorBindsItsValues)
         for (const auto& p : r.parametros)
             valores.push_back(p.second);
         EXPECT_EQ(valores, c.valores) << c.criterio.OPERADOR.toStdString();
+        for (size_t i = 0; i < valores.size() && i < c.valores.size(); ++i)
+            EXPECT_EQ(valores[i].typeId(), c.valores[i].typeId()) << c.criterio.OPERADOR.toStdString();
     }
 }
 
