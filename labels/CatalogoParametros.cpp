@@ -95,6 +95,21 @@ bool declarado(const QStringList& declarados, const char* nome)
     return declarados.contains(QLatin1String(nome), Qt::CaseInsensitive);
 }
 
+// Catalogue names whose numbers are keys of plant tables.
+bool ehChave(const QString& nome)
+{
+    static const QStringList chaves{
+        QStringLiteral("ID_LOTE_ENTRADA"),    QStringLiteral("ID_IDIOMA"),
+        QStringLiteral("NUMERO_LOTE"),        QStringLiteral("SEQUENCIAL_PRODUTO"),
+        QStringLiteral("CODIGO_EMPRESA"),     QStringLiteral("EMPRESA"),
+        QStringLiteral("CLIENTE"),            QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR"),
+        QStringLiteral("ID_CARCACA_PESAGEM"), QStringLiteral("EMPRESA_CONECTADA"),
+        QStringLiteral("ID_PALLET"),          QStringLiteral("ID_GANCHEIRA"),
+        QStringLiteral("ID_TABELA_PCP"),      QStringLiteral("ID_ITEM_TABELA_PCP"),
+    };
+    return chaves.contains(nome, Qt::CaseInsensitive);
+}
+
 vorna::db::FieldType tipoCampo(int tipoDados)
 {
     using vorna::db::FieldType;
@@ -187,6 +202,8 @@ void CatalogoParametros::Vincula(vorna::db::Param& parametro, const QVariant& va
             throw std::invalid_argument("value does not convert");
     }
     parametro.setTypedValue(valor, tipo);
+    if (tipo == vorna::db::FieldType::Float && !parametro.isNull() && ehChave(parametro.name()))
+        parametro.setValue(vorna::db::keyValue(parametro.value()));
 }
 
 } // namespace vorna::labels

@@ -37,7 +37,11 @@ public:
 
     // Binds a value with the plant's type code (1 text, 3 integer, 6 number,
     // 9 date, 11 date-time). Throws std::invalid_argument when the value does
-    // not convert to that type or the code is unknown.
+    // not convert to that type or the code is unknown. A number under a key
+    // name of the catalogue (ids, product and company codes) that is whole is
+    // bound as an integer, so a layout query comparing it with its key column
+    // keeps to the key's index; other numbers (weights, pieces) stay numbers,
+    // so arithmetic on them in a layout query is never integer arithmetic.
     static void Vincula(vorna::db::Param& parametro, const QVariant& valor, int tipoDados);
 };
 

@@ -242,4 +242,30 @@ TEST_F(ImpressaoZPLTest, CatalogueEntriesFollowTheJobAndAdditionalParametersCome
     EXPECT_EQ(outra.Items(0)->tipoDados, 6);
 }
 
+TEST(CatalogoParametrosVinculaTest, WholeKeysBindAsIntegersOtherNumbersStayNumbers)
+{
+    using vorna::db::FieldType;
+    const struct {
+        const char* nome;
+        QVariant valor;
+        FieldType tipo;
+    } casos[] = {
+        {"ID_LOTE_ENTRADA", QVariant(1001.0), FieldType::LargeInt},
+        {"id_tabela_pcp", QVariant(QStringLiteral("5")), FieldType::LargeInt},
+        {"CODIGO_EMPRESA", QVariant(7), FieldType::LargeInt},
+        {"ID_LOTE_ENTRADA", QVariant(2.5), FieldType::Float}, // no key: compared as the number it is
+        {"PESO", QVariant(20.0), FieldType::Float},           // ":PESO / :QUANTIDADE" stays a division of numbers
+        {"QUANTIDADE", QVariant(3.0), FieldType::Float},
+    };
+    for (const auto& c : casos) {
+        vorna::db::Param p(QString::fromLatin1(c.nome));
+        CatalogoParametros::Vincula(p, c.valor, 6);
+        EXPECT_EQ(p.dataType(), c.tipo) << c.nome;
+        EXPECT_EQ(p.value().toDouble(), c.valor.toDouble()) << c.nome;
+    }
+    vorna::db::Param nulo(QStringLiteral("ID_PALLET"));
+    CatalogoParametros::Vincula(nulo, QVariant(), 6);
+    EXPECT_TRUE(nulo.isNull());
+}
+
 } // namespace
