@@ -29,6 +29,10 @@ namespace vorna::db {
 // startTransaction() joins an open transaction (depth counter); commit() commits
 // when the outermost level commits; rollback() rolls the whole transaction back.
 //
+// Statements: a query or data change the session runs a second time is
+// prepared on its connection and runs prepared from then on (see
+// PreparedStatements); a one-off statement runs unnamed.
+//
 // Threads: one libpq connection serves one thread at a time, so every statement
 // runs under the session's recursive mutex. Statements of several threads on one
 // session share its transaction; a thread that needs a transaction of its own
