@@ -19,7 +19,9 @@ public:
     bool fecha() override;
     QString errorString() const override { return m_socket.errorString(); }
 
-    // Process-wide time-outs in milliseconds (defaults 5000 and 10000).
+    // Process-wide time-outs in milliseconds (defaults 5000 and 10000). The
+    // write time-out also bounds a device port (PortaArquivo) that stops
+    // taking bytes.
     static void setTempos(int conexaoMs, int escritaMs);
     static int tempoConexaoMs();
     static int tempoEscritaMs();

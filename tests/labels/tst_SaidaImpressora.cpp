@@ -8,6 +8,7 @@
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -19,6 +20,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <pty.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -202,6 +204,39 @@ TEST_F(SaidaImpressoraTest, TextReachesAPtyPort)
     socat.terminate();
     socat.waitForFinished();
     EXPECT_EQ(recebido, QByteArray("^XA^FDpty^FS^XZ\r\n"));
+}
+
+TEST_F(SaidaImpressoraTest, DevicePrinterThatStopsTakingDataFailsWithinTheTimeOutAndFreesThePort)
+{
+    // A serial printer that is switched off: its line takes a few kilobytes
+    // into the driver's buffer and then nothing.
+    int mestre = -1, escravo = -1;
+    char nome[128] = {};
+    ASSERT_EQ(::openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+    ::close(escravo);
+    const QString dispositivo = QString::fromLocal8Bit(nome);
+    QString etiqueta = "^XA";
+    while (etiqueta.size() < 1024 * 1024)
+        etiqueta += "^FO10,10^FDlinha de teste^FS";
+    etiqueta += "^XZ";
+
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(erroTexto(saida, etiqueta, dispositivo),
+              "Problemas ao abrir conexão com a porta " + dispositivo + " da impressora !");
+    EXPECT_LT(relogio.elapsed(), 10000);
+
+    // The next label on a port that takes it goes through.
+    EXPECT_EQ(erroTexto(saida, "^XA^XZ", caminho("seguinte.prn")), "");
+    EXPECT_EQ(conteudo(caminho("seguinte.prn")), QByteArray("^XA^XZ\r\n"));
+    ::close(mestre);
+}
+
+TEST_F(SaidaImpressoraTest, MissingDeviceIsAnErrorAndNoFileIsMade)
+{
+    const QString ausente = QStringLiteral("/dev/vorna-impressora-ausente");
+    EXPECT_FALSE(erroTexto(saida, "^XA^XZ", ausente).isEmpty());
+    EXPECT_FALSE(QFile::exists(ausente));
 }
 
 TEST_F(SaidaImpressoraTest, NetworkPrinterGetsEachLabelAsOneJob)
