@@ -113,6 +113,15 @@ void PreparedStatements::clear()
     m_index.clear();
 }
 
+std::list<std::string> PreparedStatements::names() const
+{
+    std::list<std::string> result;
+    for (const auto& entry : m_order)
+        if (!entry.second.name.empty())
+            result.push_back(entry.second.name);
+    return result;
+}
+
 std::size_t PreparedStatements::preparedCount() const
 {
     return static_cast<std::size_t>(

@@ -47,6 +47,8 @@ public:
     std::string forget(const std::string& key);
     // Drops everything: the connection is gone or another one is in use.
     void clear();
+    // Names of every statement prepared (for deallocation).
+    std::list<std::string> names() const;
 
     std::size_t size() const { return m_index.size(); }
     std::size_t preparedCount() const;

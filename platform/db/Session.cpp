@@ -246,6 +246,8 @@ void Session::close()
     std::lock_guard lock(m_mutex);
     if (m_conn && m_owned)
         PQfinish(m_conn);
+    else
+        releasePrepared();
     m_conn = nullptr;
     m_owned = false;
     m_depth = 0;
@@ -257,6 +259,8 @@ void Session::attach(pg_conn* handle)
     std::lock_guard lock(m_mutex);
     if (m_conn && m_owned)
         PQfinish(m_conn);
+    else
+        releasePrepared();
     m_conn = handle;
     m_owned = false;
     forgetPrepared();
@@ -269,6 +273,7 @@ void Session::detach()
     std::lock_guard lock(m_mutex);
     if (m_owned)
         return;
+    releasePrepared();
     m_conn = nullptr;
     m_depth = 0;
     forgetPrepared();
@@ -462,6 +467,13 @@ void Session::deallocate(const std::list<std::string>& names)
             return;
         PQclear(PQexec(m_conn, ("DEALLOCATE " + name).c_str()));
     }
+}
+
+void Session::releasePrepared()
+{
+    if (m_conn)
+        deallocate(m_prepared.names());
+    m_prepared.clear();
 }
 
 std::size_t Session::preparedStatementCount() const

@@ -107,6 +107,9 @@ private:
     void deallocate(const std::list<std::string>& names);
     // The connection changed or was lost: its prepared statements are gone.
     void forgetPrepared() { m_prepared.clear(); }
+    // Letting go of a connection that lives on (the host's): its prepared
+    // statements are deallocated, or every hand-over would leave more behind.
+    void releasePrepared();
     Result runCommand(const char* sql, bool duringCommit);
     [[noreturn]] void fail(pg_result* result, const QString& statement, bool duringCommit);
     void ensureConnected();

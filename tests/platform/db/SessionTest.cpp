@@ -419,6 +419,32 @@ TEST_F(SessionTest, PreparedStatementsSurviveTableChangesAndForeignDeallocation)
     EXPECT_EQ(PQntuples(session->exec("select * from t_shape").get()), 1);
 }
 
+TEST_F(SessionTest, HostConnectionIsLeftWithoutOurPreparedStatements)
+{
+    PGconn* host = db().connect();
+    const auto preparadosNoHost = [&] {
+        PGresult* r = PQexec(host, "select count(*) from pg_prepared_statements");
+        const int n = std::atoi(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return n;
+    };
+    // Screens opened one after another, each with the module's session on the host's connection.
+    for (int tela = 0; tela < 3; ++tela) {
+        Session modulo("Modulo");
+        modulo.attach(host);
+        for (int i = 0; i < 3; ++i) {
+            modulo.exec("select 1 as um");
+            modulo.exec("select 2 as dois");
+        }
+        EXPECT_EQ(preparadosNoHost(), 2);
+        if (tela == 0)
+            modulo.detach();
+    }
+    EXPECT_EQ(preparadosNoHost(), 0);
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    PQfinish(host);
+}
+
 TEST_F(SessionTest, PreparedStatementsAreBoundedAndForgottenWithTheConnection)
 {
     for (int n = 0; n < 200; ++n)
