@@ -5,6 +5,7 @@
 #include "forms/ToolBarPanel.h"
 #include "shell/ApplicationExceptions.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLayout>
@@ -17,6 +18,9 @@ namespace vorna::forms {
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_PesquisaGlobal5(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
+    // Wide enough for the marking buttons and the active filter to stay on the
+    // tool bar rather than in its overflow menu.
+    resize(720, 380);
     B_MarcaTodos = Panel_ToolBar->addSpeedButton(QStringLiteral("B_MarcaTodos"), 90);
     B_DesmarcaTodos = Panel_ToolBar->addSpeedButton(QStringLiteral("B_DesmarcaTodos"), 90);
     B_Inverte = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Inverte"), 90);
@@ -63,6 +67,16 @@ QString TF_PesquisaGlobal5Report::montaSql(const TParametrosPesquisa& parametros
     return sql;
 }
 
+void TF_PesquisaGlobal5Report::mostraNaBarra(QWidget* controle, bool visivel)
+{
+    // A tool bar shows its controls through their actions.
+    QToolBar* barra = Panel_ToolBar->toolBar();
+    for (QAction* action : barra->actions()) {
+        if (barra->widgetForAction(action) == controle)
+            action->setVisible(visivel);
+    }
+}
+
 void TF_PesquisaGlobal5Report::aplicaAtivo()
 {
     if (m_campoAtivo.isEmpty())
@@ -95,29 +109,34 @@ QStringList TF_PesquisaGlobal5Report::Open()
 {
     const TParametrosPesquisa& p = parametrosPesquisa;
     const QString sql = montaSql(p, &m_campoAtivo);
-    CB_Ativo->setVisible(!m_campoAtivo.isEmpty());
+    mostraNaBarra(CB_Ativo, !m_campoAtivo.isEmpty());
     CB_Ativo->setCurrentIndex(0);
     DBGrid1->setSelectionMode(p.utilizaMultiplasSelecao ? QAbstractItemView::MultiSelection
                                                         : QAbstractItemView::SingleSelection);
-    B_MarcaTodos->setVisible(p.utilizaMultiplasSelecao);
-    B_DesmarcaTodos->setVisible(p.utilizaMultiplasSelecao);
-    B_Inverte->setVisible(p.utilizaMultiplasSelecao);
+    mostraNaBarra(B_MarcaTodos, p.utilizaMultiplasSelecao);
+    mostraNaBarra(B_DesmarcaTodos, p.utilizaMultiplasSelecao);
+    mostraNaBarra(B_Inverte, p.utilizaMultiplasSelecao);
 
     QStringList resultado;
     const int campo = p.ResultField.toInt();
     // The base dialog closes its query before returning: read the marks first.
-    connect(this, &QDialog::finished, this, [&](int r) {
+    // The handler refers to this call's locals, so it goes with them, also
+    // when the statement fails before the dialog is shown.
+    struct Desliga {
+        QMetaObject::Connection conexao;
+        ~Desliga() { QObject::disconnect(conexao); }
+    } desliga{connect(this, &QDialog::finished, this, [&](int r) {
         if (r != mrOk || !Query.isActive() || campo < 1 || campo > Query.fieldCount())
             return;
-        const QModelIndexList linhas = DBGrid1->selectionModel()->selectedRows();
-        if (Query.recordCount() == 1 || !p.utilizaMultiplasSelecao || linhas.isEmpty()) {
+        // With several marks allowed, only marked rows count, unless there is just one row.
+        if (Query.recordCount() == 1 || !p.utilizaMultiplasSelecao) {
             if (!Query.isEmpty())
                 resultado << Query.field(campo - 1).asString();
             return;
         }
-        for (const QModelIndex& linha : linhas)
+        for (const QModelIndex& linha : DBGrid1->selectionModel()->selectedRows())
             resultado << Query.rowValue(linha.row(), campo - 1).toString();
-    }, Qt::SingleShotConnection);
+    }, Qt::SingleShotConnection)};
     TF_PesquisaGlobal5::Open(sql, campo, p.DefaultField.toInt(), p.DefaultOperator.toInt(), p.Style, QString());
     return resultado;
 }

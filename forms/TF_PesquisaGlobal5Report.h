@@ -45,6 +45,7 @@ protected:
 
 private:
     void aplicaAtivo();
+    void mostraNaBarra(QWidget* controle, bool visivel);
     QString m_campoAtivo;
 };
 
