@@ -351,10 +351,13 @@ TEST_F(SessionTest, FloatHeldKeysBindAsIntegers)
     EXPECT_TRUE(keyValue(QVariant(QMetaType(QMetaType::Double))).isNull());
 }
 
-// Statements the server holds prepared on this session's connection.
-int serverPrepared(Session& s)
+// Statements the server holds prepared on a connection, asked past any session.
+int preparedOn(PGconn* conn)
 {
-    return s.exec("select count(*) from pg_prepared_statements").value(0, 0).toInt();
+    PGresult* r = PQexec(conn, "select count(*) from pg_prepared_statements");
+    const int n = std::atoi(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    return n;
 }
 
 TEST_F(SessionTest, RepeatedStatementsArePreparedOnceAndGiveTheSameResults)
@@ -376,7 +379,7 @@ TEST_F(SessionTest, RepeatedStatementsArePreparedOnceAndGiveTheSameResults)
         ASSERT_EQ(q.fieldByName("v").asString(), QString("v%1").arg(i));
     }
     EXPECT_EQ(session->preparedStatementCount(), 2u); // the insert and the select
-    EXPECT_EQ(serverPrepared(*session), 2);
+    EXPECT_EQ(preparedOn(session->handle()), 2);
     session->exec("select 'run once'");
     EXPECT_EQ(session->preparedStatementCount(), 2u);
     // Other parameter types are another statement for the server.
@@ -422,12 +425,6 @@ TEST_F(SessionTest, PreparedStatementsSurviveTableChangesAndForeignDeallocation)
 TEST_F(SessionTest, HostConnectionIsLeftWithoutOurPreparedStatements)
 {
     PGconn* host = db().connect();
-    const auto preparadosNoHost = [&] {
-        PGresult* r = PQexec(host, "select count(*) from pg_prepared_statements");
-        const int n = std::atoi(PQgetvalue(r, 0, 0));
-        PQclear(r);
-        return n;
-    };
     // Screens opened one after another, each with the module's session on the host's connection.
     for (int tela = 0; tela < 3; ++tela) {
         Session modulo("Modulo");
@@ -436,11 +433,11 @@ TEST_F(SessionTest, HostConnectionIsLeftWithoutOurPreparedStatements)
             modulo.exec("select 1 as um");
             modulo.exec("select 2 as dois");
         }
-        EXPECT_EQ(preparadosNoHost(), 2);
+        EXPECT_EQ(preparedOn(host), 2);
         if (tela == 0)
             modulo.detach();
     }
-    EXPECT_EQ(preparadosNoHost(), 0);
+    EXPECT_EQ(preparedOn(host), 0);
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     PQfinish(host);
 }
@@ -450,7 +447,7 @@ TEST_F(SessionTest, PreparedStatementsAreBoundedAndForgottenWithTheConnection)
     for (int n = 0; n < 200; ++n)
         for (int i = 0; i < 2; ++i)
             session->exec(QString("select %1 as n").arg(n));
-    const int onServer = serverPrepared(*session); // this statement may push one more out
+    const int onServer = preparedOn(session->handle());
     EXPECT_LE(session->preparedStatementCount(), 128u);
     EXPECT_EQ(onServer, static_cast<int>(session->preparedStatementCount()));
 
