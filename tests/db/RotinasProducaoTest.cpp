@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using vorna::test::PlantConnection;
 using vorna::test::TestDatabase;
 
@@ -70,6 +73,41 @@ TEST_F(RotinasProducaoTest, TraceablePiecesCountEveryKindOfBoxOfTheOrder)
         ASSERT_EQ(plant.value("select vorna_pcp.quantidade_pc_restante($1, cast($2 as numeric))", {"1001", "1.0"}),
                   "-9.33");
     EXPECT_EQ(plant.value("select vorna_pcp.quantidade_pc_restante('1001', 1.5)"), "");
+}
+
+TEST_F(RotinasProducaoTest, StationsPlacingBoxesAtOnceNeverShareAShelfPosition)
+{
+    // Ten more mixed shelves of six positions, and the boxes of four stations.
+    plant.value("insert into vorna_pcp.prateleira (id_prateleira, numero_prateleira, sequencial_produto, corredor,"
+                " nivel) select 100 + g, 100 + g, null, 1 + g % 3, 1 from generate_series(1, 10) g");
+    plant.value("insert into vorna_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem)"
+                " select 1000 + 10 * p + o, 100 + p, o from generate_series(1, 10) p, generate_series(1, 6) o");
+    constexpr int kEstacoes = 4, kCaixas = 15;
+    plant.value("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto)"
+                " select 8000 + g, 'C' || g, 1 from generate_series(1, " + std::to_string(kEstacoes * kCaixas) + ") g");
+
+    std::vector<std::thread> estacoes;
+    std::vector<std::string> erros(kEstacoes);
+    for (int e = 0; e < kEstacoes; ++e) {
+        estacoes.emplace_back([&, e] {
+            try {
+                PlantConnection estacao(db.conninfo());
+                for (int c = 1; c <= kCaixas; ++c)
+                    estacao.value("select vorna_pcp.pkg_lote_entrada_aloca_prateleira('A', null, $1)",
+                                  {"C" + std::to_string(e * kCaixas + c)});
+            } catch (const std::exception& erro) {
+                erros[e] = erro.what();
+            }
+        });
+    }
+    for (auto& t : estacoes)
+        t.join();
+    for (const auto& erro : erros)
+        EXPECT_EQ(erro, "");
+    // Every box on a position of its own: none placed over another.
+    EXPECT_EQ(plant.value("select count(distinct id_lote_entrada) || '/' || count(*) from vorna_pcp.item_prateleira"
+                          " where id_lote_entrada between 8001 and 8060"),
+              "60/60");
 }
 
 } // namespace
