@@ -64,6 +64,19 @@ QString dispositivoDesconhecido()
     return QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
 }
 
+// Opens a configured port with nothing left over from before; any failure is "not opened".
+bool abreLimpa(PortaSerial& porta)
+{
+    try {
+        if (!porta.abrir())
+            return false;
+        porta.limparBuffers();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 QString tituloAdvertencia()
@@ -155,14 +168,7 @@ bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferic
             aviso.advertencia(tituloAdvertencia(), avisoPortaInexistente(p.PortaComunicacao));
             return false;
         }
-        try {
-            if (!porta->abrir())
-                return false;
-            porta->limparBuffers();
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
+        return abreLimpa(*porta);
     }
 
     if (auto* socket = qobject_cast<SocketCliente*>(dispositivo)) {
@@ -225,13 +231,10 @@ bool ConfigurarPortaLeitor(QObject* dispositivo, ComDataPacket* pacote, const TP
             pacote->setStartString(p.StringInicioLeitor);
             pacote->setStopString(p.StringFimLeitor);
         }
-        if (!porta->abrir())
-            return false;
-        porta->limparBuffers();
-        return true;
     } catch (const std::exception&) {
         return false;
     }
+    return abreLimpa(*porta);
 }
 
 bool VerificaConexaoBalancaIP(SocketCliente& socket)
