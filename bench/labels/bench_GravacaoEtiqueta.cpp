@@ -17,6 +17,7 @@
 #include "labels/TelaEtiqueta.h"
 #include "labels/ValidacaoEtiqueta.h"
 #include "platform/db/Session.h"
+#include "tests/labels/CaixaDemo.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
 
@@ -77,17 +78,10 @@ double mediana(std::vector<double> valores)
     return valores[valores.size() / 2];
 }
 
+// The demo box with every check a station can switch on.
 TEtiqueta caixa(const QString& db)
 {
-    TEtiqueta e;
-    e.geraLoteEntrada = true;
-    e.validaTesteira = true;
-    e.origemProcessoLinha = QStringLiteral("D");
-    e.operacaoProcessoTela = QStringLiteral("PR");
-    e.sequencialProduto = 1;
-    e.codigoProduto = QStringLiteral("1001");
-    e.unidadeMedidaProduto = QStringLiteral("P");
-    e.qtdPC = 5;
+    TEtiqueta e = vorna::labels::test::caixaDemo();
     e.validaQtdMinima = e.validaQtdMaxima = e.validaPesoMinimoMaximo = e.validaTara = e.validaPeso = true;
     e.qtdPcMinima = 1;
     e.qtdPcMaxima = 10;
@@ -97,21 +91,7 @@ TEtiqueta caixa(const QString& db)
     e.producao = 1;
     e.OrdemProducaoGenerica = true;
     e.idRastreioOrigem = 1;
-    e.tara = 0.8;
-    e.pesoLiquido = 20.5;
-    const QDate hoje = QDate::currentDate();
-    e.dataProducao = e.dataImpressa = QDateTime(hoje, QTime(10, 0));
-    e.dataValidade = QDateTime(hoje.addDays(90), QTime(0, 0));
-    e.tipoMovimento = 1;
-    e.especieMovimento = QStringLiteral("E");
-    e.numeroLote = 1;
-    e.idParametroLote = 1;
-    e.tipoEmbalagem = 1;
-    e.idTabelaPcp = 1;
-    e.idItemTabelaPcp = 1;
-    e.idLinhaProducao = 1;
-    e.codigoEmpresa = 1;
-    e.idIdioma = 1;
+    e.numeroCaixa.clear();
     e.nomeTerminal = QStringLiteral("BENCH");
     e.dataBaseName = db;
     return e;
