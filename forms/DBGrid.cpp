@@ -3,7 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include <QHeaderView>
 
@@ -34,7 +34,7 @@ void DBGrid::setDataSource(db::DataSource* source)
                     return;
                 m_syncing = true;
                 // Leaving a record posts it; a refused post is reported, not thrown through Qt.
-                shell::runGuarded([&] { m_model->setCurrentRow(current.row()); });
+                ui::runGuarded([&] { m_model->setCurrentRow(current.row()); });
                 m_syncing = false;
             });
     connect(source, &db::DataSource::dataChanged, this, &DBGrid::followDataset);

@@ -1,14 +1,14 @@
 #include "forms/TF_DetailGrid5.h"
 
 #include "forms/DBGrid.h"
-#include "forms/DireitosFormulario.h"
+#include "forms/core/DireitosFormulario.h"
 #include "forms/EnterKeyNavigation.h"
 #include "forms/ToolBarPanel.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
-#include "shell/ApplicationExceptions.h"
-#include "shell/U_VORNA.h"
+#include "platform/ui/ApplicationExceptions.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -65,9 +65,9 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent)
     Modifica1 = item(PopupMenu2, "Modifica1", QKeySequence(Qt::Key_Return));
     Exclui1 = item(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
-    connect(B_Novo, &QToolButton::clicked, this, shell::guarded([this] { B_NovoClick(); }));
-    connect(B_Grava, &QToolButton::clicked, this, shell::guarded([this] { B_GravaClick(); }));
-    connect(B_Sair, &QToolButton::clicked, this, shell::guarded([this] { B_SairClick(); }));
+    connect(B_Novo, &QToolButton::clicked, this, ui::guarded([this] { B_NovoClick(); }));
+    connect(B_Grava, &QToolButton::clicked, this, ui::guarded([this] { B_GravaClick(); }));
+    connect(B_Sair, &QToolButton::clicked, this, ui::guarded([this] { B_SairClick(); }));
     auto clica = [](QToolButton* botao) {
         return [botao] {
             if (botao->isEnabled())
@@ -328,7 +328,7 @@ bool TF_DetailGrid5::FormClose()
 void TF_DetailGrid5::closeEvent(QCloseEvent* event)
 {
     bool fecha = false;
-    shell::runGuarded([&] { fecha = FormClose(); });
+    ui::runGuarded([&] { fecha = FormClose(); });
     if (!fecha) {
         event->ignore();
         return;
@@ -403,7 +403,7 @@ void TF_DetailGrid5::showEvent(QShowEvent* event)
 {
     TF_Global_Form5::showEvent(event);
     if (m_showHandler)
-        shell::runGuarded([this] { FormShow(); });
+        ui::runGuarded([this] { FormShow(); });
     if (SaveObjectsNow)
         salvaObjetos();
     if (FirstTabField && FirstTabField->isEnabled() && FirstTabField->isVisibleTo(this))
@@ -444,7 +444,7 @@ bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event)
         auto it = m_exitHandlers.find(qobject_cast<QWidget*>(watched));
         if (it != m_exitHandlers.end() && it->second) {
             auto handler = it->second;
-            shell::runGuarded([&] { handler(); });
+            ui::runGuarded([&] { handler(); });
         }
     }
     return TF_Global_Form5::eventFilter(watched, event);

@@ -1,15 +1,15 @@
 #include "forms/TF_EntryGrid5.h"
 
-#include "forms/ClausulasSql.h"
-#include "forms/DireitosFormulario.h"
+#include "forms/core/ClausulasSql.h"
+#include "forms/core/DireitosFormulario.h"
 #include "forms/TF_FiltroGlobal2.h"
 #include "forms/TF_Listagem5.h"
 #include "forms/TF_Preview.h"
 #include "forms/ToolBarPanel.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
-#include "shell/ApplicationExceptions.h"
-#include "shell/U_VORNA.h"
+#include "platform/ui/ApplicationExceptions.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,13 +76,13 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
 
-    connect(B_Novo, &QToolButton::clicked, this, shell::guarded([this] { B_NovoClick(); }));
-    connect(B_Altera, &QToolButton::clicked, this, shell::guarded([this] { B_AlteraClick(); }));
-    connect(B_Exclui, &QToolButton::clicked, this, shell::guarded([this] { B_ExcluiClick(); }));
-    connect(B_Localiza, &QToolButton::clicked, this, shell::guarded([this] { B_LocalizaClick(); }));
-    connect(B_Filtro, &QToolButton::clicked, this, shell::guarded([this] { B_FiltroClick(); }));
-    connect(B_Print, &QToolButton::clicked, this, shell::guarded([this] { B_PrintClick(); }));
-    connect(B_Sair, &QToolButton::clicked, this, shell::guarded([this] { B_SairClick(); }));
+    connect(B_Novo, &QToolButton::clicked, this, ui::guarded([this] { B_NovoClick(); }));
+    connect(B_Altera, &QToolButton::clicked, this, ui::guarded([this] { B_AlteraClick(); }));
+    connect(B_Exclui, &QToolButton::clicked, this, ui::guarded([this] { B_ExcluiClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, ui::guarded([this] { B_LocalizaClick(); }));
+    connect(B_Filtro, &QToolButton::clicked, this, ui::guarded([this] { B_FiltroClick(); }));
+    connect(B_Print, &QToolButton::clicked, this, ui::guarded([this] { B_PrintClick(); }));
+    connect(B_Sair, &QToolButton::clicked, this, ui::guarded([this] { B_SairClick(); }));
 
     // After an open, a post and a delete the buttons follow the rows.
     connect(DS_MainTable, &db::DataSource::reset, this, &TF_EntryGrid5::Ativa_Desativa_Botoes);
@@ -139,7 +139,7 @@ void TF_EntryGrid5::showEvent(QShowEvent* event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    shell::runGuarded([this] { FormShow(); });
+    ui::runGuarded([this] { FormShow(); });
 }
 
 void TF_EntryGrid5::FormShow()

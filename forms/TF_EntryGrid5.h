@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/CriterioFiltro.h"
+#include "forms/core/CriterioFiltro.h"
 #include "forms/TF_Global_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"

@@ -2,7 +2,7 @@
 
 #include "forms/ToolBarPanel.h"
 #include "platform/db/Query.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include <QComboBox>
 #include <QHeaderView>

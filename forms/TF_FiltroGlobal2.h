@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/CriterioFiltro.h"
-#include "forms/FiltroSql.h"
+#include "forms/core/CriterioFiltro.h"
+#include "forms/core/FiltroSql.h"
 #include "forms/Form.h"
 
 #include <QStringList>

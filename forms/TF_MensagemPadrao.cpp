@@ -11,7 +11,7 @@
 namespace vorna::forms {
 
 TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent)
-    : Form(parent), m_arquivoSomErro(sys::errorSoundPath())
+    : Form(parent), m_arquivoSomErro(ui::errorSoundPath())
 {
     setObjectName(QStringLiteral("TF_MensagemPadrao"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
@@ -79,8 +79,8 @@ void TF_MensagemPadrao::showEvent(QShowEvent* event)
         return;
     // The message must come up whatever the sound does.
     try {
-        m_somTocado = sys::soundOutputFor(m_arquivoSomErro);
-        sys::playSound(m_arquivoSomErro);
+        m_somTocado = ui::soundOutputFor(m_arquivoSomErro);
+        ui::playSound(m_arquivoSomErro);
     } catch (const std::exception&) {
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
-#include "platform/sys/Sound.h"
+#include "platform/ui/Sound.h"
 
 #include <optional>
 
@@ -22,13 +22,13 @@ public:
     // Play the error sound when the dialog is shown.
     bool DisparaSomErro = false;
 
-    // The sound file of PlayerErro (a plant setting; see vorna::sys::errorSoundPath).
+    // The sound file of PlayerErro (a plant setting; see vorna::ui::errorSoundPath).
     QString arquivoSomErro() const { return m_arquivoSomErro; }
     void setArquivoSomErro(const QString& path) { m_arquivoSomErro = path; }
 
     // How the error sound came out when the dialog was last shown; empty when
     // no sound was asked for.
-    std::optional<sys::SoundOutput> somTocado() const { return m_somTocado; }
+    std::optional<ui::SoundOutput> somTocado() const { return m_somTocado; }
 
     QFrame* Panel1 = nullptr;
     QLabel* lblMsg = nullptr;
@@ -42,7 +42,7 @@ protected:
 
 private:
     QString m_arquivoSomErro;
-    std::optional<sys::SoundOutput> m_somTocado;
+    std::optional<ui::SoundOutput> m_somTocado;
 };
 
 } // namespace vorna::forms

@@ -1,10 +1,10 @@
 #include "forms/TF_PesquisaGlobal.h"
 
-#include "forms/ClausulasSql.h"
+#include "forms/core/ClausulasSql.h"
 #include "forms/DBGrid.h"
 #include "forms/ToolBarPanel.h"
 #include "platform/db/DataSource.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -56,9 +56,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
 
     connect(B_OK, &QToolButton::clicked, this, [this] { done(mrOk); });
     connect(B_Cancela, &QToolButton::clicked, this, [this] { done(mrCancel); });
-    connect(B_Localiza, &QToolButton::clicked, this, shell::guarded([this] { B_LocalizaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, ui::guarded([this] { B_LocalizaClick(); }));
     connect(DBGrid1, &DBGrid::titleClicked, this,
-            shell::guarded([this](const QString& field) { DBGrid1TitleClick(field); }));
+            ui::guarded([this](const QString& field) { DBGrid1TitleClick(field); }));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { done(mrOk); });
     TF_PesquisaGlobal::retranslateUi();
 }
@@ -152,7 +152,7 @@ bool TF_PesquisaGlobal::previewKeyPress(QWidget* focused, QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
-    shell::runGuarded([&] {
+    ui::runGuarded([&] {
         if (focused == Word_Search)
             B_LocalizaClick();
         else

@@ -1,12 +1,12 @@
 #include "forms/TF_PesquisaGlobal5.h"
 
-#include "forms/ClausulasSql.h"
+#include "forms/core/ClausulasSql.h"
 #include "forms/DBGrid.h"
-#include "forms/PesquisaSql.h"
+#include "forms/core/PesquisaSql.h"
 #include "forms/ToolBarPanel.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,19 +124,19 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(Variante variante, QWidget* parent)
     connect(Word_Search, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(Word_Search->mapToGlobal(at)); });
 
-    connect(B_OK, &QToolButton::clicked, this, shell::guarded([this] { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, shell::guarded([this] { B_CancelaClick(); }));
-    connect(B_Localiza, &QToolButton::clicked, this, shell::guarded([this] { B_LocalizaClick(); }));
-    connect(Pesquisar1, &QAction::triggered, this, shell::guarded([this] {
+    connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, ui::guarded([this] { B_CancelaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, ui::guarded([this] { B_LocalizaClick(); }));
+    connect(Pesquisar1, &QAction::triggered, this, ui::guarded([this] {
                 if (B_Localiza->isEnabled())
                     B_LocalizaClick();
             }));
-    connect(Localizar1, &QAction::triggered, this, shell::guarded([this] { B_LocalizaClick(); }));
-    connect(OK1, &QAction::triggered, this, shell::guarded([this] { B_OKClick(); }));
-    connect(Cancela1, &QAction::triggered, this, shell::guarded([this] { B_CancelaClick(); }));
+    connect(Localizar1, &QAction::triggered, this, ui::guarded([this] { B_LocalizaClick(); }));
+    connect(OK1, &QAction::triggered, this, ui::guarded([this] { B_OKClick(); }));
+    connect(Cancela1, &QAction::triggered, this, ui::guarded([this] { B_CancelaClick(); }));
     connect(DBGrid1, &DBGrid::titleClicked, this,
-            shell::guarded([this](const QString& field) { DBGrid1TitleClick(field); }));
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, shell::guarded([this] { B_OKClick(); }));
+            ui::guarded([this](const QString& field) { DBGrid1TitleClick(field); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded([this] { B_OKClick(); }));
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
     B_Localiza->setEnabled(false);
@@ -290,7 +290,7 @@ bool TF_PesquisaGlobal5::previewKeyPress(QWidget* focused, QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
-    shell::runGuarded([&] {
+    ui::runGuarded([&] {
         if (focused == Word_Search) {
             B_LocalizaClick();
             if (isVisible())

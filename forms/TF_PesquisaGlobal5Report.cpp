@@ -1,9 +1,9 @@
 #include "forms/TF_PesquisaGlobal5Report.h"
 
-#include "forms/ClausulasSql.h"
+#include "forms/core/ClausulasSql.h"
 #include "forms/DBGrid.h"
 #include "forms/ToolBarPanel.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,7 +35,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
         for (int linha = 0; linha < DBGrid1->model()->rowCount(); ++linha)
             selecao->select(DBGrid1->model()->index(linha, 0), QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
     });
-    connect(CB_Ativo, &QComboBox::activated, this, shell::guarded([this] { aplicaAtivo(); }));
+    connect(CB_Ativo, &QComboBox::activated, this, ui::guarded([this] { aplicaAtivo(); }));
     TF_PesquisaGlobal5Report::retranslateUi();
 }
 

@@ -3,7 +3,7 @@
 #include "forms/TF_Relatorio_Default5.h"
 #include "forms/TNumEdit.h"
 #include "forms/ToolBarPanel.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -93,9 +93,9 @@ TF_Preview::TF_Preview(QWidget* parent) : Form(parent), m_printer(std::make_uniq
 
     connect(B_Sair, &QToolButton::clicked, this, &QDialog::reject);
     connect(Sair1, &QAction::triggered, this, &QDialog::reject);
-    connect(B_Imprime, &QToolButton::clicked, this, shell::guarded([this] { B_ImprimeClick(); }));
-    connect(Imprime1, &QAction::triggered, this, shell::guarded([this] { B_ImprimeClick(); }));
-    connect(B_Pdf, &QToolButton::clicked, this, shell::guarded([this] { B_PdfClick(); }));
+    connect(B_Imprime, &QToolButton::clicked, this, ui::guarded([this] { B_ImprimeClick(); }));
+    connect(Imprime1, &QAction::triggered, this, ui::guarded([this] { B_ImprimeClick(); }));
+    connect(B_Pdf, &QToolButton::clicked, this, ui::guarded([this] { B_PdfClick(); }));
     connect(Irparapgina1, &QAction::triggered, this, [this] { NumEdit1->setFocus(); });
     connect(Zoom1, &QAction::triggered, this, [this] { AdrockComboBox1->setFocus(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { irParaPagina(1); });

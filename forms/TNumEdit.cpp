@@ -1,6 +1,6 @@
 #include "forms/TNumEdit.h"
 
-#include "forms/NumEditKeyFilter.h"
+#include "forms/core/NumEditKeyFilter.h"
 #include "platform/sys/FormatSettings.h"
 
 #include <QApplication>

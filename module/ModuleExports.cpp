@@ -3,8 +3,8 @@
 #include "module/ModuleAbi.h"
 #include "module/ModuleScreens.h"
 #include "shell/VornaModule.h"
-#include "labels/ImpressoraTextoQt.h"
-#include "labels/RotinasEtiquetaShell.h"
+#include "labels/ui/ImpressoraTextoQt.h"
+#include "labels/ui/RotinasEtiquetaShell.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #include "shell/ScreenLauncher.h"
 
 #include "shell/ClockCheck.h"
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QCoreApplication>
 #include <QDialog>

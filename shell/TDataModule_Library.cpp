@@ -1,10 +1,10 @@
 #include "shell/TDataModule_Library.h"
 
-#include "forms/LanguageSwitch.h"
+#include "forms/core/LanguageSwitch.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/sys/NumberConversion.h"
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include <libpq-fe.h>
 

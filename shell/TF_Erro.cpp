@@ -4,7 +4,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
 #include "shell/TF_ProcessarContabilizacaoInconsistencia.h"
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "platform/sys/DateTimeFormat.h"
 #include "platform/sys/NumberConversion.h"
 #include "forms/ToolBarPanel.h"
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,18 +1,18 @@
 #include "shell/VornaModule.h"
 
-#include "forms/LanguageSwitch.h"
+#include "forms/core/LanguageSwitch.h"
 #include "forms/PesquisasGlobais.h"
 #include "platform/db/Session.h"
 #include "platform/sys/FormatSettings.h"
 #include "platform/ui/DataErrorHandler.h"
 #include "platform/ui/FormatSettingsValueText.h"
 #include "platform/sys/NumberConversion.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 #include "shell/ScreenCatalog.h"
 #include "shell/ScreenLauncher.h"
 #include "shell/TDataModule_Library.h"
 #include "shell/TF_Erro.h"
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,6 +22,9 @@
 #include <vector>
 
 namespace vorna::shell {
+
+using ui::ApplicationExceptions;
+using ui::runGuarded;
 
 TF_Erro* F_Erro = nullptr;
 TDataModule_Library* DataModule_Library = nullptr;

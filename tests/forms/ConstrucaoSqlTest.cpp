@@ -1,7 +1,7 @@
 // Statement building of the lookups, the title-click ordering and the filter.
-#include "forms/ClausulasSql.h"
-#include "forms/FiltroSql.h"
-#include "forms/PesquisaSql.h"
+#include "forms/core/ClausulasSql.h"
+#include "forms/core/FiltroSql.h"
+#include "forms/core/PesquisaSql.h"
 #include "tests/forms/QtPrinters.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The detail form on a small real register: saving and deleting in a
 // transaction, the close question, the exit check and the read-only mode.
 #include "platform/db/Transaction.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 #include "tests/forms/CadastroDemo.h"
 #include "tests/forms/QtPrinters.h"
 #include "tests/forms/RespostaModal.h"
@@ -40,7 +40,7 @@ protected:
     {
         detalhe.reset();
         browse.reset();
-        shell::ApplicationExceptions::install({});
+        ui::ApplicationExceptions::install({});
     }
 
     void entra(const QString& usuario, const QString& senha)
@@ -50,7 +50,7 @@ protected:
         session.reset();
         session = test::CadastroDemo::sessao(*s_db, usuario, senha);
         erros.clear();
-        shell::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        ui::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
         browse = std::make_unique<TF_CadastroDemo>();
         browse->MainTable.open();
         detalhe = std::make_unique<TF_CadastroDemoDetalhe>(browse->DS_MainTable);

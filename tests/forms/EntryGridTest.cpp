@@ -6,7 +6,7 @@
 #include "forms/TNumEdit.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 #include "tests/forms/CadastroDemo.h"
 #include "tests/forms/QtPrinters.h"
 #include "tests/forms/RespostaModal.h"
@@ -45,9 +45,9 @@ protected:
     void SetUp() override
     {
         erros.clear();
-        shell::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        ui::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
     }
-    void TearDown() override { shell::ApplicationExceptions::install({}); }
+    void TearDown() override { ui::ApplicationExceptions::install({}); }
 
     std::unique_ptr<TF_CadastroDemo> abre(const QString& usuario = "SUPERVISOR", const QString& senha = "supervisor")
     {

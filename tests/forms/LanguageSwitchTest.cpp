@@ -1,5 +1,5 @@
 // Language numbers switch open and new forms between Portuguese, Spanish and English.
-#include "forms/LanguageSwitch.h"
+#include "forms/core/LanguageSwitch.h"
 #include "forms/TCF_Login.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "forms/TF_Single_Form5.h"

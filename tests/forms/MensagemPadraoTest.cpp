@@ -18,7 +18,7 @@
 #include <optional>
 
 using namespace vorna::forms;
-using vorna::sys::SoundOutput;
+using vorna::ui::SoundOutput;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The shared lookup dialogs on a small real register.
 #include "forms/DBGrid.h"
-#include "forms/PesquisaSql.h"
+#include "forms/core/PesquisaSql.h"
 #include "forms/TF_PesquisaGlobal.h"
 #include "forms/TF_PesquisaGlobal2.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/TF_PesquisaGlobal5Report.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 #include "tests/forms/CadastroDemo.h"
 #include "tests/forms/QtPrinters.h"
 #include "tests/forms/RespostaModal.h"
@@ -49,9 +49,9 @@ protected:
     {
         session = test::CadastroDemo::sessao(*s_db, "SUPERVISOR", "supervisor");
         erros.clear();
-        shell::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        ui::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
     }
-    void TearDown() override { shell::ApplicationExceptions::install({}); }
+    void TearDown() override { ui::ApplicationExceptions::install({}); }
 
     // Types the text into the search box and presses Enter there.
     static void busca(TF_PesquisaGlobal5* f, const QString& texto)

@@ -1,7 +1,7 @@
 #include "AvisosGravados.h"
 
 #include "labels/ErroImpressora.h"
-#include "labels/ImpressoraTextoQt.h"
+#include "labels/ui/ImpressoraTextoQt.h"
 #include "labels/SaidaImpressora.h"
 #include "tests/support/CupsServer.h"
 #include "tests/support/PrinterSinkProcess.h"

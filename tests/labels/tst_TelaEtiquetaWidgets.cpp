@@ -3,11 +3,11 @@
 #include "BancoEtiquetas.h"
 
 #include "forms/TF_MensagemPadrao.h"
-#include "labels/RotinasEtiquetaShell.h"
+#include "labels/ui/RotinasEtiquetaShell.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
-#include "labels/TelaEtiquetaWidgets.h"
+#include "labels/ui/TelaEtiquetaWidgets.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The text routines of the shared unit and the server-clock rule: no database.
 #include "shell/ClockCheck.h"
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // Routines over widgets and the printed inconsistency report: no database.
 #include "platform/ui/DBRadioGroup.h"
 #include "shell/RelatorioInconsistencias.h"
-#include "shell/U_VORNA.h"
+#include "shell/HabilitaControles.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QCheckBox>
 #include <QComboBox>

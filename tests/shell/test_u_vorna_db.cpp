@@ -3,7 +3,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 #include "tests/support/TestCluster.h"
 
 #include <QBuffer>

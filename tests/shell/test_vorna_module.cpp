@@ -3,10 +3,10 @@
 // error dialog as the application's exception handler.
 #include "ModalWatcher.h"
 
-#include "forms/LanguageSwitch.h"
+#include "forms/core/LanguageSwitch.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Session.h"
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 #include "shell/ScreenCatalog.h"
 #include "shell/ScreenLauncher.h"
 #include "shell/TDataModule_Library.h"
@@ -31,6 +31,7 @@
 #include <memory>
 
 using namespace vorna::shell;
+using namespace vorna::ui;
 using vorna::test::TestDatabase;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "forms/NumEditKeyFilter.h"
+#include "forms/core/NumEditKeyFilter.h"
 
 #include "platform/sys/NumberConversion.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ApplicationExceptions.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include "platform/db/Abort.h"
 
@@ -8,7 +8,7 @@
 
 #include <mutex>
 
-namespace vorna::shell {
+namespace vorna::ui {
 
 namespace {
 
@@ -102,4 +102,4 @@ void ApplicationExceptions::lastResort(const QString& text) noexcept
     }
 }
 
-} // namespace vorna::shell
+} // namespace vorna::ui

@@ -1,6 +1,6 @@
-#include "forms/FiltroSql.h"
+#include "forms/core/FiltroSql.h"
 
-#include "forms/ClausulasSql.h"
+#include "forms/core/ClausulasSql.h"
 #include "platform/db/Param.h"
 #include "platform/sys/NumberConversion.h"
 

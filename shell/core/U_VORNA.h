@@ -9,8 +9,6 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace vorna::db {
 class Dataset;
 class Query;
@@ -54,13 +52,6 @@ void InsereClausulaIn(int chave, const QVariant& valor);
 
 // Whether the current record holds changes.
 bool RegistroAlterado(const vorna::db::Dataset* dataset);
-
-// Enables or disables every edit control inside the container, at any depth:
-// line edits (plain, data-aware, numeric) turn read-only; buttons, check and
-// radio boxes, combos, spin and date edits, memos, grids and radio groups
-// (DBRadioGroup, or a group box with the property "radioGroup") are enabled or
-// disabled; labels, frames and tab pages stay as they are.
-void HabilitaControles(QWidget* recipiente, bool habilitar);
 
 // Every occurrence, left to right, case-sensitive; replaced text is not searched again.
 QString SubstituiTexto(const QString& texto, const QString& procurado, const QString& novo);

@@ -1,4 +1,4 @@
-#include "platform/sys/Sound.h"
+#include "platform/ui/Sound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace vorna::sys {
+namespace vorna::ui {
 
 namespace {
 
@@ -83,4 +83,4 @@ void playSound(const QString& path)
     }
 }
 
-} // namespace vorna::sys
+} // namespace vorna::ui

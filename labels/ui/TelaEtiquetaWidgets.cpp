@@ -1,4 +1,4 @@
-#include "labels/TelaEtiquetaWidgets.h"
+#include "labels/ui/TelaEtiquetaWidgets.h"
 
 #include "forms/ExibeMensagemPadrao.h"
 

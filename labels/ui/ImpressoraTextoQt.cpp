@@ -1,4 +1,4 @@
-#include "labels/ImpressoraTextoQt.h"
+#include "labels/ui/ImpressoraTextoQt.h"
 
 #include <QFontMetricsF>
 #include <QPrinterInfo>

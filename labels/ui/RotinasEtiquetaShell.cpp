@@ -1,7 +1,7 @@
-#include "labels/RotinasEtiquetaShell.h"
+#include "labels/ui/RotinasEtiquetaShell.h"
 
-#include "labels/TelaEtiquetaWidgets.h"
-#include "shell/U_VORNA.h"
+#include "labels/ui/TelaEtiquetaWidgets.h"
+#include "shell/core/U_VORNA.h"
 
 namespace vorna::labels {
 

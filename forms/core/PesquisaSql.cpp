@@ -1,6 +1,6 @@
-#include "forms/PesquisaSql.h"
+#include "forms/core/PesquisaSql.h"
 
-#include "forms/ClausulasSql.h"
+#include "forms/core/ClausulasSql.h"
 
 namespace vorna::forms {
 

@@ -1,4 +1,4 @@
-#include "forms/LanguageSwitch.h"
+#include "forms/core/LanguageSwitch.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "forms/DireitosFormulario.h"
+#include "forms/core/DireitosFormulario.h"
 
 #include "platform/db/Query.h"
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace vorna::shell {
+namespace vorna::ui {
 
 // The module's application exception handler. Qt lets no exception travel
 // through its event loop, so every event handler of the module's forms is
@@ -66,4 +66,4 @@ void runGuarded(F&& body)
     }
 }
 
-} // namespace vorna::shell
+} // namespace vorna::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/CriterioFiltro.h"
+#include "forms/core/CriterioFiltro.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace vorna::sys {
+namespace vorna::ui {
 
 // Operator sounds. The files are plant settings: by default the workstation
 // paths "C:\Work\Ok.wav" and "C:\Work\Erro.wav"; when the environment
@@ -20,4 +20,4 @@ SoundOutput soundOutputFor(const QString& path);
 // be played. Call on the UI thread.
 void playSound(const QString& path);
 
-} // namespace vorna::sys
+} // namespace vorna::ui

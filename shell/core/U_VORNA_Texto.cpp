@@ -1,5 +1,5 @@
 // The text routines of the shared unit: no database, no widgets.
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include "platform/sys/Station.h"
 #include "platform/sys/HexText.h"

@@ -1,4 +1,4 @@
-#include "forms/ClausulasSql.h"
+#include "forms/core/ClausulasSql.h"
 
 namespace vorna::forms {
 

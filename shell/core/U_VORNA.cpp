@@ -1,21 +1,13 @@
 // The database routines of the shared unit. Each creates its own query, runs
 // one statement and frees the query on return, failure included.
-#include "shell/U_VORNA.h"
+#include "shell/core/U_VORNA.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTextEdit>
-#include <QWidget>
 
 #include <stdexcept>
 
@@ -213,43 +205,6 @@ bool RegistroAlterado(const vorna::db::Dataset* dataset)
         }
     }
     return false;
-}
-
-namespace {
-
-// Radio groups are switched as a whole after their buttons; a plain group box
-// that serves as one says so with the property "radioGroup".
-bool isRadioGroup(QWidget* w)
-{
-    return w->inherits("vorna::ui::DBRadioGroup") || w->property("radioGroup").toBool();
-}
-
-// Controls that are switched as a whole and not walked into (their inner
-// line edits and viewports are their own business).
-bool isSwitchedLeaf(QWidget* w)
-{
-    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
-        || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
-}
-
-} // namespace
-
-void HabilitaControles(QWidget* recipiente, bool habilitar)
-{
-    if (!recipiente)
-        return;
-    const auto children = recipiente->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        auto* lineEdit = qobject_cast<QLineEdit*>(child);
-        const bool leaf = lineEdit || isSwitchedLeaf(child);
-        if (!leaf && !child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
-            HabilitaControles(child, habilitar);
-        // Plain and data-aware text edits stay enabled and only turn read-only.
-        if (lineEdit)
-            lineEdit->setReadOnly(!habilitar);
-        else if (isSwitchedLeaf(child) || isRadioGroup(child))
-            child->setEnabled(habilitar);
-    }
 }
 
 void SubstituiTextoSQL(vorna::db::Query& query, const QString& procurado, const QString& novo)

@@ -1,4 +1,4 @@
-#include "platform/sys/Sound.h"
+#include "platform/ui/Sound.h"
 
 #include <QTemporaryDir>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-using namespace vorna::sys;
+using namespace vorna::ui;
 
 TEST(Sound, MissingFileBeepsAndSettingsFollowTheSoundFolder)
 {
