@@ -130,4 +130,3 @@ void BM_TcpStream(benchmark::State& state)
 
 BENCHMARK(BM_SerialPackets)->DenseRange(0, 6);
 BENCHMARK(BM_TcpStream);
-BENCHMARK_MAIN();

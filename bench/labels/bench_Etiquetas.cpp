@@ -135,14 +135,3 @@ void BM_CriarEtqAteUltimoByte(benchmark::State& state)
 BENCHMARK(BM_CriarEtqAteUltimoByte)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

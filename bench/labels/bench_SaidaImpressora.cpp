@@ -6,7 +6,6 @@
 #include "labels/SaidaImpressora.h"
 #include "tests/support/PrinterSinkProcess.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -82,14 +81,3 @@ void BM_EnviaArquivoPortaRede(benchmark::State& state)
 BENCHMARK(BM_EnviaArquivoPortaRede)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

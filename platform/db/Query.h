@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Dataset.h"
+#include "platform/db/MainDatabase.h"
 #include "platform/db/ParamList.h"
 #include "platform/db/SqlStatement.h"
 
@@ -15,7 +16,7 @@ namespace vorna::db {
 // keeping the values of parameters whose names remain.
 class Query : public Dataset {
 public:
-    explicit Query(QString databaseName = QStringLiteral("Data_Base"));
+    explicit Query(QString databaseName = QString::fromLatin1(kMainDatabase));
     ~Query() override;
 
     const QString& databaseName() const { return m_databaseName; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/MainDatabase.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
@@ -20,7 +22,7 @@ class Query;
 // calls, so the UI thread and the label threads may call them alike.
 namespace vorna::shell {
 
-inline constexpr auto kDataBase = "Data_Base";
+inline constexpr auto kDataBase = vorna::db::kMainDatabase;
 
 // Server's current date and time (the clock the plant's records carry).
 QDateTime DataHoraServidor();

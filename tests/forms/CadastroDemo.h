@@ -2,6 +2,7 @@
 
 #include "platform/db/Session.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
 
 #include <memory>
 
@@ -28,9 +29,7 @@ public:
     // The "Data_Base" session as a plant user.
     static std::unique_ptr<db::Session> sessao(const TestDatabase& db, const QString& usuario, const QString& senha)
     {
-        auto session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
-        session->setParams({QStringLiteral("SERVER NAME=") + db.serverName(), QStringLiteral("USER NAME=") + usuario,
-                            QStringLiteral("PASSWORD=") + senha});
+        auto session = vorna::test::testSession(db, QString::fromLatin1(db::kMainDatabase), usuario, senha);
         session->open();
         return session;
     }

@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
 
 #include <QString>
 #include <QVariant>
@@ -35,9 +36,7 @@ protected:
 
     void SetUp() override
     {
-        sessao = std::make_unique<vorna::db::Session>(QStringLiteral("Data_Base"));
-        sessao->setParams({QStringLiteral("SERVER NAME=") + s_db->serverName(),
-                           QStringLiteral("USER NAME=") + s_db->cluster().superuser});
+        sessao = vorna::test::testSession(*s_db);
     }
     void TearDown() override { sessao.reset(); }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Session.h"
 #include "tests/labels/AvisosGravados.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,7 @@ protected:
 
     std::unique_ptr<vorna::db::Session> abre(const QString& nome)
     {
-        auto sessao = std::make_unique<vorna::db::Session>(nome);
-        sessao->setParams({QStringLiteral("SERVER NAME=") + db.serverName(),
-                           QStringLiteral("USER NAME=") + db.cluster().superuser});
+        auto sessao = vorna::test::testSession(db, nome);
         sessao->open();
         return sessao;
     }

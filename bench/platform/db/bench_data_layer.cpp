@@ -2,6 +2,7 @@
 // one-row parameterised insert and select, and opening a 10,000-row dataset.
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
+#include "bench/support/BenchMain.h"
 #include "tests/support/TestCluster.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,26 @@ using namespace vorna::db;
 namespace {
 
 vorna::test::TestDatabase* g_db = nullptr;
+
+// A private cluster with the tables the benchmarks write and read.
+struct BancoBench {
+    vorna::test::PrivateCluster cluster;
+    vorna::test::TestDatabase db{cluster.info()};
+
+    BancoBench()
+    {
+        db.exec("create table bench_row (id int8 primary key, nome varchar(60), peso numeric(12,3))");
+        db.exec("create table bench_fixed (id int primary key, nome varchar(60), peso numeric(12,3), "
+                "criado timestamp, ativo boolean)");
+        db.exec("insert into bench_fixed select g, 'Produto ' || g, g * 0.25, "
+                "timestamp '2026-01-01' + g * interval '1 minute', g % 2 = 0 from generate_series(1, 10000) g");
+        db.exec("analyze");
+        g_db = &db;
+    }
+    ~BancoBench() { g_db = nullptr; }
+};
+
+const bool kBancoRegistrado = vorna::bench::registerEnvironment([] { return std::make_shared<BancoBench>(); });
 
 PGconn* bareConnection()
 {
@@ -120,23 +141,3 @@ BENCHMARK(BM_LibpqSelect)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Open10000Rows)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    vorna::test::PrivateCluster cluster;
-    {
-        vorna::test::TestDatabase db(cluster.info());
-        g_db = &db;
-        db.exec("create table bench_row (id int8 primary key, nome varchar(60), peso numeric(12,3))");
-        db.exec("create table bench_fixed (id int primary key, nome varchar(60), peso numeric(12,3), "
-                "criado timestamp, ativo boolean)");
-        db.exec("insert into bench_fixed select g, 'Produto ' || g, g * 0.25, "
-                "timestamp '2026-01-01' + g * interval '1 minute', g % 2 = 0 from generate_series(1, 10000) g");
-        db.exec("analyze");
-        benchmark::RunSpecifiedBenchmarks();
-        g_db = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,8 @@
 #include "platform/db/Session.h"
 #include "platform/db/UpdateSql.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
+#include "tests/support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ TEST(ConnectionLossTest, ServerStoppedMidWorkAndStartedAgain)
     db.exec("insert into t_loss values (1, 'um'), (2, 'dois')");
 
     Session session("Data_Base");
-    session.setParams({"SERVER NAME=" + db.serverName(), "USER NAME=" + cluster.info().superuser});
+    vorna::test::configureTestSession(session, db);
     Query q;
     UpdateSql upd;
     upd.modifySql() << "update t_loss set nome = :NOME where id = :OLD_ID";

@@ -2,6 +2,7 @@
 
 #include "platform/db/Session.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,11 @@ protected:
 
     void SetUp() override
     {
-        session = std::make_unique<vorna::db::Session>(QStringLiteral("Data_Base"));
-        configure(*session);
+        session = vorna::test::testSession(*s_db);
     }
     void TearDown() override { session.reset(); }
 
-    static void configure(vorna::db::Session& s)
-    {
-        s.setParams({QStringLiteral("SERVER NAME=") + s_db->serverName(),
-                     QStringLiteral("USER NAME=") + s_db->cluster().superuser});
-    }
+    static void configure(vorna::db::Session& s) { vorna::test::configureTestSession(s, *s_db); }
 
 public:
     static vorna::test::TestDatabase& db() { return *s_db; }

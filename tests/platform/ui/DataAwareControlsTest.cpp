@@ -16,6 +16,7 @@
 #include "platform/ui/FormatSettingsValueText.h"
 #include "platform/sys/FormatSettings.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -45,9 +46,7 @@ protected:
 
     void SetUp() override
     {
-        session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
-        session->setParams({QStringLiteral("SERVER NAME=") + s_db->serverName(),
-                            QStringLiteral("USER NAME=") + s_db->cluster().superuser});
+        session = vorna::test::testSession(*s_db);
         session->exec("drop table if exists cadastro");
         session->exec("drop table if exists grupo");
         session->exec("create table grupo (codigo int primary key, descricao varchar(30))");

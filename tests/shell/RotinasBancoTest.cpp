@@ -5,6 +5,7 @@
 #include "platform/db/Session.h"
 #include "shell/core/U_VORNA.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -27,9 +28,8 @@ protected:
 
     void SetUp() override
     {
-        m_session = std::make_unique<Session>(QStringLiteral("Data_Base"));
-        m_session->setParams({ "SERVER NAME=" + s_db->serverName(), QStringLiteral("USER NAME=OPERADOR"),
-                               QStringLiteral("PASSWORD=operador") });
+        m_session = vorna::test::testSession(*s_db, QString::fromLatin1(kDataBase), QStringLiteral("OPERADOR"),
+                                             QStringLiteral("operador"));
     }
 
     int count(const QString& sql)
@@ -193,7 +193,7 @@ TEST_F(UVornaDb, LogotipoEmpresaIsNoneForMissingOrBadPictures)
 {
     m_session->exec(QStringLiteral("select vorna.pkg_vorna_set_empresa(2)"));
     Session admin(QStringLiteral("admin"));
-    admin.setParams({ "SERVER NAME=" + s_db->serverName(), QStringLiteral("USER NAME=postgres") });
+    vorna::test::configureTestSession(admin, *s_db);
     admin.exec(QStringLiteral("update vorna_fis.empresa set logotipo = null where codigo_empresa = 2"));
     EXPECT_FALSE(LogotipoEmpresa().has_value());
     admin.exec(QStringLiteral("update vorna_fis.empresa set logotipo = 'not a picture' where codigo_empresa = 2"));
