@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/FailureNotRefusal.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -321,6 +322,28 @@ TEST_F(SessionTest, ConnectionDroppedDuringCommitIsInDoubt)
     EXPECT_THROW(session->commit(), CommitInDoubt);
     EXPECT_FALSE(session->inTransaction());
     EXPECT_FALSE(session->isConnected());
+}
+
+// The policy of steps whose failure is no reason to refuse: a server error
+// gives the fallback, a lost connection still stops the caller, and an error
+// that is not the database's is never swallowed.
+TEST_F(SessionTest, FailureNotRefusalKeepsConnectionLossAndForeignErrors)
+{
+    const auto lookup = [&](const char* sql) {
+        return unlessDatabaseFails("test look-up", QVariant(-1), [&]() -> QVariant { return session->exec(sql).value(0, 0); });
+    };
+    EXPECT_EQ(lookup("select 5").toInt(), 5);
+    EXPECT_EQ(lookup("select * from no_such_table").toInt(), -1);
+    EXPECT_EQ(lookup("select 1/0").toInt(), -1);
+
+    bool ran = false;
+    unlessDatabaseFails("test step", [&] { ran = true; session->exec("select no_such_column"); });
+    EXPECT_TRUE(ran);
+    EXPECT_THROW(unlessDatabaseFails("test step", [] { throw std::logic_error("bug"); }), std::logic_error);
+
+    const std::string pid = session->exec("select pg_backend_pid()").value(0, 0).toStdString();
+    db().exec("select pg_terminate_backend(" + pid + ")");
+    EXPECT_THROW(lookup("select 5"), ConnectionLost);
 }
 
 TEST_F(SessionTest, FloatHeldKeysBindAsIntegers)
