@@ -4,6 +4,8 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/OneShot.h"
+#include "platform/db/Param.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
 
@@ -29,24 +31,11 @@ void requireIdentifier(const QString& name, const char* what)
                                         .toStdString());
 }
 
-QVariant firstValueOrNull(Query& q)
-{
-    q.open();
-    if (q.isEmpty() || q.fieldCount() == 0)
-        return {};
-    return q.field(0).value();
-}
-
 } // namespace
 
 QDateTime DataHoraServidor()
 {
-    Query q(kDataBase);
-    // The server's clock as wall-clock time, like the plant's records; the
-    // transaction's start time would lag inside a long transaction.
-    q.sql() << QStringLiteral("SELECT CAST(clock_timestamp() AS timestamp) \"Data\"");
-    q.open();
-    return q.fieldByName(QStringLiteral("Data")).asDateTime();
+    return vorna::db::dataHoraServidor(QString::fromLatin1(kDataBase));
 }
 
 QString UsuarioBanco()
@@ -102,33 +91,27 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
     requireIdentifier(table, "tabela");
     requireIdentifier(column, "coluna");
     requireIdentifier(keyColumn, "coluna");
-    Query q(kDataBase);
-    q.sql() << "SELECT " + column + " FROM " + table + " WHERE " + keyColumn + " = :1";
+    QString sql = "SELECT " + column + " FROM " + table + " WHERE " + keyColumn + " = :1";
     if (!condition.isEmpty())
-        q.sql() << "AND (" + condition + ")";
-    q.paramByName(QStringLiteral("1")).setAsString(key.toString());
-    return firstValueOrNull(q);
+        sql += " AND (" + condition + ")";
+    // A number travels as the integer the key columns hold, so their index serves.
+    return vorna::db::valor(QString::fromLatin1(kDataBase), sql, {{QStringLiteral("1"), vorna::db::keyValue(key)}});
 }
 
 QVariant ValorConfig(const QString& column)
 {
     requireIdentifier(column, "coluna");
-    Query q(kDataBase);
-    q.sql() << "SELECT " + column + " FROM VORNA.CONFIG_VORNA";
-    return firstValueOrNull(q);
+    return vorna::db::valor(QString::fromLatin1(kDataBase), "SELECT " + column + " FROM VORNA.CONFIG_VORNA");
 }
 
 qint64 ProximoSequencial(const QString& sequenceName)
 {
     const QString name = sequenceName.trimmed();
     try {
-        // The name travels bound: the server resolves it as a sequence.
-        Query q(kDataBase);
-        q.sql() << QStringLiteral("SELECT nextval(:sequencia) SEQUENCIAL");
-        q.paramByName(QStringLiteral("sequencia")).setAsString(name);
-        q.open();
-        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asLargeInt();
-    } catch (const std::exception&) {
+        return vorna::db::proximoValor(QString::fromLatin1(kDataBase), name);
+    } catch (const vorna::db::ConnectionLost&) {
+        throw; // not the sequence's fault: the operator must see the connection is gone
+    } catch (const vorna::db::DatabaseError&) {
         throw std::runtime_error(("Sequence " + name + " não existe!").toStdString());
     }
 }

@@ -99,6 +99,10 @@ TEST_F(UVornaDb, ValorConfigAndProximoSequencial)
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Sequence vorna_pcp.sq_nao_existe não existe!"));
     }
+    // A connection that is gone is said as such, never as a missing sequence.
+    const std::string pid = m_session->exec(QStringLiteral("select pg_backend_pid()")).value(0, 0).toStdString();
+    s_db->exec("select pg_terminate_backend(" + pid + ")");
+    EXPECT_THROW(ProximoSequencial("vorna_pcp.sq_pallet"), vorna::db::ConnectionLost);
 }
 
 TEST_F(UVornaDb, ClausulaInTakesEachValueInTheColumnOfItsType)
