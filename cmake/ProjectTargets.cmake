@@ -11,7 +11,8 @@ function(vorna_add_library name)
 endfunction()
 
 # vorna_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [DB] [GUI] [QT_MAIN] [OWN_MAIN])
-# One executable per test file, registered with CTest as one test.
+# One executable per test file, registered with CTest as one test, its cases
+# shuffled (GoogleTest prints the seed).
 #   main(): GoogleTest's by default; QT_MAIN: with a QCoreApplication;
 #   GUI: with a QApplication; OWN_MAIN: the test file brings its own.
 #   DB  : needs the private PostgreSQL cluster of the test run (fixture "pg");
@@ -34,7 +35,10 @@ function(vorna_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set(env "VORNA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "VORNA_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # Cases run in a random order every time, so that one leaning on another's
+  # leftovers fails; the log's first lines give the seed, and
+  # GTEST_RANDOM_SEED=<seed> repeats that order.
+  set(env "VORNA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "VORNA_BINARY_DIR=${PROJECT_BINARY_DIR}" "GTEST_SHUFFLE=1")
   set(labels ${ARG_LABELS})
   if(ARG_DB)
     list(APPEND env "VORNA_TEST_PG_ENV=${VORNA_TEST_PG_DIR}/env")
