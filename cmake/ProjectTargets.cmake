@@ -16,7 +16,8 @@ endfunction()
 # from where the file stands: tests/labels/GravacaoProducaoTest.cpp becomes
 # labels_GravacaoProducaoTest (tests/platform/db/SessionTest.cpp,
 # platform_db_SessionTest). SOURCES adds helper files, DEPENDS programs the
-# test runs (simulators, the printer sink, the host).
+# test runs (simulators, the printer sink, the host). Its cases run shuffled
+# (GoogleTest prints the seed).
 #   main(): GoogleTest's by default; QT_MAIN: with a QCoreApplication;
 #   GUI: with a QApplication; OWN_MAIN: the test file brings its own.
 # The flags also give the labels, which never contradict each other: a test
@@ -54,7 +55,10 @@ function(vorna_add_test file)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set(env "VORNA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "VORNA_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # Cases run in a random order every time, so that one leaning on another's
+  # leftovers fails; the log's first lines give the seed, and
+  # GTEST_RANDOM_SEED=<seed> repeats that order.
+  set(env "VORNA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "VORNA_BINARY_DIR=${PROJECT_BINARY_DIR}" "GTEST_SHUFFLE=1")
   set(labels "")
   if(ARG_DB)
     list(APPEND env "VORNA_TEST_PG_ENV=${VORNA_TEST_PG_DIR}/env")

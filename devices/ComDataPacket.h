@@ -22,6 +22,8 @@ public:
     void setStopString(const QString& fim) { m_splitter.setStopString(fim); }
     QString startString() const { return m_splitter.startString(); }
     QString stopString() const { return m_splitter.stopString(); }
+    // For a scale: a frame cut short is dropped instead of spliced into the next.
+    void setDescartaCortados(bool descarta) { m_splitter.setDescartaCortados(descarta); }
 
     // Entry for received text; the port's data arrives here too.
     void feed(const QString& dados);

@@ -1,6 +1,8 @@
 #include "devices/LeitoresBalanca.h"
 
+#include "devices/PacketSplitter.h"
 #include "devices/RotinasTexto.h"
+#include "devices/TBalanca.h"
 #include "platform/sys/NumberConversion.h"
 
 #include <cmath>
@@ -117,6 +119,58 @@ ModeloBalanca modeloDoNome(const QString& nomeModelo)
     if (nome == u"DIGITRON")
         return ModeloBalanca::Digitron;
     return ModeloBalanca::Nenhum;
+}
+
+void configurarBalancaGenerica(TBalanca& b, const TParametrizacaoPeriferico& p)
+{
+    b.PosicaoCaracterEstabilizacao = p.PosicoesInicioEstab;
+    b.CaracterPesoEstavel = p.CaracterEstab;
+    b.PosicaoInicioPeso = p.PosicoesInicioPeso;
+    b.TamanhoPeso = p.TamanhoString;
+    b.CasasDecimaisPeso = p.NumeroDecimais;
+    b.UtilizaEstabilizacaoBalanca = p.UtilizaEstabilizacaoBalanca;
+    b.QuantidadeVerificacoesPeso = p.QuantidadeVerificacaoPeso;
+    b.UtilizaProtocoloPrt1 = p.protocoloBalancaPrix == 1;
+    b.TamanhoBuffer = p.TamanhoBuffer;
+    b.CaracterInicioString = p.CaracterInicio;
+}
+
+bool ReconheceFrameBalanca(const QString& texto, const TParametrizacaoPeriferico& p)
+{
+    PacketSplitter splitter(4096);
+    splitter.setStartString(p.CaracterInicio != 0 ? caracter(p.CaracterInicio) : QString());
+    splitter.setStopString(p.CaracterFim != 0 ? caracter(p.CaracterFim) : QString());
+    splitter.setDescartaCortados(true);
+    const QStringList pacotes = splitter.feed(texto);
+
+    const bool generico = p.TipoRotinaBalanca.trimmed().toUpper() == u"G";
+    TBalanca generica;
+    configurarBalancaGenerica(generica, p);
+    for (const QString& pacote : pacotes) {
+        LeituraModelo l;
+        if (generico) {
+            generica.processarString(pacote);
+            if (!generica.StringProcessada || !generica.PesoLidoDoFrame())
+                continue;
+            // A stability character, when the scale has one, stands where the settings say.
+            if (p.UtilizaEstabilizacaoBalanca != 1)
+                return true;
+            const QString estado = copia(pacote, p.PosicoesInicioEstab, 1);
+            if (!estado.isEmpty() && (estado == p.CaracterEstab || estado == p.CaracterOsc))
+                return true;
+            continue;
+        }
+        switch (modeloDoNome(p.Balanca)) {
+        case ModeloBalanca::Lider: l = LeituraLider(pacote, p); break;
+        case ModeloBalanca::Toledo: l = LeituraToledo(pacote, p); break;
+        case ModeloBalanca::LibraTek: l = LeituraLibraTek(pacote, p); break;
+        case ModeloBalanca::Digitron: l = LeituraDigitron(pacote, p, QString()); break;
+        case ModeloBalanca::Nenhum: return false; // the station reads nothing from such a scale
+        }
+        if (l.estado != LeituraModelo::Estado::Nenhum && l.campoValido && l.campoCompleto)
+            return true;
+    }
+    return false;
 }
 
 } // namespace vorna::devices

@@ -29,4 +29,14 @@ LeituraModelo LeituraDigitron(const QString& vString, const TParametrizacaoPerif
 enum class ModeloBalanca { Nenhum, Lider, Toledo, LibraTek, Digitron };
 ModeloBalanca modeloDoNome(const QString& nomeModelo);
 
+class TBalanca;
+
+// The generic reader set up from the station's scale settings.
+void configurarBalancaGenerica(TBalanca& balanca, const TParametrizacaoPeriferico& p);
+
+// Whether the received text holds a frame that the reader the station uses for
+// this scale (generic for routine "G", else the model's) reads as a weight.
+// Tells a scale from a bar-code reader, another device or line noise.
+bool ReconheceFrameBalanca(const QString& texto, const TParametrizacaoPeriferico& p);
+
 } // namespace vorna::devices

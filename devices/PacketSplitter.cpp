@@ -30,6 +30,13 @@ QStringList PacketSplitter::feed(const QString& dados)
         qsizetype fimPacote = -1;
         if (!m_fim.isEmpty()) {
             const qsizetype f = m_buffer.indexOf(m_fim, depoisDoInicio);
+            if (f >= 0 && m_descartaCortados && !m_inicio.isEmpty()) {
+                const qsizetype outroInicio = m_buffer.indexOf(m_inicio, depoisDoInicio);
+                if (outroInicio >= 0 && outroInicio < f) {
+                    m_buffer.remove(0, outroInicio);
+                    continue;
+                }
+            }
             if (f >= 0)
                 fimPacote = f + m_fim.size();
         } else {

@@ -10,6 +10,9 @@ namespace vorna::devices {
 // only a start text a packet runs up to the next start; with only a stop text
 // it runs from the previous packet's end; with neither every chunk is a packet.
 // The buffer holds at most capacidade() characters: the oldest go first.
+// With descartaCortados (scale frames), a packet that holds another start text
+// before its stop was cut short: it is dropped and the packet that begins at
+// that later start is the one read, so two frames are never spliced into one.
 class PacketSplitter final {
 public:
     explicit PacketSplitter(qsizetype capacidade = 1024);
@@ -18,6 +21,8 @@ public:
     void setStopString(const QString& fim) { m_fim = fim; }
     QString startString() const { return m_inicio; }
     QString stopString() const { return m_fim; }
+    void setDescartaCortados(bool descarta) { m_descartaCortados = descarta; }
+    bool descartaCortados() const { return m_descartaCortados; }
     qsizetype capacidade() const { return m_capacidade; }
 
     // Takes received text and returns the packets it completed, in order.
@@ -30,6 +35,7 @@ private:
     QString m_fim;
     QString m_buffer;
     qsizetype m_capacidade;
+    bool m_descartaCortados = false;
 };
 
 } // namespace vorna::devices

@@ -3,6 +3,7 @@
 #include "devices/AvisoDispositivo.h"
 #include "devices/BuscaParametrizacaoPeriferico.h"
 #include "devices/ComDataPacket.h"
+#include "devices/LeitoresBalanca.h"
 #include "devices/PortaSerial.h"
 #include "devices/SocketCliente.h"
 #include "devices/SocketServidor.h"
@@ -10,13 +11,18 @@
 #include "platform/sys/Station.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QSerialPort>
 #include <QThread>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <exception>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorna::devices {
 
@@ -91,15 +97,27 @@ QString avisoPortaInexistente(const QString& porta)
 
 QString PastaTemporaria()
 {
-    QString base = sys::temporaryFolder();
-    QString pasta = base.isEmpty() ? QStringLiteral("/tmp/VORNA/") : base + QStringLiteral("MORLAVIK/");
-    QDir().mkpath(pasta);
-    return pasta;
+    const QString base = sys::temporaryFolder();
+    // The temporary folder is shared by every user: the folder is the user's
+    // own, so nobody else can plant or read the port settings kept there.
+    const QString pasta = (base.isEmpty() ? QStringLiteral("/tmp/VORNA-") : base + QStringLiteral("MORLAVIK-"))
+                          + QString::number(::geteuid());
+    const QByteArray caminho = QFile::encodeName(pasta);
+    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat info {};
+    if (::lstat(caminho.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return {};
+    if ((info.st_mode & 077) != 0 && ::chmod(caminho.constData(), 0700) != 0)
+        return {};
+    return pasta + u'/';
 }
 
 bool GravarConfiguracaoPorta(const PortaSerial& porta, const QString& pasta, const QString& arquivo)
 {
     QString destino = pasta.trimmed().isEmpty() ? PastaTemporaria() : pasta;
+    if (destino.isEmpty())
+        return false;
     if (!destino.endsWith(u'/'))
         destino += u'/';
     return porta.gravarConfiguracao(destino + arquivo);
@@ -159,13 +177,15 @@ bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferic
             if (velocidadeBalanca(p.BitsSegundos))
                 s.setBaudRate(p.BitsSegundos);
             aplicarComuns(s, p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
-        } else {
-            porta->carregarConfiguracao(pasta + PORT_INI);
+        } else if (pasta.isEmpty() || !porta->carregarConfiguracao(pasta + PORT_INI)) {
+            return false; // no stored settings: nothing to open
         }
-        if (p.PortaComunicacao.isEmpty())
+        // A station without settings opens the port named in PORT.INI, as the reader does.
+        const QString nome = p.Parametrizado ? p.PortaComunicacao : porta->porta();
+        if (nome.isEmpty())
             return false;
-        if (!PortaSerialExiste(p.PortaComunicacao)) {
-            aviso.advertencia(tituloAdvertencia(), avisoPortaInexistente(p.PortaComunicacao));
+        if (!PortaSerialExiste(nome)) {
+            aviso.advertencia(tituloAdvertencia(), avisoPortaInexistente(nome));
             return false;
         }
         return abreLimpa(*porta);
@@ -211,7 +231,8 @@ bool ConfigurarPortaLeitor(QObject* dispositivo, ComDataPacket* pacote, const TP
 
     QString portaLeitor = p.PortaComunicacaoLeitor;
     if (!p.Parametrizado) {
-        porta->carregarConfiguracao(pasta + PORT_INI);
+        if (!pasta.isEmpty())
+            porta->carregarConfiguracao(pasta + PORT_INI);
         portaLeitor = porta->porta();
     }
     if (!PortaSerialExiste(portaLeitor)) {
@@ -259,7 +280,7 @@ QString TestaPortaSerial(PortaSerial& porta, const QString& nome)
 {
     porta.fechar();
     porta.setPorta(nome);
-    if (!porta.abrir())
+    if (!abreLimpa(porta))
         return {};
     for (int i = 0; i < 31; ++i) {
         const QByteArray lido = porta.lerAguardando(4, 1024);
@@ -269,19 +290,41 @@ QString TestaPortaSerial(PortaSerial& porta, const QString& nome)
     return {};
 }
 
+bool BalancaRespondeNaPorta(PortaSerial& porta, const QString& nome, const TParametrizacaoPeriferico& p)
+{
+    porta.fechar();
+    porta.setPorta(nome);
+    // Whatever waited in the port (an earlier device, line noise) is not an answer.
+    if (!abreLimpa(porta))
+        return false;
+    QString recebido;
+    const QDeadlineTimer prazo(TempoEscutaBalancaMs);
+    while (!prazo.hasExpired()) {
+        const QByteArray lido = porta.lerAguardando(int(qMax<qint64>(1, prazo.remainingTime())), 1024);
+        if (lido.isEmpty())
+            continue;
+        recebido += QString::fromLatin1(lido);
+        if (ReconheceFrameBalanca(recebido, p))
+            return true;
+        if (recebido.size() > 4096)
+            recebido = recebido.right(1024);
+    }
+    return false;
+}
+
 QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSerial& porta,
                                    const AtualizacaoPorta& atualizar, AvisoDispositivo& aviso)
 {
     if (p.detectar_porta_serial != 1)
         return {};
     const QString configurada = porta.porta();
-    if (!TestaPortaSerial(porta, configurada).isEmpty())
+    if (BalancaRespondeNaPorta(porta, configurada, p))
         return configurada;
 
     QString encontrada;
     for (int n = 1; n <= 20 && encontrada.isEmpty(); ++n) {
         const QString nome = QStringLiteral("COM%1").arg(n);
-        if (!TestaPortaSerial(porta, nome).isEmpty())
+        if (BalancaRespondeNaPorta(porta, nome, p))
             encontrada = nome;
     }
     if (encontrada.isEmpty()) {

@@ -42,19 +42,31 @@ bool PortaSerialExiste(const QString& porta);
 bool VerificaConexaoBalancaIP(SocketCliente& socket, AvisoDispositivo& aviso);
 bool VerificaConexaoBalancaIP(SocketCliente& socket);
 
-// Opens the port under that name and returns the first text the device sends
-// within about 125 ms, or empty.
+// Opens the port under that name, clears what waited in it, and returns the
+// first text the device sends within about 125 ms, or empty.
 QString TestaPortaSerial(PortaSerial& porta, const QString& nome);
 
+// How long the port search listens on each port for a whole scale frame.
+inline constexpr int TempoEscutaBalancaMs = 500;
+
+// Opens the port under that name, clears what waited in it, and listens for a
+// frame that this scale's reader reads (ReconheceFrameBalanca); a bar-code
+// reader or another device sending on the port is no scale.
+bool BalancaRespondeNaPorta(PortaSerial& porta, const QString& nome, const TParametrizacaoPeriferico& p);
+
 // When the item asks for it, finds the port the scale sends on: the configured
-// one first, then COM1 to COM20. A different port found is stored for the item
-// through atualizar. Returns the port that answered, or empty.
+// one first, then COM1 to COM20, each through BalancaRespondeNaPorta. A
+// different port found is stored for the item through atualizar. Returns the
+// port that answered, or empty.
 QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSerial& porta,
                                    const AtualizacaoPorta& atualizar, AvisoDispositivo& aviso);
 // The same, storing the port on the plant database (AtualizaPortaSerialBalanca).
 QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSerial& porta);
 
-// The folder for the module's temporary files (created when missing), ending in '/'.
+// The user's private folder for the module's temporary files (PORT.INI),
+// ending in '/': "MORLAVIK-<uid>" in the temporary folder, created with mode
+// 0700. Empty when it cannot be made private (another owner, not a folder, a
+// symbolic link): nothing is then stored or loaded.
 QString PastaTemporaria();
 
 // Texts of the warnings.

@@ -56,6 +56,7 @@ double TBalanca::lerPesoMascara(const QString& s)
     double valor = 0;
     if (!sys::tryStrToFloat(campo, valor))
         return m_pesoAnterior;
+    m_pesoLido = true;
     return valor / fatorDecimal();
 }
 
@@ -90,6 +91,7 @@ double TBalanca::lerPesoColchetes(const QString& s)
     double valor = 0;
     if (!sys::tryStrToFloat(texto, valor))
         return m_pesoAnterior;
+    m_pesoLido = true;
     if (valor == m_pesoAnterior)
         ++m_quantidadeVezesPesoVerificado;
     else
@@ -105,6 +107,7 @@ double TBalanca::lerPesoColchetes(const QString& s)
 void TBalanca::processarString(const QString& stringBalanca)
 {
     StringProcessada = false;
+    m_pesoLido = false;
     if (TamanhoBuffer > 0 && stringBalanca.size() != TamanhoBuffer) {
         restaurar();
         return;
@@ -207,18 +210,31 @@ QString TBalanca::geraStringLeitura(const QString& str)
     try {
         m_stringSerial.append(str);
         const int tamanho = TamanhoBuffer > 0 ? TamanhoBuffer : 25;
+        const QChar inicioFrame(char16_t(CaracterInicioString & 0xFFFF));
         if (m_stringSerial.size() < tamanho)
             return {};
-
         QString frame;
-        const qsizetype inicio = m_stringSerial.indexOf(QChar(char16_t(CaracterInicioString & 0xFFFF)));
-        if (inicio >= 0) {
+        while (m_stringSerial.size() >= tamanho) {
+            const qsizetype inicio = m_stringSerial.indexOf(inicioFrame);
+            if (inicio < 0)
+                break;
             if (m_stringSerial.size() - inicio - 1 < tamanho) {
                 m_stringSerial.remove(0, inicio); // wait for the rest of this frame
-            } else {
-                frame = m_stringSerial.mid(inicio + 1, tamanho);
-                m_stringSerial.remove(0, inicio + 1 + tamanho);
+                break;
             }
+            const QString candidato = m_stringSerial.mid(inicio + 1, tamanho);
+            // With a fixed length, a start character inside the frame means the
+            // frame was cut short (a lost byte, a reconnect) and the next one
+            // began: reading it would splice two frames. It is dropped and
+            // reading resumes at the later start.
+            const qsizetype outroInicio = TamanhoBuffer > 0 ? candidato.indexOf(inicioFrame) : -1;
+            if (outroInicio >= 0) {
+                m_stringSerial.remove(0, inicio + 1 + outroInicio);
+                continue;
+            }
+            frame = candidato;
+            m_stringSerial.remove(0, inicio + 1 + tamanho);
+            break;
         }
         // Text without a start character must not pile up.
         if (m_stringSerial.size() > TamanhoMaximoBuffer)

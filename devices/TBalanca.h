@@ -20,8 +20,11 @@ public:
 
     // Appends received TCP text to the internal buffer and returns the next
     // complete frame (the TamanhoBuffer characters after the start character,
-    // 25 when TamanhoBuffer is 0), or empty while none is complete. The buffer
-    // never keeps more than 200 characters.
+    // 25 when TamanhoBuffer is 0), or empty while none is complete. With a
+    // TamanhoBuffer, a frame holding another start character was cut short:
+    // it is never returned, and reading goes on from that later start (with 0
+    // the length is unknown and the 25 characters are returned as they are).
+    // The buffer never keeps more than 200 characters.
     QString geraStringLeitura(const QString& str);
 
     // Configuration.
@@ -44,6 +47,9 @@ public:
     bool StringProcessada = false;
 
     double Peso() const { return m_peso; }
+    // Whether the last frame given to processarString carried a weight that
+    // reads (a frame whose weight field is garbled keeps the previous weight).
+    bool PesoLidoDoFrame() const { return m_pesoLido; }
     bool PesoEstavel() const { return m_pesoEstavel; }
 
     // Longest TCP buffer kept between receptions.
@@ -67,6 +73,7 @@ private:
     int m_quantidadeVezesPesoVerificado = 0;
     int m_quantidadeChecagemPeso = 0;
     double m_seqPesagemAnterior = 0;
+    bool m_pesoLido = false;
 };
 
 } // namespace vorna::devices

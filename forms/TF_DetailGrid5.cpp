@@ -4,6 +4,7 @@
 #include "forms/core/DireitosFormulario.h"
 #include "forms/EnterKeyNavigation.h"
 #include "forms/ToolBarPanel.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
@@ -167,6 +168,10 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int& Retor
         if (OnCommit)
             OnCommit(true);
         transacao.commit();
+    } catch (const db::CommitInDoubt&) {
+        // The record may be gone already: only a re-read tells.
+        MTable.markUpdatesInDoubt();
+        throw;
     } catch (...) {
         if (session->inTransaction())
             session->rollback();
@@ -236,6 +241,10 @@ void TF_DetailGrid5::Grava()
         if (OnCommit)
             OnCommit(false);
         transacao.commit();
+    } catch (const db::CommitInDoubt&) {
+        // The change may be saved already: no second save until a re-read.
+        MainTable->markUpdatesInDoubt();
+        throw;
     } catch (...) {
         if (session->inTransaction())
             session->rollback();

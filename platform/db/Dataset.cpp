@@ -342,6 +342,7 @@ void Dataset::load(const Result& result)
         types[static_cast<size_t>(c)] = m_fields[static_cast<size_t>(c)]->dataType();
     m_rows.clear();
     m_deleted.clear();
+    m_updatesInDoubt = false; // the rows now say what the database holds
     m_rows.resize(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         auto& values = m_rows[static_cast<size_t>(r)].values;
@@ -779,17 +780,28 @@ void Dataset::applyUpdates()
     Session* s = session();
     if (!m_updateObject || !s)
         throw DatasetError(QStringLiteral("%1: No update object to write the changes").arg(m_name));
+    if (m_updatesInDoubt)
+        throw DatasetError(QStringLiteral("%1: The outcome of the last save is unknown (the connection broke during "
+                                          "COMMIT); re-read the data before saving again")
+                               .arg(m_name));
     // Nothing in memory changes here, so a failure leaves the cache as it was.
-    Transaction transaction(*s);
-    for (const Row& row : m_deleted)
-        applyRow(UpdateStatus::Deleted, row.values, row.original ? *row.original : row.values);
-    for (const Row& row : m_rows) {
-        if (row.status == UpdateStatus::Modified)
-            applyRow(UpdateStatus::Modified, row.values, row.original ? *row.original : row.values);
-        else if (row.status == UpdateStatus::Inserted)
-            applyRow(UpdateStatus::Inserted, row.values, std::vector<QVariant>(row.values.size()));
+    try {
+        Transaction transaction(*s);
+        for (const Row& row : m_deleted)
+            applyRow(UpdateStatus::Deleted, row.values, row.original ? *row.original : row.values);
+        for (const Row& row : m_rows) {
+            if (row.status == UpdateStatus::Modified)
+                applyRow(UpdateStatus::Modified, row.values, row.original ? *row.original : row.values);
+            else if (row.status == UpdateStatus::Inserted)
+                applyRow(UpdateStatus::Inserted, row.values, std::vector<QVariant>(row.values.size()));
+        }
+        transaction.commit();
+    } catch (const CommitInDoubt&) {
+        // The changes may be in the database: sending them again would insert
+        // twice or update by values that no longer match.
+        m_updatesInDoubt = true;
+        throw;
     }
-    transaction.commit();
 }
 
 void Dataset::commitUpdates()

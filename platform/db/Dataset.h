@@ -121,8 +121,16 @@ public:
     UpdateSql* updateObject() const { return m_updateObject; }
     void setUpdateObject(UpdateSql* updateObject) { m_updateObject = updateObject; }
     // All pending changes in one transaction (joining an open one). On failure the
-    // transaction is rolled back and the cache stays exactly as it was.
+    // transaction is rolled back and the cache stays exactly as it was. When the
+    // connection breaks during COMMIT (CommitInDoubt) the changes may or may not
+    // be in the database: the dataset is then "in doubt" and refuses to apply
+    // again (DatasetError) until a re-read (refresh() or close()/open()) shows
+    // what the database holds; the cached changes are kept until then.
     void applyUpdates();
+    bool updatesInDoubt() const { return m_updatesInDoubt; }
+    // For a caller whose own transaction, joined by applyUpdates(), ended in
+    // CommitInDoubt: the same state as above.
+    void markUpdatesInDoubt() { m_updatesInDoubt = true; }
     // Forget the applied changes: the records become plain fetched records.
     void commitUpdates();
     // Throw away every pending change and restore the fetched records.
@@ -197,6 +205,7 @@ private:
     bool m_modified = false;
     std::vector<QVariant> m_editSaved; // the record before edit(), for cancel()
     bool m_cachedUpdates = false;
+    bool m_updatesInDoubt = false;
     UpdateSql* m_updateObject = nullptr;
     QString m_keyFields;
     int m_disableCount = 0;

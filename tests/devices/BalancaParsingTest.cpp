@@ -1,4 +1,5 @@
 #include "devices/LeitoresBalanca.h"
+#include "devices/PacketSplitter.h"
 #include "devices/RotinasTexto.h"
 #include "devices/TBalanca.h"
 #include "platform/sys/FormatSettings.h"
@@ -305,4 +306,168 @@ TEST_F(ParsingTest, ModelReadersTable)
     EXPECT_EQ(modeloDoNome(" toledo "), ModeloBalanca::Toledo);
     EXPECT_EQ(modeloDoNome("LibraTek"), ModeloBalanca::LibraTek);
     EXPECT_EQ(modeloDoNome("PRIX"), ModeloBalanca::Nenhum);
+}
+
+namespace {
+
+// A reading as "12.000 I" (unstable) or "7.500 E" (stable).
+QString leitura(double peso, bool estavel)
+{
+    return QString::number(peso, 'f', 3) + (estavel ? " E" : " I");
+}
+
+QString leitura(const LeituraModelo& l)
+{
+    return l.campoValido ? leitura(l.peso, l.estavel()) : QStringLiteral("invalid");
+}
+
+struct CasoCorte {
+    const char* protocolo;
+    QString inicio;
+    QString fim;
+    QStringList pacotes; // what the scale sent: a cut frame among whole ones
+    std::function<QStringList(const QStringList&)> ler;
+    QStringList leituras;
+};
+
+// The generic reader over every packet: a reading for each processed one.
+QStringList lerGenerico(TBalanca& b, const QStringList& pacotes)
+{
+    QStringList r;
+    for (const QString& p : pacotes) {
+        b.processarString(p);
+        if (b.StringProcessada)
+            r << leitura(b.Peso(), b.PesoEstavel());
+    }
+    return r;
+}
+
+} // namespace
+
+// One lost byte or a reconnect cuts a frame short and the next frame starts
+// inside it. On a serial port the scale's packet splitter drops the cut frame;
+// whatever the chunking, every reading is one that a whole frame carried, and
+// the frame after the cut is read.
+TEST_F(ParsingTest, CutSerialFrameIsDroppedForEveryProtocol)
+{
+    const TParametrizacaoPeriferico semParametros;
+    const TParametrizacaoPeriferico toledo = parametros(2, 13, "E", "M", 3);
+    const TParametrizacaoPeriferico libratek = parametros(2, 3, "S", "", 0);
+    TParametrizacaoPeriferico digitron = parametros(2, 3, "S", "", 3);
+    digitron.PosicoesInicioEstab = 2;
+    digitron.PosicoesInicioPeso = 3;
+    digitron.TamanhoString = 6;
+    const auto porModelo = [](std::function<LeituraModelo(const QString&)> ler) {
+        return [ler](const QStringList& pacotes) {
+            QStringList r;
+            for (const QString& p : pacotes)
+                r << leitura(ler(p));
+            return r;
+        };
+    };
+    const QString brancos(17, u' ');
+    const std::vector<CasoCorte> casos = {
+        {"lider", STX, ETX, {STX + "0012.000I" + ETX, STX + "0012.", STX + "0007.500E" + ETX},
+         porModelo([&](const QString& p) { return LeituraLider(p, semParametros); }), {"12.000 I", "7.500 E"}},
+        {"toledo", STX, CR, {STX + "0M 012000" + CR, STX + "0E 01", STX + "0E 007500" + CR},
+         porModelo([&](const QString& p) { return LeituraToledo(p, toledo); }), {"12.000 I", "7.500 E"}},
+        {"libratek", STX, ETX,
+         {STX + "U" + brancos + " 12.000" + ETX, STX + "S" + brancos, STX + "S" + brancos + "  7.500" + ETX},
+         porModelo([&](const QString& p) { return LeituraLibraTek(p, libratek); }), {"12.000 I", "7.500 E"}},
+        {"digitron", STX, ETX, {STX + "M012000" + ETX, STX + "S01", STX + "S007500" + ETX},
+         porModelo([&](const QString& p) { return LeituraDigitron(p, digitron, QString()); }),
+         {"12.000 I", "7.500 E"}},
+        {"generic", STX, CR,
+         {STX + "M 012000" + CR, STX + "M 012000" + CR, STX + "M 012000" + CR, STX + "S 0123",
+          STX + "S 007500" + CR},
+         [](const QStringList& pacotes) {
+             TBalanca b;
+             estabilidadePorCaracter(b);
+             return lerGenerico(b, pacotes);
+         },
+         {"12.000 I", "12.000 I", "12.000 I", "7.500 E"}},
+        {"bracketed", "[", CR,
+         {"[U12.000]" + CR, "[U12.000]" + CR, "[U12.000]" + CR, "[12.", "[7.500]" + CR, "[7.500]" + CR,
+          "[7.500]" + CR},
+         [](const QStringList& pacotes) {
+             TBalanca b;
+             b.ProtocoloCapturaPeso = 2;
+             b.UtilizaEstabilizacaoBalanca = 1;
+             return lerGenerico(b, pacotes);
+         },
+         {"12.000 I", "7.500 E"}},
+    };
+    for (const CasoCorte& c : casos) {
+        const QString fluxo = c.pacotes.join(QString());
+        for (const qsizetype pedaco : {qsizetype(1), qsizetype(4), fluxo.size()}) {
+            SCOPED_TRACE(std::string(c.protocolo) + ", chunk " + std::to_string(pedaco));
+            PacketSplitter splitter;
+            splitter.setStartString(c.inicio);
+            splitter.setStopString(c.fim);
+            splitter.setDescartaCortados(true);
+            QStringList pacotes;
+            for (qsizetype i = 0; i < fluxo.size(); i += pedaco)
+                pacotes << splitter.feed(fluxo.mid(i, pedaco));
+            EXPECT_EQ(c.ler(pacotes).join(" | ").toStdString(), c.leituras.join(" | ").toStdString());
+        }
+    }
+
+    // Without the option (a bar-code reader) a packet stays as it came.
+    PacketSplitter leitor;
+    leitor.setStartString("A");
+    leitor.setStopString("B");
+    EXPECT_EQ(leitor.feed("A12A34B"), QStringList{"A12A34B"});
+}
+
+// The same on a TCP scale with fixed-length frames: the frame cutter never
+// hands over a frame that holds another start character.
+TEST_F(ParsingTest, CutTcpFrameIsDroppedForEveryProtocol)
+{
+    const QString brancos(17, u' ');
+    const struct {
+        const char* protocolo;
+        QChar inicio;
+        QString inteiro1, cortado, inteiro2; // frames after their start character
+    } casos[] = {
+        {"lider", QChar(2), "0012.000I" + ETX, "0012.", "0007.500E" + ETX},
+        {"toledo", QChar(2), "0M 012000" + CR, "0E 01", "0E 007500" + CR},
+        {"libratek", QChar(2), "U" + brancos + " 12.000" + ETX, "S" + brancos, "S" + brancos + "  7.500" + ETX},
+        {"digitron", QChar(2), "M012000" + ETX, "S01", "S007500" + ETX},
+        {"generic", QChar(2), "M 012000" + CR, "S 0123", "S 007500" + CR},
+        {"bracketed", QChar('['), "12.000]" + CR, "12.", "17.500]" + CR},
+    };
+    for (const auto& c : casos) {
+        const QString fluxo = c.inicio + c.inteiro1 + c.inicio + c.cortado + c.inicio + c.inteiro2;
+        for (const qsizetype pedaco : {qsizetype(1), qsizetype(3), fluxo.size()}) {
+            SCOPED_TRACE(std::string(c.protocolo) + ", chunk " + std::to_string(pedaco));
+            TBalanca b;
+            b.CaracterInicioString = c.inicio.unicode();
+            b.TamanhoBuffer = int(c.inteiro1.size());
+            QStringList frames;
+            for (qsizetype i = 0; i < fluxo.size(); i += pedaco)
+                for (QString f = b.geraStringLeitura(fluxo.mid(i, pedaco)); !f.isEmpty(); f = b.geraStringLeitura({}))
+                    frames << f;
+            EXPECT_EQ(frames, (QStringList{c.inteiro1, c.inteiro2})) << frames.join(" | ").toStdString();
+        }
+    }
+
+    // Three unstable 12 kg readings, a cut frame, then a steady 7.5 kg: the
+    // station reads 7.5 steady, never 12 steady.
+    TBalanca b;
+    b.CaracterInicioString = 2;
+    b.TamanhoBuffer = 9;
+    b.PosicaoInicioPeso = 3;
+    b.TamanhoPeso = 6;
+    b.CasasDecimaisPeso = 3;
+    b.UtilizaEstabilizacaoBalanca = 1;
+    b.PosicaoCaracterEstabilizacao = 1;
+    b.CaracterPesoEstavel = "S";
+    QStringList leituras;
+    const QString fluxo = STX + "M 012000" + CR + STX + "M 012000" + CR + STX + "M 012000" + CR + STX + "S 0123"
+                          + STX + "S 007500" + CR;
+    for (QString f = b.geraStringLeitura(fluxo); !f.isEmpty(); f = b.geraStringLeitura({})) {
+        b.processarString(f);
+        leituras << leitura(b.Peso(), b.PesoEstavel()) + (b.StringProcessada ? "" : " not processed");
+    }
+    EXPECT_EQ(leituras.join(" | ").toStdString(), "12.000 I | 12.000 I | 12.000 I | 7.500 E");
 }

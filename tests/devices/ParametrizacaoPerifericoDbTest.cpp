@@ -155,6 +155,13 @@ TEST_F(ParametrizacaoTest, StationListsAndStoredPort)
     EXPECT_EQ(portas.fieldByName("INDICE").asInteger(), 1);
     EXPECT_TRUE(portas.fieldByName("PORTA").isNull());
 
+    // The other cases read the item's own port: it goes back however this one ends.
+    struct RestauraPorta {
+        ~RestauraPorta()
+        {
+            db().exec("UPDATE vorna_pcp.parametro_balanca_item SET porta = 'com3' WHERE id_parametro_balanca_item = 9011");
+        }
+    } restaura;
     TParametrizacaoPeriferico p = BuscaParametrizacaoPerifericoPadrao(1, "EST-DUAS");
     AtualizaPortaSerialBalanca(p, "COM4");
     AtualizaPortaSerialBalanca(p, "  "); // blank: nothing stored

@@ -11,6 +11,8 @@
 #include "tools/sim-common/PtyPair.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -19,7 +21,11 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 using namespace vorna::devices;
 using vorna::io::PortMap;
@@ -65,6 +71,8 @@ public:
     }
     bool pronto() const { return m_pronto; }
     QString onde() const { return m_onde; }
+    // A line on the simulator's standard input (a reader sends it as a code).
+    void escrever(const QByteArray& linhas) { m_proc.write(linhas); }
     QByteArray lerSaida(int ms)
     {
         m_proc.waitForReadyRead(ms);
@@ -125,6 +133,47 @@ TParametrizacaoPeriferico balancaSerial(const QString& porta)
     p.Paridade = ppNenhum;
     return p;
 }
+
+// A TOLEDO scale as the station's settings describe it (frames of the simulator's "toledo").
+TParametrizacaoPeriferico balancaToledo(const QString& porta)
+{
+    TParametrizacaoPeriferico p = balancaSerial(porta);
+    p.Balanca = "TOLEDO";
+    p.TipoRotinaBalanca = "T";
+    p.CaracterInicio = 2;
+    p.CaracterFim = 13;
+    p.CaracterEstab = "E";
+    p.CaracterOsc = "M";
+    p.NumeroDecimais = 3;
+    return p;
+}
+
+// A raw descriptor held open on a pty so that what arrives stays queued on it.
+class PortaCrua final {
+public:
+    explicit PortaCrua(const QString& caminho)
+        : m_fd(::open(QFile::encodeName(caminho).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
+    {
+    }
+    ~PortaCrua()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool aberta() const { return m_fd >= 0; }
+    int pendentes() const
+    {
+        int n = 0;
+        return ::ioctl(m_fd, FIONREAD, &n) == 0 ? n : -1;
+    }
+    bool escrever(const QByteArray& dados) const
+    {
+        return ::write(m_fd, dados.constData(), size_t(dados.size())) == dados.size();
+    }
+
+private:
+    int m_fd;
+};
 
 } // namespace
 
@@ -224,8 +273,7 @@ TEST_F(DeviceTest, MissingBusyAndUnknownDevicesWarn)
 
 TEST_F(DeviceTest, ReaderPacketsFromTheReaderSimulator)
 {
-    Simulador sim("reader-sim", {"--pty", link("reader"), "--prefix", "\\x02", "--suffix", "\\r", "--interval",
-                                 "100", "7891000100103", "ABC-42"});
+    Simulador sim("reader-sim", {"--pty", link("reader"), "--prefix", "\\x02", "--suffix", "\\r"});
     ASSERT_TRUE(sim.pronto());
     PortMap::instance().setMapping("COM6", link("reader"));
 
@@ -243,6 +291,8 @@ TEST_F(DeviceTest, ReaderPacketsFromTheReaderSimulator)
     QSignalSpy pacotes(&pacote, &ComDataPacket::packet);
     ASSERT_TRUE(ConfigurarPortaLeitor(&porta, &pacote, p, m_avisos));
     EXPECT_EQ(porta.serial().baudRate(), 2400);
+    // Opening the port clears its input: the codes are read only once it is open.
+    sim.escrever("7891000100103\nABC-42\n");
     ASSERT_TRUE(esperar([&] { return pacotes.count() >= 2; }));
     EXPECT_EQ(pacotes.at(0).at(0).toString(), QChar(2) + QStringLiteral("7891000100103\r"));
     EXPECT_EQ(pacotes.at(1).at(0).toString(), QChar(2) + QStringLiteral("ABC-42\r"));
@@ -317,7 +367,7 @@ TEST_F(DeviceTest, SerialPortSearch)
     ASSERT_TRUE(sim.pronto());
     PortMap::instance().setMapping("COM4", link("com4"));
 
-    TParametrizacaoPeriferico p = balancaSerial("COM3");
+    TParametrizacaoPeriferico p = balancaToledo("COM3");
     p.detectar_porta_serial = 1;
     QStringList gravadas;
     const AtualizacaoPorta atualizar = [&](const TParametrizacaoPeriferico&, const QString& nome) { gravadas << nome; };
@@ -417,4 +467,143 @@ TEST_F(DeviceTest, SimulatorModesThroughPacketsAndReaders)
     ASSERT_TRUE(esperar([&] { return frames == 1; }));
     EXPECT_DOUBLE_EQ(balanca.Peso(), 3.25);
     EXPECT_TRUE(balanca.PesoEstavel());
+}
+
+// The port search takes a port only when a frame of the configured scale model
+// arrives on it after clearing it: a bar-code reader sending codes and a silent
+// port holding stale scale frames are passed over.
+TEST_F(DeviceTest, SerialPortSearchPassesOverReadersAndStaleBytes)
+{
+    PtyPair parada(link("stale"));
+    ASSERT_TRUE(parada.start()) << qPrintable(parada.erro());
+    PortaCrua porta1(parada.link());
+    PortaCrua scaleAntiga(parada.peerLink());
+    ASSERT_TRUE(porta1.aberta() && scaleAntiga.aberta());
+    const QByteArray frameAntigo = QByteArray("\x02" "0E 012345\r").repeated(3);
+    ASSERT_TRUE(scaleAntiga.escrever(frameAntigo));
+    ASSERT_TRUE(esperar([&] { return porta1.pendentes() == frameAntigo.size(); }));
+    PortMap::instance().setMapping("COM1", parada.link());
+
+    Simulador leitor("reader-sim", {"--pty", link("reader"), "--prefix", "\\x02", "--suffix", "\\r",
+                                    "--interval", "5", "--repeat", "7891000100103", "ABC-42"});
+    ASSERT_TRUE(leitor.pronto());
+    PortMap::instance().setMapping("COM2", link("reader"));
+
+    Simulador balanca("scale-sim", {"--pty", link("scale"), "-p", "toledo", "-w", "7.5", "-i", "10"});
+    ASSERT_TRUE(balanca.pronto());
+    PortMap::instance().setMapping("COM4", link("scale"));
+
+    TParametrizacaoPeriferico p = balancaToledo("COM3");
+    p.detectar_porta_serial = 1;
+    QStringList gravadas;
+    PortaSerial porta;
+    porta.setPorta("COM3");
+    EXPECT_EQ(DetectarPortaSerialBalanca(
+                  p, porta, [&](const TParametrizacaoPeriferico&, const QString& nome) { gravadas << nome; },
+                  m_avisos),
+              "COM4");
+    EXPECT_EQ(gravadas, QStringList{"COM4"});
+    EXPECT_TRUE(m_avisos.lista.isEmpty()) << qPrintable(m_avisos.lista.join('\n'));
+    EXPECT_EQ(porta1.pendentes(), 0); // the stale frames were cleared, not taken for a scale
+
+    // The reader alone is no scale, whatever the model: a generic scale's
+    // stability character and weight field are not where a code puts them.
+    TParametrizacaoPeriferico generica = balancaSerial("COM2");
+    generica.TipoRotinaBalanca = "G";
+    generica.CaracterInicio = 2;
+    generica.CaracterFim = 13;
+    generica.PosicoesInicioPeso = 4;
+    generica.TamanhoString = 6;
+    generica.NumeroDecimais = 3;
+    generica.UtilizaEstabilizacaoBalanca = 1;
+    generica.PosicoesInicioEstab = 2;
+    generica.CaracterEstab = "S";
+    generica.CaracterOsc = "M";
+    for (const TParametrizacaoPeriferico& modelo : {balancaToledo("COM2"), generica}) {
+        SCOPED_TRACE(modelo.TipoRotinaBalanca.toStdString());
+        EXPECT_FALSE(BalancaRespondeNaPorta(porta, "COM2", modelo));
+    }
+    EXPECT_TRUE(BalancaRespondeNaPorta(porta, "COM4", p));
+}
+
+// A station without settings opens its scale on the port that PORT.INI names,
+// with the settings stored there, as its reader does.
+TEST_F(DeviceTest, ScaleWithoutSettingsOpensThePortOfPortIni)
+{
+    PtyPair par(link("scale"));
+    ASSERT_TRUE(par.start()) << qPrintable(par.erro());
+    PortMap::instance().setMapping("COM3", par.link());
+
+    PortaSerial porta;
+    const TParametrizacaoPeriferico semParametros;
+    EXPECT_FALSE(ConfigurarPortaBalanca(&porta, semParametros, m_avisos)); // nothing stored yet
+    EXPECT_FALSE(porta.aberta());
+
+    TParametrizacaoPeriferico p = balancaSerial("COM3");
+    p.BitsSegundos = 19200;
+    ASSERT_TRUE(ConfigurarPortaBalanca(&porta, p, m_avisos));
+    FecharDispositivo(&porta); // stores PORT.INI
+
+    PortaSerial outra;
+    outra.serial().setBaudRate(2400);
+    ASSERT_TRUE(ConfigurarPortaBalanca(&outra, semParametros, m_avisos));
+    EXPECT_TRUE(outra.aberta());
+    EXPECT_EQ(outra.porta(), "COM3");
+    EXPECT_EQ(outra.serial().baudRate(), 19200);
+    FecharDispositivo(&outra);
+
+    // The stored port is gone: the usual warning, and nothing open.
+    PortMap::instance().setMapping("COM3", m_tmp.filePath("gone"));
+    EXPECT_FALSE(ConfigurarPortaBalanca(&outra, semParametros, m_avisos));
+    EXPECT_FALSE(outra.aberta());
+    EXPECT_EQ(m_avisos.lista, QStringList{".:: Advertência ::.|Porta de Comunicação parametrizada \"COM3\" não "
+                                          "existe ou está indisponível."});
+}
+
+// PORT.INI lives in a folder of the user's own in the shared temporary folder:
+// created 0700, tightened when found wider, refused when it is a symbolic link
+// or belongs to someone else (nothing is then stored, or read, through it).
+TEST_F(DeviceTest, PortIniFolderIsPrivate)
+{
+    const QString esperada = m_tmp.filePath(QStringLiteral("MORLAVIK-%1/").arg(::geteuid()));
+    const QByteArray caminho = QFile::encodeName(esperada.chopped(1));
+    const auto modo = [&] {
+        struct stat info {};
+        return ::lstat(caminho.constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+
+    PtyPair par(link("scale"));
+    ASSERT_TRUE(par.start()) << qPrintable(par.erro());
+    PortMap::instance().setMapping("COM3", par.link());
+    PortaSerial porta;
+    ASSERT_TRUE(ConfigurarPortaBalanca(&porta, balancaSerial("COM3"), m_avisos));
+
+    EXPECT_EQ(PastaTemporaria(), esperada);
+    EXPECT_EQ(modo(), 0700);
+    ASSERT_TRUE(GravarConfiguracaoPorta(porta, QString(), "PORT.INI"));
+    EXPECT_TRUE(QFile::exists(esperada + "PORT.INI"));
+
+    ASSERT_EQ(::chmod(caminho.constData(), 0777), 0);
+    EXPECT_EQ(PastaTemporaria(), esperada);
+    EXPECT_EQ(modo(), 0700);
+
+    // A symbolic link planted at the folder's name.
+    QDir(esperada).removeRecursively();
+    QTemporaryDir alheia;
+    ASSERT_TRUE(QFile::link(alheia.path(), esperada.chopped(1)));
+    EXPECT_EQ(PastaTemporaria(), "");
+    EXPECT_FALSE(GravarConfiguracaoPorta(porta, QString(), "PORT.INI"));
+    EXPECT_FALSE(QFile::exists(alheia.filePath("PORT.INI")));
+    FecharDispositivo(&porta);
+    EXPECT_FALSE(QFile::exists(alheia.filePath("PORT.INI")));
+    EXPECT_FALSE(ConfigurarPortaBalanca(&porta, TParametrizacaoPeriferico(), m_avisos));
+
+    // A folder of another owner (only root can make one here).
+    ASSERT_TRUE(QFile::remove(esperada.chopped(1)));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::mkdir(caminho.constData(), 0700), 0);
+        ASSERT_EQ(::chown(caminho.constData(), 65534, 65534), 0);
+        EXPECT_EQ(PastaTemporaria(), "");
+        EXPECT_FALSE(GravarConfiguracaoPorta(porta, QString(), "PORT.INI"));
+    }
 }

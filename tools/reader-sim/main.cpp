@@ -1,7 +1,8 @@
 // Bar-code reader simulator: sends each code between a prefix and a suffix on
 // a serial port or a socat pty pair. Codes come from the command line (one per
-// interval) and from standard input (one per line); what the station answers
-// is printed as "feedback <hex>".
+// interval, over and over with --repeat) and from standard input (one per
+// line, sent when the line arrives); what the station answers is printed as
+// "feedback <hex>".
 
 #include "tools/sim-common/EscapedText.h"
 #include "tools/sim-common/PtyPair.h"
@@ -33,7 +34,9 @@ int main(int argc, char** argv)
                                     QStringLiteral("text"), QStringLiteral("\\r"));
     const QCommandLineOption intervalo(QStringLiteral("interval"), QStringLiteral("Milliseconds between codes"),
                                        QStringLiteral("ms"), QStringLiteral("200"));
-    cli.addOptions({serial, pty, prefixo, sufixo, intervalo});
+    const QCommandLineOption repetir(QStringLiteral("repeat"),
+                                     QStringLiteral("Send the command-line codes over and over"));
+    cli.addOptions({serial, pty, prefixo, sufixo, intervalo, repetir});
     cli.addPositionalArgument(QStringLiteral("codes"), QStringLiteral("Codes to send"));
     cli.process(app);
 
@@ -67,17 +70,21 @@ int main(int argc, char** argv)
         porta.flush();
     };
 
-    QStringList pendentes = cli.positionalArguments();
+    const QStringList codigos = cli.positionalArguments();
+    QStringList pendentes = codigos;
     QTimer timer;
     timer.setInterval(cli.value(intervalo).toInt());
     QObject::connect(&timer, &QTimer::timeout, &app, [&] {
+        if (pendentes.isEmpty() && cli.isSet(repetir))
+            pendentes = codigos;
         if (pendentes.isEmpty()) {
             timer.stop();
             return;
         }
         enviar(pendentes.takeFirst().toLatin1());
     });
-    timer.start();
+    if (!codigos.isEmpty())
+        timer.start();
 
     QSocketNotifier entrada(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&entrada, &QSocketNotifier::activated, &app, [&] {

@@ -1,6 +1,9 @@
 // libFuzzer target for the scale frame parsing: the generic parser, the TCP
 // frame cutter, the framed-text extraction and the model readers. The first
 // bytes of an input choose the settings, the rest is the received text.
+// Besides not crashing it checks one property of the frame cutting: a stream
+// of fixed-length frames, some of them cut short, never yields a frame that
+// no whole frame carried (the corpus beside this file starts from such streams).
 
 #include "devices/LeitoresBalanca.h"
 #include "devices/PacketSplitter.h"
@@ -29,6 +32,56 @@ struct Leitor {
         return s;
     }
 };
+
+// The text read as a stream of frames of `tamanho` characters after the start
+// character, where some are cut short; every frame the cutter returns must be
+// one of the whole frames, and the scale's splitter must do the same.
+void cortadosNuncaViramFrames(const QString& texto, int tamanho, QChar inicio, const QString& fim)
+{
+    QString corpo = texto;
+    corpo.remove(inicio);
+    if (!fim.isEmpty())
+        corpo.remove(fim);
+    QString fluxo;
+    QStringList inteiros;
+    QStringList pacotesInteiros;
+    for (qsizetype i = 0; i < corpo.size();) {
+        // The character that opens a frame's text decides whether the scale cut it.
+        const int decisao = corpo.at(i).unicode();
+        const bool cortado = decisao % 3 == 0;
+        const qsizetype n = cortado ? decisao % tamanho : tamanho;
+        const QString frame = corpo.mid(i, n);
+        i += qMax<qsizetype>(1, n);
+        fluxo += inicio + frame;
+        if (!cortado && frame.size() == tamanho) {
+            inteiros << frame;
+            pacotesInteiros << inicio + frame + fim;
+            fluxo += fim;
+        }
+    }
+
+    const qsizetype pedaco = 1 + tamanho % 7;
+    TBalanca b;
+    b.CaracterInicioString = inicio.unicode();
+    b.TamanhoBuffer = tamanho;
+    PacketSplitter splitter(1024);
+    splitter.setStartString(inicio);
+    splitter.setStopString(fim);
+    splitter.setDescartaCortados(true);
+    for (qsizetype i = 0; i < fluxo.size(); i += pedaco) {
+        const QString parte = fluxo.mid(i, pedaco);
+        for (QString f = b.geraStringLeitura(parte); !f.isEmpty(); f = b.geraStringLeitura({})) {
+            if (!inteiros.contains(f))
+                __builtin_trap();
+        }
+        if (fim.isEmpty())
+            continue;
+        for (const QString& pacote : splitter.feed(parte)) {
+            if (!pacotesInteiros.contains(pacote))
+                __builtin_trap();
+        }
+    }
+}
 
 } // namespace
 
@@ -81,6 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LeituraToledo(texto, p);
     LeituraLibraTek(texto, p);
     LeituraDigitron(texto, p, texto.left(10));
+
+    if (b.TamanhoBuffer > 0 && b.CaracterInicioString > 0)
+        // A stop equal to the start cannot tell a cut frame: the splitter part needs them apart.
+        cortadosNuncaViramFrames(texto, b.TamanhoBuffer, QChar(char16_t(b.CaracterInicioString)),
+                                 p.CaracterFim > 0 && p.CaracterFim != b.CaracterInicioString
+                                     ? QString(QChar(char16_t(p.CaracterFim)))
+                                     : QString());
 
     PacketSplitter splitter(64);
     splitter.setStartString(p.CaracterEstab);
