@@ -23,24 +23,14 @@ using test::TF_CadastroDemoDetalhe;
 
 namespace {
 
-class DetailGridTest : public ::testing::Test {
+class DetailGridTest : public test::CadastroDemoSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_db = new test::TestDatabase();
-        test::CadastroDemo::cria(*s_db);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_db;
-        s_db = nullptr;
-    }
     void SetUp() override { entra("SUPERVISOR", "supervisor"); }
     void TearDown() override
     {
         detalhe.reset();
         browse.reset();
-        ui::ApplicationExceptions::install({});
+        CadastroDemoSuite::TearDown();
     }
 
     void entra(const QString& usuario, const QString& senha)
@@ -49,8 +39,7 @@ protected:
         browse.reset();
         session.reset();
         session = test::CadastroDemo::sessao(*s_db, usuario, senha);
-        erros.clear();
-        ui::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        capturaErros();
         browse = std::make_unique<TF_CadastroDemo>();
         browse->MainTable.open();
         detalhe = std::make_unique<TF_CadastroDemoDetalhe>(browse->DS_MainTable);
@@ -67,11 +56,9 @@ protected:
 
     std::string banco(const std::string& sql) { return s_db->scalar(sql); }
 
-    static inline test::TestDatabase* s_db = nullptr;
     std::unique_ptr<db::Session> session;
     std::unique_ptr<TF_CadastroDemo> browse;
     std::unique_ptr<TF_CadastroDemoDetalhe> detalhe;
-    QStringList erros;
 };
 
 TEST_F(DetailGridTest, NewRecordIsSavedAndCommitted)
@@ -88,7 +75,6 @@ TEST_F(DetailGridTest, NewRecordIsSavedAndCommitted)
     EXPECT_EQ(browse->MainTable.state(), DatasetState::Browse);
     EXPECT_FALSE(browse->MainTable.updatesPending());
     EXPECT_FALSE(session->inTransaction());
-    s_db->exec("delete from demo_cadastro where codigo = 60");
 }
 
 TEST_F(DetailGridTest, RejectedSaveKeepsTheRecordInEditWithNothingCommitted)
@@ -115,7 +101,6 @@ TEST_F(DetailGridTest, RejectedSaveKeepsTheRecordInEditWithNothingCommitted)
     EXPECT_EQ(estado, DatasetState::Edit);
     EXPECT_FALSE(transacao);
     EXPECT_EQ(banco("select descricao || ' ' || peso from demo_cadastro where codigo = 1"), "Alcatra Nobre 11.000");
-    s_db->exec("update demo_cadastro set descricao = 'Alcatra', peso = 10.5 where codigo = 1");
 }
 
 TEST_F(DetailGridTest, SaveJoinsTheCallersTransactionWithoutCommittingIt)
@@ -165,7 +150,6 @@ TEST_F(DetailGridTest, ClosingAChangedRecordAsksYesNoCancel)
     detalhe->AlteraRegistro(browse->MainTable);
     EXPECT_FALSE(detalhe->isVisible());
     EXPECT_EQ(banco("select descricao from demo_cadastro where codigo = 2"), "Picanha Premium");
-    s_db->exec("update demo_cadastro set descricao = 'Picanha' where codigo = 2");
     EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
 }
 

@@ -30,24 +30,8 @@ using test::TF_CadastroDemo;
 
 namespace {
 
-class EntryGridTest : public ::testing::Test {
+class EntryGridTest : public test::CadastroDemoSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_db = new test::TestDatabase();
-        test::CadastroDemo::cria(*s_db);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_db;
-        s_db = nullptr;
-    }
-    void SetUp() override
-    {
-        erros.clear();
-        ui::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
-    }
-    void TearDown() override { ui::ApplicationExceptions::install({}); }
 
     std::unique_ptr<TF_CadastroDemo> abre(const QString& usuario = "SUPERVISOR", const QString& senha = "supervisor")
     {
@@ -83,9 +67,7 @@ protected:
         return lista;
     }
 
-    static inline test::TestDatabase* s_db = nullptr;
     std::unique_ptr<db::Session> session;
-    QStringList erros;
 };
 
 TEST_F(EntryGridTest, ButtonsFollowRightsAndRows)
@@ -263,7 +245,6 @@ TEST_F(EntryGridTest, PrintShowsThePreviewWithPageNavigation)
         p->B_Sair->click();
     });
     f.B_Print->click();
-    s_db->exec("delete from demo_cadastro where codigo >= 100");
     EXPECT_GT(paginas, 2);
     EXPECT_EQ(mostrada, paginas);
     EXPECT_EQ(caixa, paginas);

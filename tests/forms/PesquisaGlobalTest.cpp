@@ -33,25 +33,13 @@ namespace {
 
 const QString Sql = QStringLiteral("select codigo, descricao, peso from demo_cadastro");
 
-class PesquisaGlobalTest : public ::testing::Test {
+class PesquisaGlobalTest : public test::CadastroDemoSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_db = new test::TestDatabase();
-        test::CadastroDemo::cria(*s_db);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_db;
-        s_db = nullptr;
-    }
     void SetUp() override
     {
         session = test::CadastroDemo::sessao(*s_db, "SUPERVISOR", "supervisor");
-        erros.clear();
-        ui::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        CadastroDemoSuite::SetUp();
     }
-    void TearDown() override { ui::ApplicationExceptions::install({}); }
 
     // Types the text into the search box and presses Enter there.
     static void busca(TF_PesquisaGlobal5* f, const QString& texto)
@@ -64,9 +52,7 @@ protected:
 
     static TF_PesquisaGlobal5* dialogo(QWidget* w) { return qobject_cast<TF_PesquisaGlobal5*>(w); }
 
-    static inline test::TestDatabase* s_db = nullptr;
     std::unique_ptr<db::Session> session;
-    QStringList erros;
 };
 
 TEST_F(PesquisaGlobalTest, SearchWithAnApostropheFindsTheOneRowAndConfirmsIt)
