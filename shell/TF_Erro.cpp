@@ -1,5 +1,7 @@
 #include "shell/TF_Erro.h"
 
+#include "platform/db/DatabaseError.h"
+#include "platform/db/OneShot.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
@@ -106,10 +108,18 @@ QString TF_Erro::mensagemExibida() const
 
 void TF_Erro::Translate(const std::exception& E)
 {
-    Translate(QString::fromUtf8(E.what()));
+    if (const auto* erro = dynamic_cast<const vorna::db::DatabaseError*>(&E))
+        Translate(QString::fromUtf8(E.what()), erro->sqlState(), erro->constraintName());
+    else
+        Translate(QString::fromUtf8(E.what()));
 }
 
 void TF_Erro::Translate(const QString& message)
+{
+    Translate(message, QString(), QString());
+}
+
+void TF_Erro::Translate(const QString& message, const QString& sqlState, const QString& restricao)
 {
     // Case-sensitive: only the server's own marker counts.
     if (message.contains(QLatin1String(kMarcaContabil), Qt::CaseSensitive)) {
@@ -117,19 +127,22 @@ void TF_Erro::Translate(const QString& message)
         return;
     }
     m_mensagemTecnica = message;
-    traduzMensagem(message);
+    traduzMensagem(message, sqlState, restricao);
     exec();
 }
 
-void TF_Erro::traduzMensagem(const QString& message)
+void TF_Erro::traduzMensagem(const QString& message, const QString& sqlState, const QString& restricao)
 {
     QString shown;
     try {
-        vorna::db::Query q(kDataBase);
-        q.sql() << QStringLiteral("select vorna.pkg_erro_mensagem_erro(:1) mensagem");
-        q.paramByName(QStringLiteral("1")).setAsString(message);
-        q.open();
-        shown = q.fieldByName(QStringLiteral("mensagem")).asString();
+        // Empty texts bind as null, which the translation takes as "not known".
+        shown = vorna::db::valor(QString::fromLatin1(kDataBase),
+                                 QStringLiteral("select vorna.pkg_erro_mensagem_erro(CAST(:1 AS text), "
+                                                "CAST(:sqlstate AS text), CAST(:restricao AS text))"),
+                                 {{QStringLiteral("1"), message},
+                                  {QStringLiteral("sqlstate"), sqlState},
+                                  {QStringLiteral("restricao"), restricao}})
+                    .toString();
     } catch (const std::exception& e) {
         // The server cannot translate (the connection may be gone): show the
         // raw text rather than nothing, and keep why in the technical part.

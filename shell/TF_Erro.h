@@ -25,6 +25,8 @@ public:
     // The application's exception handler. Shows the dialog modally for an
     // ordinary error; may throw for an accounting error whose list failed
     // (after the inconsistencies were cleared).
+    // A database error's SQLSTATE and constraint name help the translation:
+    // unlike its text, they do not depend on the server's message language.
     void Translate(const std::exception& E);
     void Translate(const QString& message);
 
@@ -49,7 +51,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void traduzMensagem(const QString& message);
+    void Translate(const QString& message, const QString& sqlState, const QString& restricao);
+    void traduzMensagem(const QString& message, const QString& sqlState, const QString& restricao);
     void processaInconsistencias();
     static void mostraInconsistencias();
     void retranslateUi();

@@ -65,6 +65,37 @@ TEST_F(MensagemErroTest, MessageRaisedByATriggerIsShownAsWritten)
               "Caixa já expedida: estorno não permitido.");
 }
 
+// A server writing its messages in another language: the text cannot be
+// read, the SQLSTATE and the constraint name the client received still can.
+TEST_F(MensagemErroTest, SqlStateAndConstraintNameTranslateWhatTheTextCannot)
+{
+    struct Case {
+        const char* texto;
+        const char* sqlstate;
+        const char* restricao;
+        const char* mensagem;
+    };
+    const Case cases[] = {
+        { "ERRO:  valor da chave duplicado viola a restrição de unicidade", "23505", "pk_motivo_segunda_via",
+          "Registro duplicado: já existe um registro com estes dados (PK_MOTIVO_SEGUNDA_VIA)." },
+        { "ERRO:  novo registro viola restrição de verificação", "23514", "ck_linha_producao_tipo_processo",
+          "Tipo de processo da linha inválido: use D, M, T, E, I ou B." },
+        { "ERRO:  valor nulo na coluna viola a restrição não-nula", "23502", "",
+          "Campo obrigatório não informado." },
+        { "ERRO:  permissão negada para tabela lote_entrada", "42501", "",
+          "Sem permissão para esta operação no banco de dados." },
+        // The English text still gives its details when the server wrote it.
+        { "ERROR:  null value in column \"descricao\" of relation \"x\" violates not-null constraint", "23502", "",
+          "Campo obrigatório não informado: DESCRICAO" },
+        { "ERRO:  algo que ninguém conhece", "XX000", "", "<null>" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(conn.value("select coalesce(vorna.pkg_erro_mensagem_erro($1, $2, $3), '<null>')",
+                             { c.texto, c.sqlstate, c.restricao }),
+                  c.mensagem)
+            << c.texto;
+}
+
 TEST_F(MensagemErroTest, UnknownOrEmptyTextGivesNull)
 {
     EXPECT_EQ(conn.value("select coalesce(vorna.pkg_erro_mensagem_erro($1), '<null>')",

@@ -6,6 +6,7 @@
 #include "forms/core/LanguageSwitch.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Session.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/ui/ApplicationExceptions.h"
 #include "shell/ScreenCatalog.h"
 #include "shell/ScreenLauncher.h"
@@ -229,6 +230,27 @@ TEST_F(VornaModuleTest, AnExceptionFromAButtonClickReachesTranslate)
     ModalWatcher watcher;
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(watcher.seen(), 1); // the error of clicked again, nothing for the abort
+}
+
+// A server that writes its messages in Portuguese: the text says nothing the
+// translation can read, the error's constraint name and SQLSTATE do.
+TEST_F(VornaModuleTest, ADatabaseErrorIsTranslatedByItsConstraintAndSqlState)
+{
+    VornaModule::dbSync(m_conn);
+    const QString texto = QStringLiteral("ERRO:  novo registro da relação viola restrição de verificação");
+    QString shown;
+    {
+        ModalWatcher watcher([&](QWidget* w) { shown = memoText(w); });
+        ApplicationExceptions::handle(
+            vorna::db::ConstraintViolation(texto, QStringLiteral("23514"), {}, {}, {},
+                                           QStringLiteral("ck_linha_producao_tipo_processo")));
+    }
+    EXPECT_EQ(shown, QStringLiteral("Tipo de processo da linha inválido: use D, M, T, E, I ou B."));
+    {
+        ModalWatcher watcher([&](QWidget* w) { shown = memoText(w); });
+        ApplicationExceptions::handle(vorna::db::DatabaseError(texto, QStringLiteral("42501")));
+    }
+    EXPECT_EQ(shown, QStringLiteral("Sem permissão para esta operação no banco de dados."));
 }
 
 TEST_F(VornaModuleTest, WhenTheServerCannotTranslateTheRawTextIsShown)
