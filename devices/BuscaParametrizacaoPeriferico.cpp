@@ -43,7 +43,7 @@ TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, const
 {
     TParametrizacaoPeriferico r;
 
-    db::Query q(QStringLiteral("Data_Base"));
+    db::Query q(QString::fromLatin1(db::kMainDatabase));
     QStringList& sql = q.sql();
     sql << QStringLiteral("/*ROTINASBALANCA*/") << QStringLiteral("SELECT");
     for (const char* c : colunasItemOuEstacao)
@@ -195,7 +195,7 @@ void AtualizaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const QStrin
 {
     if (porta.trimmed().isEmpty())
         return;
-    db::Query q(QStringLiteral("Data_Base"));
+    db::Query q(QString::fromLatin1(db::kMainDatabase));
     q.sql() << QStringLiteral("SELECT vorna_pcp.pkg_parametro_balanca_item_setar_porta_serial_balanca(")
             << QStringLiteral("  :p_id_parametro_balanca_item, :p_porta)");
     q.paramByName(QStringLiteral("p_id_parametro_balanca_item")).setAsFloat(p.id_parametro_balanca_item.toDouble());

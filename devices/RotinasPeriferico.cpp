@@ -28,6 +28,12 @@ namespace vorna::devices {
 
 namespace {
 
+// The texts these routines show the operator, translated when shown.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(vorna::devices::RotinasPeriferico)
+};
+
+
 const QString PORT_INI = QStringLiteral("PORT.INI");
 
 void aplicarComuns(QSerialPort& s, int bitsDados, double bitsParada, TParidadePeriferico paridade,
@@ -67,7 +73,7 @@ bool velocidadeLeitor(int v)
 
 QString dispositivoDesconhecido()
 {
-    return QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
+    return Textos::tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
 }
 
 // Opens a configured port with nothing left over from before; any failure is "not opened".
@@ -87,12 +93,12 @@ bool abreLimpa(PortaSerial& porta)
 
 QString tituloAdvertencia()
 {
-    return QStringLiteral(".:: Advertência ::.");
+    return Textos::tr(".:: Advertência ::.");
 }
 
 QString avisoPortaInexistente(const QString& porta)
 {
-    return QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
+    return Textos::tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
 }
 
 QString PastaTemporaria()
@@ -200,7 +206,7 @@ bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferic
             socket->open();
         } catch (const std::exception& e) {
             aviso.advertencia(tituloAdvertencia(),
-                              QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
+                              Textos::tr("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
                                   .arg(p.balancaIP)
                                   .arg(p.balancaIpPorta)
                                   .arg(QString::fromUtf8(e.what())));
@@ -330,8 +336,8 @@ QString DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& p, PortaSeri
     if (encontrada.isEmpty()) {
         porta.fechar();
         aviso.advertencia(tituloAdvertencia(),
-                          QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada "
-                                         "e conectada na Estação de Trabalho!!"));
+                          Textos::tr("Atenção! Balança não localizada! Verifique se a Balança está ligada "
+                                     "e conectada na Estação de Trabalho!!"));
         return {};
     }
     if (encontrada.compare(p.PortaComunicacao, Qt::CaseInsensitive) != 0 && atualizar)

@@ -16,9 +16,9 @@ SocketCliente::SocketCliente(QObject* parent)
 void SocketCliente::open()
 {
     if (m_host.trimmed().isEmpty())
-        throw std::runtime_error("Endereço não informado");
+        throw std::runtime_error(tr("Endereço não informado").toStdString());
     if (m_port == 0)
-        throw std::runtime_error("Porta não informada");
+        throw std::runtime_error(tr("Porta não informada").toStdString());
     m_socket.abort();
     m_socket.connectToHost(m_host.trimmed(), m_port);
 }

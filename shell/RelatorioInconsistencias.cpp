@@ -13,10 +13,10 @@ namespace vorna::shell {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RelatorioInconsistencias", text);
-}
+// The report's texts, translated when painted.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(RelatorioInconsistencias)
+};
 
 // Column shares of the printable width: Empresa, Data, Chave, Espécie, Documento, Descrição.
 constexpr double kShares[] = { 0.08, 0.14, 0.14, 0.10, 0.14, 0.40 };
@@ -48,8 +48,8 @@ int RelatorioInconsistencias::imprime(QPagedPaintDevice& device) const
     }
     columnX << area.width();
 
-    const QStringList heads = { tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"),
-                                tr("Descrição") };
+    const QStringList heads = { Textos::tr("Empresa"), Textos::tr("Data"), Textos::tr("Chave"), Textos::tr("Espécie"), Textos::tr("Documento"),
+                                Textos::tr("Descrição") };
     const int pad = int(1 * mm);
     int pageNo = 0;
     int y = 0;
@@ -61,13 +61,13 @@ int RelatorioInconsistencias::imprime(QPagedPaintDevice& device) const
         p.setFont(title);
         const int titleH = QFontMetrics(title, &device).height();
         p.drawText(QRect(0, y, area.width(), titleH), Qt::AlignHCenter | Qt::AlignVCenter,
-                   tr("Relação Inconsistências Contabilização"));
+                   Textos::tr("Relação Inconsistências Contabilização"));
         y += titleH + int(2 * mm);
         p.setFont(bold);
         const int lineH = QFontMetrics(bold, &device).height();
-        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft, tr("Empresa:") + QLatin1Char(' ') + empresa);
+        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft, Textos::tr("Empresa:") + QLatin1Char(' ') + empresa);
         y += lineH;
-        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft, tr("Período:") + QLatin1Char(' ') + periodo);
+        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft, Textos::tr("Período:") + QLatin1Char(' ') + periodo);
         y += lineH + int(2 * mm);
         for (int c = 0; c < heads.size(); ++c)
             p.drawText(QRect(columnX[c] + pad, y, columnX[c + 1] - columnX[c] - 2 * pad, lineH), Qt::AlignLeft,
@@ -81,9 +81,9 @@ int RelatorioInconsistencias::imprime(QPagedPaintDevice& device) const
         const int lineH = QFontMetrics(body, &device).height();
         p.drawLine(0, footerTop, area.width(), footerTop);
         p.drawText(QRect(0, footerTop + pad, area.width() / 2, lineH), Qt::AlignLeft,
-                   tr("Emissão:") + QLatin1Char(' ') + emissao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+                   Textos::tr("Emissão:") + QLatin1Char(' ') + emissao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         p.drawText(QRect(area.width() / 2, footerTop + pad, area.width() / 2, lineH), Qt::AlignRight,
-                   tr("Pag.:") + QLatin1Char(' ') + QString::number(pageNo));
+                   Textos::tr("Pag.:") + QLatin1Char(' ') + QString::number(pageNo));
     };
 
     header();

@@ -10,7 +10,7 @@ function(vorna_add_module_translations target)
     ${PROJECT_SOURCE_DIR}/translations/vorna_es.ts
     ${PROJECT_SOURCE_DIR}/translations/vorna_en.ts)
   set(patterns "")
-  foreach(folder shell forms devices labels station automation prelabels lines integration)
+  foreach(folder platform/ui shell forms devices labels station automation prelabels lines integration)
     list(APPEND patterns
       ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
       ${PROJECT_SOURCE_DIR}/${folder}/*.h

@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>ApplicationExceptions</name>
+    <message>
+        <location filename="../platform/ui/ApplicationExceptions.cpp" line="+99"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioInconsistencias</name>
+    <message>
+        <location filename="../shell/RelatorioInconsistencias.cpp" line="+64"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies Report</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenLauncher</name>
+    <message>
+        <location filename="../shell/ScreenLauncher.cpp" line="+60"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../shell/ScreenLauncher.h" line="+22"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>VornaModule</name>
+    <message>
+        <location filename="../shell/VornaModule.h" line="+22"/>
+        <source>Tela ainda não disponível nesta versão.</source>
+        <translation>Screen not yet available in this version.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::devices::RotinasPeriferico</name>
+    <message>
+        <location filename="../devices/RotinasPeriferico.cpp" line="+76"/>
+        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.<byte value="xd"/>Please contact technical support!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>The configured communication port &quot;%1&quot; does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1:%2<byte value="xd"/>%3</source>
+        <translation>Could not open the communication port &quot;%1:%2<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Attention! Scale not found! Check that the scale is switched on and connected to the workstation!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::devices::SocketCliente</name>
+    <message>
+        <location filename="../devices/SocketCliente.cpp" line="+19"/>
+        <source>Endereço não informado</source>
+        <translation>No address given</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Porta não informada</source>
+        <translation>No port given</translation>
+    </message>
+</context>
+<context>
     <name>vorna::forms::TCF_Login</name>
     <message>
         <location filename="../forms/TCF_Login.cpp" line="+71"/>
@@ -17,6 +145,226 @@
         <location line="+1"/>
         <source>Senha</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::forms::TF_DetailGrid5</name>
+    <message>
+        <location filename="../forms/TF_DetailGrid5.cpp" line="+91"/>
+        <location line="+6"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_DetailGrid5.h" line="+60"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::forms::TF_EntryGrid5</name>
+    <message>
+        <location filename="../forms/TF_EntryGrid5.cpp" line="+106"/>
+        <source>EntryGrid5</source>
+        <translation>EntryGrid5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+15"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Cria um novo registro</source>
+        <translation>Create a new record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Altera o registro corrente</source>
+        <translation>Change the current record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Delete the current record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localiza um registro</source>
+        <translation>Find a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Filtra os dados</source>
+        <translation>Filter the data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Print the checking report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_EntryGrid5.h" line="+73"/>
+        <source>Listagem </source>
+        <translation>Report </translation>
+    </message>
+</context>
+<context>
+    <name>vorna::forms::TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../forms/TF_FiltroGlobal2.cpp" line="+85"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E/OU</source>
+        <translation>AND/OR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_FiltroGlobal2.h" line="+46"/>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid Date!
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
     </message>
 </context>
 <context>
@@ -51,6 +399,276 @@
     </message>
 </context>
 <context>
+    <name>vorna::forms::TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../forms/TF_PesquisaGlobal.cpp" line="+73"/>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conteúdo</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_PesquisaGlobal.h" line="+36"/>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::forms::TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../forms/TF_PesquisaGlobal5.cpp" line="+154"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Localiza um registro</source>
+        <translation>Find a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::forms::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../forms/TF_PesquisaGlobal5Report.cpp" line="+45"/>
+        <source>Marcar todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar todos</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::forms::TF_Preview</name>
+    <message>
+        <location filename="../forms/TF_Preview.cpp" line="+120"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+19"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;PDF</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportar o relatório para PDF</source>
+        <translation>Export the report to PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paginação</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exportar para PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::forms::TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../forms/TF_Relatorio_Default5.cpp" line="+23"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
     <name>vorna::forms::TF_Single_Form5</name>
     <message>
         <location filename="../forms/TF_Single_Form5.cpp" line="+43"/>
@@ -80,22 +698,27 @@
 <context>
     <name>vorna::shell::TF_Erro</name>
     <message>
+        <location filename="../shell/TF_Erro.cpp" line="+75"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Copiar informações técnicas</source>
         <translation>Copy technical information</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
     <message>
+        <location line="+71"/>
         <source>Falha ao traduzir a mensagem:</source>
         <translation>The message could not be translated:</translation>
     </message>
@@ -103,506 +726,60 @@
 <context>
     <name>vorna::shell::TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
+        <location filename="../shell/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+109"/>
+        <location line="+56"/>
         <source>Inconsistências Contábeis</source>
         <translation>Accounting Inconsistencies</translation>
     </message>
     <message>
+        <location line="-55"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Imprimir o relatório</source>
         <translation>Print the report</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Total:</source>
         <translation>Total:</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Nenhuma impressora disponível para imprimir o relatório.</source>
         <translation>No printer is available to print the report.</translation>
     </message>
     <message>
+        <location line="-130"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Espécie</source>
         <translation>Kind</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Descrição</source>
         <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>RelatorioInconsistencias</name>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Accounting Inconsistencies Report</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Period:</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Page:</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenLauncher</name>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server's date/time is very different from this computer's.</translation>
-    </message>
-</context>
-<context>
-    <name>VornaModule</name>
-    <message>
-        <source>Tela ainda não disponível nesta versão.</source>
-        <translation>Screen not yet available in this version.</translation>
-    </message>
-</context>
-<context>
-    <name>ApplicationExceptions</name>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_DetailGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Save and insert a record</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Save and close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_EntryGrid5</name>
-    <message>
-        <source>EntryGrid5</source>
-        <translation>EntryGrid5</translation>
-    </message>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Create a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Change</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Change the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Delete the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Localiza</source>
-        <translation>&amp;Find</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Find a record</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisa</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filter the data</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Print the checking report</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>Listagem </source>
-        <translation>Report </translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_FiltroGlobal2</name>
-    <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Critério de Seleção</source>
-        <translation>Selection Criteria</translation>
-    </message>
-    <message>
-        <source>E/OU</source>
-        <translation>AND/OR</translation>
-    </message>
-    <message>
-        <source>Campo</source>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>Operador</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Inserir</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Data Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
-        <translation>Invalid Date!
-<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
-    </message>
-    <message>
-        <source>Erro no Critério de Seleção!</source>
-        <translation>Error in the Selection Criteria!</translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_PesquisaGlobal</name>
-    <message>
-        <source>Pesquisa</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Conteúdo</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>Iniciado por</source>
-        <translation>Starting with</translation>
-    </message>
-    <message>
-        <source>Finalizado por</source>
-        <translation>Ending with</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Find</translation>
-    </message>
-    <message>
-        <source>Erro no filtro!</source>
-        <translation>Filter error!</translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_PesquisaGlobal5</name>
-    <message>
-        <source>Pesquisa </source>
-        <translation>Search </translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Find</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Find a record</translation>
-    </message>
-    <message>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Upper case</translation>
-    </message>
-    <message>
-        <source>Mi&amp;núsculas</source>
-        <translation>&amp;Lower case</translation>
-    </message>
-    <message>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Exact</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Find</translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_PesquisaGlobal5Report</name>
-    <message>
-        <source>Marcar todos</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Desmarcar todos</source>
-        <translation>Clear all</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Invert</translation>
-    </message>
-    <message>
-        <source>Ativos</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Inativos</source>
-        <translation>Inactive</translation>
-    </message>
-    <message>
-        <source>Todos</source>
-        <translation>All</translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_Preview</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>&amp;PDF</source>
-        <translation>&amp;PDF</translation>
-    </message>
-    <message>
-        <source>Exportar o relatório para PDF</source>
-        <translation>Export the report to PDF</translation>
-    </message>
-    <message>
-        <source>Primeira página</source>
-        <translation>First page</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>Próxima página</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <source>Última página</source>
-        <translation>Last page</translation>
-    </message>
-    <message>
-        <source>Ir para a página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <source>Paginação</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Largura da Página</source>
-        <translation>Page Width</translation>
-    </message>
-    <message>
-        <source>Página Inteira</source>
-        <translation>Whole Page</translation>
-    </message>
-    <message>
-        <source>Tamanho Normal</source>
-        <translation>Normal Size</translation>
-    </message>
-    <message>
-        <source>Ir para página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Exportar para PDF</source>
-        <translation>Export to PDF</translation>
-    </message>
-</context>
-    <context>
-    <name>vorna::forms::TF_Relatorio_Default5</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Título do Relatório</source>
-        <translation>Report Title</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Página:</source>
-        <translation>Page:</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 // Language numbers switch open and new forms between Portuguese, Spanish and English.
+#include "devices/RotinasPeriferico.h"
 #include "forms/core/LanguageSwitch.h"
 #include "forms/TCF_Login.h"
 #include "forms/TF_MensagemPadrao.h"
@@ -80,6 +81,28 @@ TEST(LanguageSwitch, NewFormsComeUpInSpanish)
     TF_Single_Form5 single;
     EXPECT_EQ(text(single, "B_Sair"), "&Salir");
     EXPECT_EQ(single.findChild<QToolButton*>("B_Sair")->toolTip(), "Cerrar la pantalla");
+}
+
+// Texts of the routines below the screens (devices, label engine) follow too.
+TEST(LanguageSwitch, DeviceWarningsFollowTheActiveLanguage)
+{
+    LanguageSwitch dispatcher;
+    const struct {
+        LanguageSwitch::Language language;
+        const char* titulo;
+        const char* porta;
+    } cases[] = {
+        { LanguageSwitch::Spanish, ".:: Advertencia ::.",
+          "El puerto de comunicación configurado \"COM7\" no existe o no está disponible." },
+        { LanguageSwitch::English, ".:: Warning ::.", "The configured communication port \"COM7\" does not exist or is unavailable." },
+        { LanguageSwitch::Portuguese, ".:: Advertência ::.",
+          "Porta de Comunicação parametrizada \"COM7\" não existe ou está indisponível." },
+    };
+    for (const auto& c : cases) {
+        dispatcher.setActiveLanguage(c.language);
+        EXPECT_EQ(vorna::devices::tituloAdvertencia(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(vorna::devices::avisoPortaInexistente(QStringLiteral("COM7")), QString::fromUtf8(c.porta));
+    }
 }
 
 TEST(LanguageSwitch, DerivedFormsGetTheHook)
