@@ -37,12 +37,12 @@ protected:
         return {};
     }
 
-    // The jobs at the sink once no new one has arrived for a moment.
+    // The jobs at the sink: the expected ones and any the sink took before a
+    // sentinel sent afterwards (one too many shows, whenever it arrives).
     QList<QByteArray> trabalhos(int esperados)
     {
-        auto jobs = sink.waitForJobs(esperados, 5000);
-        QThread::msleep(150);
-        return sink.jobs();
+        sink.waitForJobs(esperados, 5000);
+        return sink.jobsBeforeSentinel();
     }
 
     PrinterSinkProcess sink;
