@@ -263,7 +263,6 @@ TEST_F(GravacaoProducaoTest, CancellingAPlacedBoxFreesItsShelfPosition)
                         " vorna_pcp.lote_entrada_nao_impresso"),
               "00001001001|02-Etiqueta não impressa|POSTGRES");
     // The flag that allows the delete is down again.
-    EXPECT_EQ(db.scalar("select 1"), "1");
     vorna::db::Query q(QString::fromLatin1(kThread));
     q.setSql(QStringLiteral("select vorna_pcp.pkg_lote_entrada_get_v_cancelando_impressao() V"));
     q.open();
