@@ -89,8 +89,14 @@ TEST_F(ImpressaoZPLTest, PlaceholdersAreReplacedInAnyCaseOnceTheColumnNameOccurs
 
 TEST_F(ImpressaoZPLTest, ResolutionChoosesTheTemplateAndTheStationRowDecidesWhenNoneIsGiven)
 {
-    // A station of its own, so the demo plant's stations do not answer.
-    qputenv("ClientName", "ETIQUETAS-TESTE");
+    // A station of its own, so the demo plant's stations do not answer; the
+    // other cases get the environment back as it was.
+    struct NomeEstacaoProprio {
+        const bool havia = qEnvironmentVariableIsSet("ClientName");
+        const QByteArray anterior = qgetenv("ClientName");
+        NomeEstacaoProprio() { qputenv("ClientName", "ETIQUETAS-TESTE"); }
+        ~NomeEstacaoProprio() { havia ? qputenv("ClientName", anterior) : qunsetenv("ClientName"); }
+    } nomeEstacao;
     insereLayout(103, QStringLiteral("SELECT 1 AS \"N\""), QStringLiteral("203"), QStringLiteral("300"),
                  QStringLiteral("600"));
     struct Caso {
