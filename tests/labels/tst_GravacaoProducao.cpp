@@ -87,8 +87,9 @@ TEST_F(GravacaoProducaoTest, RecordsTheBoxWithInternalLabelsAndAutomaticProducti
                         " coalesce(peso_padrao_real::text, 'null') || '|' || utiliza_processo_producao || '|' ||"
                         " coalesce(id_rastreio_origem::text, 'null') || '|' || data_abate || '|' || producao"
                         " from vorna_pcp.lote_entrada where id_lote_entrada = " + id),
-              "00001001001|" + QDate::currentDate().toString(Qt::ISODate).toStdString() + " 00:00:00|12.5|5|" +
-                  QDate::currentDate().addDays(90).toString(Qt::ISODate).toStdString() +
+              // The box's own dates, not the clock now (which may have passed midnight).
+              "00001001001|" + etiqueta.dataProducao.date().toString(Qt::ISODate).toStdString() + " 00:00:00|12.5|5|" +
+                  etiqueta.dataValidade.date().toString(Qt::ISODate).toStdString() +
                   " 00:00:00|null|null|1|null|2026-12-14 00:00:00|1");
     EXPECT_EQ(conta("vorna_pcp.etiqueta_interna", "id_lote_entrada = " + id), "2");
     EXPECT_TRUE(internas.isActive());
