@@ -148,7 +148,7 @@ bool PrinterSinkProcess::waitForHeld(int timeoutMs) const
         if (deadline.hasExpired() || m_process->state() != QProcess::Running)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        m_process->waitForReadyRead(10);
     }
     return m_process->readLine().trimmed() == "held";
 }
