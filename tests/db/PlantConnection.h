@@ -57,7 +57,8 @@ public:
         PGresult* r = run(sql, {});
         const ExecStatusType status = PQresultStatus(r);
         const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-        std::string e = (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || !state) ? std::string() : state;
+        const bool falhou = status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && state;
+        std::string e = falhou ? state : std::string();
         PQclear(r);
         return e;
     }

@@ -16,7 +16,10 @@ namespace {
 
 class ValidacaoEtiquetaTest : public BancoProducao {
 protected:
-    QDate dataServidor() { return QDate::fromString(QString::fromStdString(db.scalar("select current_date")), Qt::ISODate); }
+    QDate dataServidor()
+    {
+        return QDate::fromString(QString::fromStdString(db.scalar("select current_date")), Qt::ISODate);
+    }
     static QString dia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
     bool valida()

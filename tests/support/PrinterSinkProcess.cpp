@@ -102,7 +102,8 @@ QList<QByteArray> PrinterSinkProcess::jobsBeforeSentinel() const
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, m_port);
     if (!socket.waitForConnected(10000))
-        throw std::runtime_error("the printer sink does not take the sentinel: " + socket.errorString().toStdString());
+        throw std::runtime_error("the printer sink does not take the sentinel: "
+                                 + socket.errorString().toStdString());
     const QByteArray sentinel = kSentinel + QByteArray::number(++m_sentinels);
     socket.write(sentinel);
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(10000)) {
