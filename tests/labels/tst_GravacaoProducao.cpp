@@ -314,7 +314,11 @@ TEST_F(GravacaoProducaoTest, SecondCopyMarksAndUnmarksTheBoxKeepingItsRecord)
 TEST_F(GravacaoProducaoTest, SlaughterRecordsOfTheBadgeMarkedPrintedOrSecondCopy)
 {
     etiqueta.cracha = QStringLiteral("0007ZZ");
-    etiqueta.dataAbate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    // The slaughter day of the demo plant's records (made at the start of the run).
+    etiqueta.dataAbate = QDateTime(
+        QDate::fromString(QString::fromStdString(db.scalar("select min(data_abate)::date from vorna_pec.registro_abate")),
+                          Qt::ISODate),
+        QTime(0, 0));
     gravacao().AtualizaRegistroAbate();
     EXPECT_EQ(db.scalar("select string_agg(imprimiu || '/' || segunda_via, ',') from vorna_pec.registro_abate"),
               "1/0,1/0");
