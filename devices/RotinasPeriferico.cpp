@@ -106,8 +106,8 @@ QString PastaTemporaria()
     const QString base = sys::temporaryFolder();
     // The temporary folder is shared by every user: the folder is the user's
     // own, so nobody else can plant or read the port settings kept there.
-    const QString pasta = (base.isEmpty() ? QStringLiteral("/tmp/VORNA-") : base + QStringLiteral("MORLAVIK-"))
-                          + QString::number(::geteuid());
+    const QString prefixo = base.isEmpty() ? QStringLiteral("/tmp/VORNA-") : base + QStringLiteral("MORLAVIK-");
+    const QString pasta = prefixo + QString::number(::geteuid());
     const QByteArray caminho = QFile::encodeName(pasta);
     if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
         return {};

@@ -781,8 +781,8 @@ void Dataset::applyUpdates()
     if (!m_updateObject || !s)
         throw DatasetError(QStringLiteral("%1: No update object to write the changes").arg(m_name));
     if (m_updatesInDoubt)
-        throw DatasetError(QStringLiteral("%1: The outcome of the last save is unknown (the connection broke during "
-                                          "COMMIT); re-read the data before saving again")
+        throw DatasetError(QStringLiteral("%1: The outcome of the last save is unknown (the connection broke "
+                                          "during COMMIT); re-read the data before saving again")
                                .arg(m_name));
     // Nothing in memory changes here, so a failure leaves the cache as it was.
     try {

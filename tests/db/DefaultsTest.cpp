@@ -64,8 +64,13 @@ TEST_F(DefaultsTest, AccountingInconsistenciesAreRecordedListedAndClearedPerConn
     EXPECT_EQ(operador.value("select string_agg(chave, ',') from vorna_fis.inconsistencia_contabilizacao"), "A");
     EXPECT_EQ(other.value("select count(*) from vorna_fis.inconsistencia_contabilizacao"), "0");
 
+    // Clearing: zera_inconsistencia forgets what is noted and not listed yet
+    // (C), the DELETE removes the listed (A); the other connection's B stays.
+    operador.value(note, { "C" });
     operador.value("select vorna_fis.pkg_inconsistencia_contabil_zera_inconsistencia()");
+    EXPECT_EQ(operador.value("select string_agg(chave, ',') from vorna_fis.inconsistencia_contabilizacao"), "A");
     operador.value("delete from vorna_fis.inconsistencia_contabilizacao");
+    operador.value("select vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia()");
     EXPECT_EQ(operador.value("select count(*) from vorna_fis.inconsistencia_contabilizacao"), "0");
     other.value("select vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia()");
     EXPECT_EQ(other.value("select string_agg(chave, ',') from vorna_fis.inconsistencia_contabilizacao"), "B");

@@ -1,6 +1,8 @@
 // The demo plant is usable as it stands: the operator's login finds lines and
 // a started order, the station finds its scale, and every label layout's data
 // query runs and feeds every placeholder of its templates.
+#include "devices/BuscaParametrizacaoPeriferico.h"
+#include "platform/db/Session.h"
 #include "tests/db/PlantConnection.h"
 #include "tests/support/TestCluster.h"
 
@@ -49,14 +51,14 @@ TEST_F(DemoPlantTest, OperatorLoginFindsLinesOfHisRightsAndAStartedOrder)
 
 TEST_F(DemoPlantTest, StationFindsItsDefaultScale)
 {
-    EXPECT_EQ(operador.value("select coalesce(pbi.porta, p.porta) || ' ' || b.nome_modelo_balanca"
-                             " from vorna_pcp.parametro_balanca p"
-                             " left join vorna_pcp.parametro_balanca_item pbi"
-                             "   on pbi.id_parametro_balanca = p.id_parametro_balanca"
-                             " left join vorna_pcp.balanca b on b.id_balanca = pbi.id_balanca"
-                             " where p.estacao = $1 and p.codigo_empresa = $2 and coalesce(pbi.padrao, 1) = 1",
-                             { "ESTACAO01", "1" }),
-              "COM1 TOLEDO");
+    // The station's own loading routine, logged in as the operator.
+    vorna::db::Session session(QStringLiteral("Data_Base"));
+    session.setParams({ "SERVER NAME=" + db.serverName(), QStringLiteral("USER NAME=OPERADOR"),
+                        QStringLiteral("PASSWORD=operador") });
+    const vorna::devices::TParametrizacaoPeriferico p =
+        vorna::devices::BuscaParametrizacaoPerifericoPadrao(1, QStringLiteral("ESTACAO01"));
+    EXPECT_TRUE(p.Parametrizado);
+    EXPECT_EQ((p.PortaComunicacao + u' ' + p.Balanca).toStdString(), "COM1 TOLEDO");
 }
 
 TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)

@@ -51,6 +51,18 @@ public:
         return e;
     }
 
+    // The SQLSTATE of a statement that must fail ("" when it succeeds).
+    std::string sqlState(const std::string& sql)
+    {
+        PGresult* r = run(sql, {});
+        const ExecStatusType status = PQresultStatus(r);
+        const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const bool falhou = status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && state;
+        std::string e = falhou ? state : std::string();
+        PQclear(r);
+        return e;
+    }
+
     int backendPid() const { return PQbackendPID(m_conn); }
 
 private:

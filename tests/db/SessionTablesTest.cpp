@@ -58,8 +58,9 @@ TEST_F(SessionTablesTest, ClausulaInRowsOfAnEndedConnectionDoNotReachALaterOne)
 TEST_F(SessionTablesTest, PlantUsersCannotReachTheRowsOfOtherConnections)
 {
     PlantConnection a(operador());
-    EXPECT_NE(a.error("select * from vorna.clausula_in_sessao"), "");
-    EXPECT_NE(a.error("select * from vorna.vorna_session_sessao"), "");
+    // Refused for want of the right (42501), not for any other reason.
+    EXPECT_EQ(a.sqlState("select * from vorna.clausula_in_sessao"), "42501");
+    EXPECT_EQ(a.sqlState("select * from vorna.vorna_session_sessao"), "42501");
 }
 
 TEST_F(SessionTablesTest, HandOverRowsArePrivateToTheHostConnection)

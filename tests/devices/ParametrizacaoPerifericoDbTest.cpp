@@ -159,7 +159,8 @@ TEST_F(ParametrizacaoTest, StationListsAndStoredPort)
     struct RestauraPorta {
         ~RestauraPorta()
         {
-            db().exec("UPDATE vorna_pcp.parametro_balanca_item SET porta = 'com3' WHERE id_parametro_balanca_item = 9011");
+            db().exec("UPDATE vorna_pcp.parametro_balanca_item SET porta = 'com3'"
+                      " WHERE id_parametro_balanca_item = 9011");
         }
     } restaura;
     TParametrizacaoPeriferico p = BuscaParametrizacaoPerifericoPadrao(1, "EST-DUAS");

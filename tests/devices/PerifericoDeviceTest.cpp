@@ -16,13 +16,15 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -305,10 +307,21 @@ TEST_F(DeviceTest, ReaderPacketsFromTheReaderSimulator)
 
 TEST_F(DeviceTest, TcpScaleReachableAndUnreachable)
 {
-    QTcpServer fechado;
-    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost, 0));
-    const quint16 portaLivre = fechado.serverPort();
-    fechado.close();
+    // A port bound and never listened on refuses connections, and stays ours
+    // for the whole test (a port closed again could be taken by anyone).
+    const int fechado = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fechado, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(::bind(fechado, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(::getsockname(fechado, reinterpret_cast<sockaddr*>(&endereco), &tamanho), 0);
+    const quint16 portaLivre = ntohs(endereco.sin_port);
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fechaNoFim{fechado};
 
     TParametrizacaoPeriferico p;
     p.Parametrizado = true;

@@ -122,6 +122,38 @@ TEST_F(DetailGridTest, SaveJoinsTheCallersTransactionWithoutCommittingIt)
     EXPECT_EQ(banco("select count(*) from demo_cadastro where codigo = 61"), "0");
 }
 
+// The connection dies during the save's COMMIT: whether the record got in is
+// unknown, so pressing Save again sends nothing and says why.
+TEST_F(DetailGridTest, SaveWhoseCommitIsInDoubtIsNotSentAgain)
+{
+    s_db->exec("create function demo_cadastro_no_commit() returns trigger language plpgsql as $$"
+               " begin perform pg_terminate_backend(pg_backend_pid()); return null; end $$");
+    s_db->exec("create constraint trigger demo_cadastro_no_commit after insert on demo_cadastro"
+               " deferrable initially deferred for each row when (new.descricao = 'Perdida')"
+               " execute function demo_cadastro_no_commit()");
+    TF_CadastroDemoDetalhe* d = detalhe.get();
+    test::RespostaModal::quandoAbrir([d](QWidget*) {
+        digita(d, d->E_Codigo, "62");
+        digita(d, d->E_Descricao, "Perdida");
+        d->B_Grava->click();
+        d->B_Grava->click();
+        d->done(mrCancel);
+    });
+    detalhe->NovoRegistro(browse->MainTable);
+    s_db->exec("drop trigger demo_cadastro_no_commit on demo_cadastro");
+    s_db->exec("drop function demo_cadastro_no_commit()");
+
+    ASSERT_EQ(erros.size(), 2) << erros.join("\n").toStdString();
+    EXPECT_TRUE(erros[0].contains("the outcome is unknown")) << erros[0].toStdString();
+    EXPECT_TRUE(erros[1].contains("re-read the data before saving again")) << erros[1].toStdString();
+    EXPECT_TRUE(browse->MainTable.updatesInDoubt());
+    EXPECT_EQ(banco("select count(*) from demo_cadastro where codigo = 62"), "0");
+    // The re-read shows the register as the database holds it.
+    browse->MainTable.refresh();
+    EXPECT_FALSE(browse->MainTable.updatesInDoubt());
+    EXPECT_FALSE(browse->MainTable.locate("codigo", 62));
+}
+
 TEST_F(DetailGridTest, ClosingAChangedRecordAsksYesNoCancel)
 {
     TF_CadastroDemoDetalhe* d = detalhe.get();

@@ -147,7 +147,7 @@ TEST_F(GravacaoEtiquetaJobTest, ALabelFailingItsChecksIsNeitherRecordedNorPrinte
     executa(e);
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("mensagem 30 1 Peso inválido!\rPeso 0(zerado)!")});
     EXPECT_EQ(pegada(), "0,0,0,0");
-    EXPECT_TRUE(sink->jobs().isEmpty());
+    EXPECT_TRUE(sink->jobsBeforeSentinel().isEmpty());
 }
 
 TEST_F(GravacaoEtiquetaJobTest, RecordingFailsTheBoxGoesWithReason05AndTheJobStops)
@@ -162,7 +162,7 @@ TEST_F(GravacaoEtiquetaJobTest, RecordingFailsTheBoxGoesWithReason05AndTheJobSto
     EXPECT_EQ(pegada(), "0,1,0,0");
     EXPECT_EQ(motivos(), "05-");
     EXPECT_EQ(conta("vorna_pcp.producao_automatica"), "0");
-    EXPECT_TRUE(sink->jobs().isEmpty());
+    EXPECT_TRUE(sink->jobsBeforeSentinel().isEmpty());
 }
 
 TEST_F(GravacaoEtiquetaJobTest, SlaughterLotsFailTheBoxGoesWithReason06AndTheJobStops)
@@ -176,7 +176,7 @@ TEST_F(GravacaoEtiquetaJobTest, SlaughterLotsFailTheBoxGoesWithReason06AndTheJob
     EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("mensagem 12 1 Problemas ao gerar Etiqueta Testeira! \r")));
     EXPECT_EQ(pegada(), "0,1,0,0");
     EXPECT_EQ(motivos(), "06-");
-    EXPECT_TRUE(sink->jobs().isEmpty());
+    EXPECT_TRUE(sink->jobsBeforeSentinel().isEmpty());
 }
 
 TEST_F(GravacaoEtiquetaJobTest, ShelfFailsTheBoxGoesWithReason01AndTheLabelStillPrints)
@@ -206,7 +206,7 @@ TEST_F(GravacaoEtiquetaJobTest, LayoutWithoutDataCancelsWithReason02AndFreesTheS
     // Both labels of the job ran; neither left a box or a shelf position behind.
     EXPECT_EQ(pegada(), "0,2,0,0");
     EXPECT_EQ(motivos(), "02-,02-");
-    EXPECT_TRUE(sink->jobs().isEmpty());
+    EXPECT_TRUE(sink->jobsBeforeSentinel().isEmpty());
 }
 
 TEST_F(GravacaoEtiquetaJobTest, LayoutErrorCancelsWithReason03)
@@ -271,7 +271,7 @@ TEST_F(GravacaoEtiquetaJobTest, CancellationThatCannotRunNamesTheBoxLeftWithoutL
     // After reconnecting: the box is there, once, and no label was printed.
     EXPECT_EQ(pegada(), "1,0,0,0");
     EXPECT_EQ(conta("vorna_pcp.lote_entrada", "numero_caixa = 'CX9'"), "1");
-    EXPECT_TRUE(sink->jobs().isEmpty());
+    EXPECT_TRUE(sink->jobsBeforeSentinel().isEmpty());
 }
 
 } // namespace

@@ -87,8 +87,9 @@ TEST_F(GravacaoProducaoTest, RecordsTheBoxWithInternalLabelsAndAutomaticProducti
                         " coalesce(peso_padrao_real::text, 'null') || '|' || utiliza_processo_producao || '|' ||"
                         " coalesce(id_rastreio_origem::text, 'null') || '|' || data_abate || '|' || producao"
                         " from vorna_pcp.lote_entrada where id_lote_entrada = " + id),
-              "00001001001|" + QDate::currentDate().toString(Qt::ISODate).toStdString() + " 00:00:00|12.5|5|" +
-                  QDate::currentDate().addDays(90).toString(Qt::ISODate).toStdString() +
+              // The box's own dates, not the clock now (which may have passed midnight).
+              "00001001001|" + etiqueta.dataProducao.date().toString(Qt::ISODate).toStdString() + " 00:00:00|12.5|5|" +
+                  etiqueta.dataValidade.date().toString(Qt::ISODate).toStdString() +
                   " 00:00:00|null|null|1|null|2026-12-14 00:00:00|1");
     EXPECT_EQ(conta("vorna_pcp.etiqueta_interna", "id_lote_entrada = " + id), "2");
     EXPECT_TRUE(internas.isActive());
@@ -263,7 +264,6 @@ TEST_F(GravacaoProducaoTest, CancellingAPlacedBoxFreesItsShelfPosition)
                         " vorna_pcp.lote_entrada_nao_impresso"),
               "00001001001|02-Etiqueta não impressa|POSTGRES");
     // The flag that allows the delete is down again.
-    EXPECT_EQ(db.scalar("select 1"), "1");
     vorna::db::Query q(QString::fromLatin1(kThread));
     q.setSql(QStringLiteral("select vorna_pcp.pkg_lote_entrada_get_v_cancelando_impressao() V"));
     q.open();
@@ -314,7 +314,11 @@ TEST_F(GravacaoProducaoTest, SecondCopyMarksAndUnmarksTheBoxKeepingItsRecord)
 TEST_F(GravacaoProducaoTest, SlaughterRecordsOfTheBadgeMarkedPrintedOrSecondCopy)
 {
     etiqueta.cracha = QStringLiteral("0007ZZ");
-    etiqueta.dataAbate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    // The slaughter day of the demo plant's records (made at the start of the run).
+    etiqueta.dataAbate = QDateTime(
+        QDate::fromString(QString::fromStdString(db.scalar("select min(data_abate)::date from vorna_pec.registro_abate")),
+                          Qt::ISODate),
+        QTime(0, 0));
     gravacao().AtualizaRegistroAbate();
     EXPECT_EQ(db.scalar("select string_agg(imprimiu || '/' || segunda_via, ',') from vorna_pec.registro_abate"),
               "1/0,1/0");

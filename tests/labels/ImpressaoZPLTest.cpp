@@ -37,12 +37,12 @@ protected:
         return {};
     }
 
-    // The jobs at the sink once no new one has arrived for a moment.
+    // The jobs at the sink: the expected ones and any the sink took before a
+    // sentinel sent afterwards (one too many shows, whenever it arrives).
     QList<QByteArray> trabalhos(int esperados)
     {
-        auto jobs = sink.waitForJobs(esperados, 5000);
-        QThread::msleep(150);
-        return sink.jobs();
+        sink.waitForJobs(esperados, 5000);
+        return sink.jobsBeforeSentinel();
     }
 
     PrinterSinkProcess sink;
@@ -89,8 +89,14 @@ TEST_F(ImpressaoZPLTest, PlaceholdersAreReplacedInAnyCaseOnceTheColumnNameOccurs
 
 TEST_F(ImpressaoZPLTest, ResolutionChoosesTheTemplateAndTheStationRowDecidesWhenNoneIsGiven)
 {
-    // A station of its own, so the demo plant's stations do not answer.
-    qputenv("ClientName", "ETIQUETAS-TESTE");
+    // A station of its own, so the demo plant's stations do not answer; the
+    // other cases get the environment back as it was.
+    struct NomeEstacaoProprio {
+        const bool havia = qEnvironmentVariableIsSet("ClientName");
+        const QByteArray anterior = qgetenv("ClientName");
+        NomeEstacaoProprio() { qputenv("ClientName", "ETIQUETAS-TESTE"); }
+        ~NomeEstacaoProprio() { havia ? qputenv("ClientName", anterior) : qunsetenv("ClientName"); }
+    } nomeEstacao;
     insereLayout(103, QStringLiteral("SELECT 1 AS \"N\""), QStringLiteral("203"), QStringLiteral("300"),
                  QStringLiteral("600"));
     struct Caso {

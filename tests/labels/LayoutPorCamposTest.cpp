@@ -101,10 +101,34 @@ TEST_F(LayoutPorCamposTest, AParameterOutsideTheCatalogueOrAMissingColumnFails)
 {
     layout(204);
     insereCampo(204, 1, 0, 1, QStringLiteral("V"), QStringLiteral("NAO_EXISTE"));
-    // Names the template renderer knows but field-based layouts do not.
-    EXPECT_THROW(gera(205, QStringLiteral("SELECT 1 AS \"N\" WHERE :RASTREABILIDADE IS NULL")), vorna::db::DatabaseError);
-    EXPECT_THROW(gera(205, QStringLiteral("SELECT 1 AS \"N\" WHERE :QUALQUER IS NULL")), vorna::db::DatabaseError);
-    EXPECT_THROW(gera(204, QStringLiteral("SELECT 1 AS \"N\"")), vorna::db::DatabaseError);
+    // Names the template renderer knows but field-based layouts do not, and a
+    // field the layout names that the query lacks: each fails for its reason.
+    const struct {
+        qint64 layout;
+        const char* sql;
+        const char* tipo;
+        const char* erro;
+    } casos[] = {
+        {205, "SELECT 1 AS \"N\" WHERE :RASTREABILIDADE IS NULL", "parameter",
+         "Parameter 'RASTREABILIDADE' has no value"},
+        {205, "SELECT 1 AS \"N\" WHERE :QUALQUER IS NULL", "parameter", "Parameter 'QUALQUER' has no value"},
+        {204, "SELECT 1 AS \"N\"", "field", "Field 'NAO_EXISTE' not found"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        std::string tipo = "none", erro;
+        try {
+            gera(c.layout, QString::fromLatin1(c.sql));
+        } catch (const vorna::db::ParameterError& e) {
+            tipo = "parameter";
+            erro = e.what();
+        } catch (const vorna::db::DatasetError& e) {
+            tipo = "field";
+            erro = e.what();
+        }
+        EXPECT_EQ(tipo, c.tipo) << erro;
+        EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
+    }
 }
 
 } // namespace

@@ -59,11 +59,11 @@ protected:
         return tarefa->FprocessoTerminado();
     }
 
+    // The expected jobs and any the sink took before a sentinel sent afterwards.
     QList<QByteArray> trabalhos(int esperados)
     {
         sink.waitForJobs(esperados, 5000);
-        QThread::msleep(150);
-        return sink.jobs();
+        return sink.jobsBeforeSentinel();
     }
 
     QStringList passos(const QString& prefixo) const { return tela->passos.filter(QRegularExpression("^" + prefixo)); }
@@ -104,23 +104,29 @@ TEST_F(TGeraEtiquetaTesteiraTest, AThreeLabelJobPrintsEachLabelAndKeepsTheCaller
 
 TEST_F(TGeraEtiquetaTesteiraTest, TwoPortJobsStartedTogetherDoNotInterleave)
 {
-    insereLayout(302, QStringLiteral("SELECT 'A' AS \"T\""), QStringLiteral("<<T>>"));
-    insereLayout(303, QStringLiteral("SELECT 'B' AS \"T\""), QStringLiteral("<<T>>"));
+    // Labels far larger than what a busy printer takes in: the job whose
+    // first label the printer holds stays inside it, port lock and all.
+    insereLayout(302, QStringLiteral("SELECT 'A' || repeat('.', 200000) AS \"T\""), QStringLiteral("<<T>>"));
+    insereLayout(303, QStringLiteral("SELECT 'B' || repeat('.', 200000) AS \"T\""), QStringLiteral("<<T>>"));
+    PrinterSinkProcess ocupada(PrinterSinkProcess::Mode::HoldFirst);
     auto a = job(302, 4);
     auto b = job(303, 4);
+    a.portaImpressora = b.portaImpressora = ocupada.address();
     // Each job on a connection of its own, so only the port lock keeps them apart.
     a.dataBaseName = QStringLiteral("etiquetas_a");
     b.dataBaseName = QStringLiteral("etiquetas_b");
 
     const auto tarefaA = inicia(a);
-    const auto tarefaB = inicia(b);
+    ASSERT_TRUE(ocupada.waitForHeld()); // A is printing its first label
+    const auto tarefaB = inicia(b);      // and B starts meanwhile
+    ocupada.release();
     ASSERT_TRUE(aguarda(tarefaA));
     ASSERT_TRUE(aguarda(tarefaB));
 
     QByteArray ordem;
-    for (const auto& j : trabalhos(8))
+    for (const auto& j : ocupada.waitForJobs(8))
         ordem += j.left(1);
-    EXPECT_TRUE(ordem == "AAAABBBB" || ordem == "BBBBAAAA") << ordem.constData();
+    EXPECT_EQ(ordem.toStdString(), "AAAABBBB");
 }
 
 TEST_F(TGeraEtiquetaTesteiraTest, AStopRequestDuringLabelTwoOfFiveEndsAfterLabelTwo)

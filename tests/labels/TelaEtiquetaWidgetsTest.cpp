@@ -118,7 +118,7 @@ TEST_F(TelaEtiquetaWidgetsTest, TheJobWaitsUntilTheOperatorClosesItsMessage)
 
     EXPECT_EQ(mensagens, 1);
     EXPECT_EQ(mensagem, QStringLiteral("Verifique a existência do Layout Informado(998)!"));
-    EXPECT_TRUE(sink.jobs().isEmpty());
+    EXPECT_TRUE(sink.jobsBeforeSentinel().isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,12 @@ namespace {
 
 class ValidacaoEtiquetaTest : public BancoProducao {
 protected:
+    QDate dataServidor()
+    {
+        return QDate::fromString(QString::fromStdString(db.scalar("select current_date")), Qt::ISODate);
+    }
+    static QString dia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
     bool valida()
     {
         avisos.avisos.clear();
@@ -56,9 +62,12 @@ TEST_F(ValidacaoEtiquetaTest, EachFailingCheckShowsItsMessageAndFont)
         std::function<void(TEtiqueta&)> ajusta;
         QString esperado;
     };
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    const QString depois = QDate::currentDate().addDays(3).toString(QStringLiteral("dd/MM/yyyy"));
-    const QString limite = QDate::currentDate().addDays(2).toString(QStringLiteral("dd/MM/yyyy"));
+    // Dates in the texts come from the case's own box (%PRODUCAO%, %VALIDADE%)
+    // and from the server's day at the check (%LIMITE%), never from a clock
+    // read earlier: a run may cross midnight.
+    const QString hoje = QStringLiteral("%VALIDADE%");
+    const QString depois = QStringLiteral("%PRODUCAO%");
+    const QString limite = QStringLiteral("%LIMITE%");
     const Caso casos[] = {
         {"ordem", "", [](TEtiqueta& e) { e.idTabelaPcp = 999; },
          QStringLiteral("Ordem de Produção não informada!\rÉ necessário Informar! [24]")},
@@ -153,8 +162,18 @@ TEST_F(ValidacaoEtiquetaTest, EachFailingCheckShowsItsMessageAndFont)
         etiqueta = caixaDemo();
         if (c.ajusta)
             c.ajusta(etiqueta);
+        const QDate servidorAntes = dataServidor();
         EXPECT_FALSE(valida());
-        EXPECT_EQ(mensagem(), c.esperado);
+        const QDate servidorDepois = dataServidor();
+        QString esperado = c.esperado;
+        esperado.replace(QStringLiteral("%PRODUCAO%"), dia(etiqueta.dataProducao.date()))
+            .replace(QStringLiteral("%VALIDADE%"), dia(etiqueta.dataValidade.date()));
+        // The highest production date counts from the server's day during the check.
+        const auto comLimite = [&](const QDate& d) {
+            return QString(esperado).replace(QStringLiteral("%LIMITE%"), dia(d.addDays(2)));
+        };
+        EXPECT_TRUE(mensagem() == comLimite(servidorAntes) || mensagem() == comLimite(servidorDepois))
+            << mensagem().toStdString() << "\nexpected: " << comLimite(servidorDepois).toStdString();
         ASSERT_EQ(avisos.avisos.size(), 1);
         EXPECT_TRUE(avisos.avisos[0].somErro);
         if (!c.sql.empty())
@@ -263,9 +282,14 @@ TEST_F(ValidacaoEtiquetaTest, TracedReceptionBalanceLimitsTheNetWeight)
     EXPECT_TRUE(valida()) << mensagem().toStdString();
     etiqueta.pesoLiquido = 29.51;
     EXPECT_FALSE(valida());
+    // The reception's date as the plant holds it (the demo plant was made "today",
+    // which is yesterday for a run that crossed midnight).
+    const QString recebida = QString::fromStdString(
+        db.scalar("select to_char(data_recepcao, 'DD/MM/YYYY') from vorna_ven.recepcao_produto"
+                  " where id_recepcao_produto = 1"));
     EXPECT_EQ(mensagem(), QStringLiteral("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: 500,00 Kg,"
                                          " Quantidade Produzida 470,50 Kg. Ordem de Recebimento 1 de ") +
-                              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                              recebida +
                               QStringLiteral(" ID. Rastreio: 1 [18]"));
 
     // An ignored reception no longer limits anything.

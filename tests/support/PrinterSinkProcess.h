@@ -15,8 +15,11 @@ namespace vorna::test {
 // free loopback port, keeping its jobs in a temporary folder.
 class PrinterSinkProcess {
 public:
+    enum class Mode { Normal, HoldFirst };
     // Starts the sink and waits for its port; throws std::runtime_error.
-    PrinterSinkProcess();
+    // HoldFirst: the sink keeps its first connection unread (a busy printer)
+    // until release(); a sender of more than a few kilobytes waits meanwhile.
+    explicit PrinterSinkProcess(Mode mode = Mode::Normal);
     ~PrinterSinkProcess();
     PrinterSinkProcess(const PrinterSinkProcess&) = delete;
     PrinterSinkProcess& operator=(const PrinterSinkProcess&) = delete;
@@ -31,6 +34,18 @@ public:
     // Waits until at least count jobs are finished (or the time is up) and returns them.
     QList<QByteArray> waitForJobs(int count, int timeoutMs = 10000) const;
 
+    // Sends a job of its own (a sentinel) and returns, once the sink has
+    // finished it, the jobs the sink accepted before it. The sink numbers
+    // jobs in the order it accepts them, so a label whose connection was made
+    // before this call is among them even while its bytes are still on the
+    // way: "nothing was printed" is an empty list, never a look too early.
+    // jobs() and waitForJobs() leave the sentinels out.
+    QList<QByteArray> jobsBeforeSentinel() const;
+
+    // HoldFirst: waits until the first connection is held; lets it go on.
+    bool waitForHeld(int timeoutMs = 10000) const;
+    void release() const;
+
     // The built program: VORNA_BINARY_DIR/tools/printer-sink/printer-sink.
     static QString program();
 
@@ -38,6 +53,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
+    mutable int m_sentinels = 0;
 };
 
 } // namespace vorna::test

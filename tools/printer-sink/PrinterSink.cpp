@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTcpSocket>
 
+#include <sys/socket.h>
+
 namespace vorna::tools {
 
 PrinterSink::PrinterSink(const QString& folder, QObject* parent)
@@ -22,7 +24,32 @@ bool PrinterSink::listen(quint16 port)
         m_error = m_server.errorString();
         return false;
     }
+    if (m_holdFirst) {
+        // Accepted connections inherit the listening socket's receive buffer.
+        const int bytes = 4096;
+        ::setsockopt(int(m_server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
     return true;
+}
+
+void PrinterSink::release()
+{
+    QTcpSocket* socket = m_held;
+    m_held = nullptr;
+    m_holdFirst = false;
+    if (!socket)
+        return;
+    socket->setReadBufferSize(0);
+    follow(socket);
+}
+
+void PrinterSink::follow(QTcpSocket* socket)
+{
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { finish(socket); });
+    receive(socket);
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        finish(socket);
 }
 
 void PrinterSink::accept()
@@ -37,11 +64,14 @@ void PrinterSink::accept()
             continue;
         }
         m_files.insert(socket, file);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { finish(socket); });
-        receive(socket);
-        if (socket->state() == QAbstractSocket::UnconnectedState)
-            finish(socket);
+        if (m_holdFirst && m_next == 2) {
+            // Qt stops reading at a full buffer: the sender's bytes wait in its own queue.
+            socket->setReadBufferSize(1);
+            m_held = socket;
+            emit connectionHeld();
+            continue;
+        }
+        follow(socket);
     }
 }
 

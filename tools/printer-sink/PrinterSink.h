@@ -19,6 +19,13 @@ class PrinterSink final : public QObject {
 public:
     explicit PrinterSink(const QString& folder, QObject* parent = nullptr);
 
+    // Holding: the first connection is accepted but not read until release(),
+    // and every connection gets a receive window of a few kilobytes, so a
+    // sender of a larger job stays inside it (a printer that is busy).
+    // Set before listen().
+    void setHoldFirst(bool hold) { m_holdFirst = hold; }
+    void release();
+
     // port 0 picks a free one. False when the folder or the port is unusable.
     bool listen(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
@@ -27,17 +34,21 @@ public:
 
 signals:
     void jobFinished(const QString& path, qint64 bytes);
+    void connectionHeld();
 
 private:
     void accept();
     void receive(QTcpSocket* socket);
     void finish(QTcpSocket* socket);
+    void follow(QTcpSocket* socket);
 
     QDir m_folder;
     QTcpServer m_server;
     QHash<QTcpSocket*, QFile*> m_files;
     int m_next = 1;
     int m_done = 0;
+    bool m_holdFirst = false;
+    QTcpSocket* m_held = nullptr;
     QString m_error;
 };
 

@@ -1,14 +1,18 @@
 // printer-sink: a raw network label printer for tests and the demo.
-//   printer-sink [--port N] [--dir FOLDER] [--once] [--quiet]
+//   printer-sink [--port N] [--dir FOLDER] [--once] [--quiet] [--hold-first]
 // Prints "listening on <port>" once ready; each job lands in FOLDER as
 // job-NNNN.prn and is reported with its size unless --quiet. --once exits
-// after the first job.
+// after the first job. --hold-first keeps the first connection unread (a busy
+// printer: its sender waits), prints "held" when it comes, and reads it once
+// a line "release" arrives on standard input.
 #include "tools/printer-sink/PrinterSink.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -24,7 +28,9 @@ int main(int argc, char** argv)
                                        QStringLiteral("folder"), QStringLiteral("."));
     const QCommandLineOption onceOption(QStringLiteral("once"), QStringLiteral("Exit after the first job."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not report each job."));
-    parser.addOptions({portOption, dirOption, onceOption, quietOption});
+    const QCommandLineOption holdOption(QStringLiteral("hold-first"),
+                                        QStringLiteral("Keep the first connection unread until \"release\" on stdin."));
+    parser.addOptions({portOption, dirOption, onceOption, quietOption, holdOption});
     parser.process(app);
 
     bool ok = false;
@@ -35,6 +41,21 @@ int main(int argc, char** argv)
     }
 
     vorna::tools::PrinterSink sink(parser.value(dirOption));
+    sink.setHoldFirst(parser.isSet(holdOption));
+    QSocketNotifier entrada(STDIN_FILENO, QSocketNotifier::Read);
+    entrada.setEnabled(parser.isSet(holdOption));
+    QObject::connect(&entrada, &QSocketNotifier::activated, &app, [&] {
+        char linha[64];
+        const ssize_t n = ::read(STDIN_FILENO, linha, sizeof linha);
+        if (n <= 0)
+            entrada.setEnabled(false);
+        if (n > 0 && QByteArray(linha, int(n)).contains("release"))
+            sink.release();
+    });
+    QObject::connect(&sink, &vorna::tools::PrinterSink::connectionHeld, &app, [] {
+        std::printf("held\n");
+        std::fflush(stdout);
+    });
     if (!sink.listen(quint16(port))) {
         std::fprintf(stderr, "printer-sink: %s\n", qPrintable(sink.errorString()));
         return 1;

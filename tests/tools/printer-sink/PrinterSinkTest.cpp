@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using vorna::test::PrinterSinkProcess;
 
 namespace {
@@ -58,6 +60,38 @@ TEST(PrinterSink, OnceExitsAfterTheFirstJob)
     ASSERT_TRUE(sink.waitForFinished(10000));
     EXPECT_EQ(sink.exitCode(), 0);
     EXPECT_TRUE(sink.readAll().startsWith("job "));
+}
+
+TEST(PrinterSink, SentinelTellsTheJobsTakenBeforeIt)
+{
+    PrinterSinkProcess sink;
+    EXPECT_TRUE(sink.jobsBeforeSentinel().isEmpty());
+    envia(sink.port(), "um");
+    envia(sink.port(), "dois");
+    EXPECT_EQ(sink.jobsBeforeSentinel(), (QList<QByteArray>{"um", "dois"}));
+    EXPECT_EQ(sink.jobs(), (QList<QByteArray>{"um", "dois"})); // sentinels left out
+}
+
+TEST(PrinterSink, HeldFirstJobWaitsUntilReleasedWhileOthersGoThrough)
+{
+    PrinterSinkProcess sink(PrinterSinkProcess::Mode::HoldFirst);
+    const QByteArray grande(1024 * 1024, 'g');
+    std::thread primeiro([&] { envia(sink.port(), grande); });
+    struct Junta {
+        const PrinterSinkProcess& sink;
+        std::thread& t;
+        ~Junta()
+        {
+            sink.release();
+            t.join();
+        }
+    } junta{sink, primeiro};
+    ASSERT_TRUE(sink.waitForHeld());
+    envia(sink.port(), "segundo");
+    // Only the second can be finished: the first sender is stuck in its job.
+    EXPECT_EQ(sink.waitForJobs(1), QList<QByteArray>{"segundo"});
+    sink.release();
+    EXPECT_EQ(sink.waitForJobs(2), (QList<QByteArray>{grande, "segundo"}));
 }
 
 TEST(PrinterSink, RefusesBadArguments)
