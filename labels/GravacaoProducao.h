@@ -34,12 +34,14 @@ public:
     bool VinculaLoteAbate(bool validouEtq);
 
     // Puts the box on a free shelf position. False when that failed: the
-    // box was cancelled ("01-") and the label goes on.
+    // box was cancelled ("01-"), so its label must not go out.
     bool AlocaPrateleira();
 
-    // Takes back what was recorded for the current label, keeping the
-    // reason with the deleted box. When it cannot run, the operator is told
-    // which box stayed recorded without a label and the error goes on.
+    // Takes back what GravaLoteEntrada recorded for the current label, once:
+    // the box (its shelf position freed, the reason kept with the deleted
+    // box) and the stock exit posted for the box it replaced. Does nothing
+    // when this label recorded nothing. When it cannot run, the operator is
+    // told which box stayed recorded without a label and the error goes on.
     void CancelaLoteGerado(const QString& motivo);
 
     // Marks the slaughter records of the carcass badge as printed (or as a

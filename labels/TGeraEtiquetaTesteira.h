@@ -1,9 +1,12 @@
 #pragma once
 
 #include "labels/AvisoImpressao.h"
+#include "labels/GravacaoProducao.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TLoteAbate.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QThread>
 
@@ -65,6 +68,7 @@ private:
     bool ImprimeLayout(bool secundaria);
     bool imprimeModelo(double idLayout, const QString& sqlLayout);
     bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
+    static QString mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros);
 
     // Screen steps: each a blocking call on the user-interface thread.
     void Synchronize(const std::function<void()>& passo);
@@ -95,6 +99,7 @@ private:
     void DesmarcaSegundaVia();
 
     void abreBancoThread();
+    GravacaoProducao gravacao();
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;
