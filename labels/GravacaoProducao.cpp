@@ -59,9 +59,11 @@ QVariant dataOuNulo(const QDateTime& data)
 
 } // namespace
 
-GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso)
-    : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso)
+GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso, NaTela naTela)
+    : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso), m_naTela(std::move(naTela))
 {
+    if (!m_naTela)
+        m_naTela = [](const std::function<void()>& passo) { passo(); };
 }
 
 QString GravacaoProducao::GeraNumeroCaixa()
@@ -217,20 +219,31 @@ void GravacaoProducao::insereLoteEntrada()
 void GravacaoProducao::vinculaEtiquetasInternas()
 {
     auto* internas = m_etiqueta.Q_EtiquetaInterna;
-    if (!internas || !internas->isActive())
+    if (!internas)
         return;
-    internas->first();
-    while (!internas->eof()) {
+    // The dataset is the caller's, maybe shown in a grid: it is read and
+    // reopened on its own thread; only the updates run here.
+    bool aberta = false;
+    QList<QVariant> ids;
+    m_naTela([&] {
+        aberta = internas->isActive();
+        if (!aberta)
+            return;
+        for (internas->first(); !internas->eof(); internas->next())
+            ids.append(vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value()));
+    });
+    if (!aberta)
+        return;
+    for (const QVariant& id : std::as_const(ids))
         ConsultaProducao::executa(m_db,
                                   QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
                                                  " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
                                   {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
-                                   {QStringLiteral("ID_ETIQUETA_INTERNA"),
-                                    vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value())}});
-        internas->next();
-    }
-    internas->close();
-    internas->open();
+                                   {QStringLiteral("ID_ETIQUETA_INTERNA"), id}});
+    m_naTela([internas] {
+        internas->close();
+        internas->open();
+    });
 }
 
 void GravacaoProducao::geraProducaoAutomatica()

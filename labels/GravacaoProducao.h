@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vorna::labels {
 
 class AvisoImpressao;
@@ -18,7 +20,11 @@ class AvisoImpressao;
 // the thread (font size, error sound) and are shown before the call returns.
 class GravacaoProducao final {
 public:
-    GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso);
+    // Runs a step on the thread that owns the caller's datasets (the job's
+    // blocking call on the user-interface thread); empty: right here.
+    using NaTela = std::function<void(const std::function<void()>&)>;
+
+    GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso, NaTela naTela = {});
 
     // A new box number by the company's mask, with the line's factory code
     // when the company prints it; empty when the numbering cannot be read.
@@ -66,6 +72,7 @@ private:
     TEtiqueta& m_etiqueta;
     QString m_db;
     AvisoImpressao& m_aviso;
+    NaTela m_naTela;
 };
 
 } // namespace vorna::labels

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QtDebug>
 
+#include <exception>
 #include <mutex>
 
 namespace vorna::labels {
@@ -247,7 +248,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
         if (!etiqueta.sqlFixaImpressao.isEmpty())
             declarados << CatalogoParametros::NomesDeclarados(etiqueta.sqlFixaImpressao);
         TParametrosEtiquetaList parametros;
-        CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas, *m_rotinas);
+        CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas, *m_rotinas,
+                                  ParametrosAdicionais());
         SaidaImpressora saida(*this);
         ImpressaoZPL zpl(saida, *m_rotinas);
         zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout);
@@ -393,6 +395,29 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
 }
 
 // ---- screen steps -----------------------------------------------------------
+
+void TGeraEtiquetaTesteira::NaTela(const std::function<void()>& passo)
+{
+    // The step's error goes on on this thread, where the job handles it.
+    std::exception_ptr erro;
+    Synchronize([&] {
+        try {
+            passo();
+        } catch (...) {
+            erro = std::current_exception();
+        }
+    });
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
+CatalogoParametros::Adicionais TGeraEtiquetaTesteira::ParametrosAdicionais()
+{
+    CatalogoParametros::Adicionais adicionais;
+    if (auto* dataset = etiqueta.Q_ParametrosAdicionais)
+        NaTela([&] { adicionais = CatalogoParametros::LeAdicionais(*dataset); });
+    return adicionais;
+}
 
 void TGeraEtiquetaTesteira::Synchronize(const std::function<void()>& passo)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/AvisoImpressao.h"
+#include "labels/CatalogoParametros.h"
 #include "labels/GravacaoProducao.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TLoteAbate.h"
@@ -72,6 +73,9 @@ private:
 
     // Screen steps: each a blocking call on the user-interface thread.
     void Synchronize(const std::function<void()>& passo);
+    // The same for the caller's datasets, whose errors reach the job.
+    void NaTela(const std::function<void()>& passo);
+    CatalogoParametros::Adicionais ParametrosAdicionais();
     void IniciaStatus();
     void AjustaBarraProgressao();
     void AvancaBarraProgressao();

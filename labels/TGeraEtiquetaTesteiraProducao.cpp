@@ -12,7 +12,8 @@ namespace vorna::labels {
 
 GravacaoProducao TGeraEtiquetaTesteira::gravacao()
 {
-    return GravacaoProducao(etiqueta, dataBaseNameThread, *this);
+    return GravacaoProducao(etiqueta, dataBaseNameThread, *this,
+                            [this](const std::function<void()>& passo) { NaTela(passo); });
 }
 
 // A failed check has shown its message; a traced reception that cannot be
