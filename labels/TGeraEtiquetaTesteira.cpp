@@ -17,13 +17,17 @@
 #include "platform/db/ValueText.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QFile>
 #include <QMetaObject>
 #include <QScopeGuard>
 #include <QtDebug>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 namespace vorna::labels {
 
@@ -44,7 +48,52 @@ QString textoErro(const std::exception& e)
     return QString::fromStdString(e.what());
 }
 
+// The jobs started in this process, so that the module's exit can stop them.
+struct TarefasVivas {
+    std::mutex mutex;
+    std::vector<std::pair<std::weak_ptr<TarefaEtiqueta>, QPointer<TGeraEtiquetaTesteira>>> tarefas;
+};
+
+TarefasVivas& tarefasVivas()
+{
+    static TarefasVivas vivas;
+    return vivas;
+}
+
 } // namespace
+
+int TGeraEtiquetaTesteira::EncerraTarefas(int limiteMs)
+{
+    std::vector<std::pair<std::shared_ptr<TarefaEtiqueta>, QPointer<TGeraEtiquetaTesteira>>> vivas;
+    {
+        auto& registro = tarefasVivas();
+        std::lock_guard lock(registro.mutex);
+        for (const auto& [tarefa, thread] : registro.tarefas)
+            if (auto t = tarefa.lock(); t && !t->FprocessoTerminado())
+                vivas.emplace_back(std::move(t), thread);
+        registro.tarefas.clear();
+    }
+    for (const auto& [tarefa, thread] : vivas)
+        tarefa->Terminate();
+    // A job waits on this thread for each screen step and message, so the
+    // events go on while it finishes its current label.
+    const QDeadlineTimer prazo(limiteMs);
+    const auto emCurso = [&vivas] {
+        return std::count_if(vivas.begin(), vivas.end(), [](const auto& v) {
+            return !v.first->FprocessoTerminado() || (v.second && !v.second->isFinished());
+        });
+    };
+    while (emCurso() > 0 && !prazo.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    // Finished thread objects go now, while their code is still loaded.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int abandonadas = int(emCurso());
+    if (abandonadas > 0)
+        qWarning("label jobs: %d job(s) still running after %d ms were abandoned", abandonadas, limiteMs);
+    return abandonadas;
+}
 
 std::shared_ptr<TarefaEtiqueta> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna,
                                                                 std::shared_ptr<TelaEtiqueta> tela,
@@ -58,6 +107,16 @@ std::shared_ptr<TarefaEtiqueta> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta&
     if (auto* app = QCoreApplication::instance())
         thread->moveToThread(app->thread());
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    {
+        auto& registro = tarefasVivas();
+        std::lock_guard lock(registro.mutex);
+        // Jobs that ended leave the list as new ones come.
+        std::erase_if(registro.tarefas, [](const auto& v) {
+            const auto t = v.first.lock();
+            return !t || t->FprocessoTerminado();
+        });
+        registro.tarefas.emplace_back(tarefa, QPointer<TGeraEtiquetaTesteira>(thread));
+    }
     thread->start();
     return tarefa;
 }

@@ -49,6 +49,11 @@ public:
 
     ~TGeraEtiquetaTesteira() override;
 
+    // For the module's exit: asks every job still running to stop and waits
+    // for them, serving their screen steps, at most limiteMs. Returns how
+    // many were still running then and had to be abandoned (each is logged).
+    static int EncerraTarefas(int limiteMs);
+
     // How long the issued-label panel stays visible.
     static constexpr int kConfirmacaoMs = 800;
 
