@@ -1,5 +1,7 @@
 #include "devices/SocketServidor.h"
 
+#include <utility>
+
 namespace vorna::devices {
 
 SocketServidor::SocketServidor(QObject* parent)
@@ -10,7 +12,10 @@ SocketServidor::SocketServidor(QObject* parent)
             m_conexoes.append(c);
             connect(c, &QTcpSocket::readyRead, this,
                     [this, c] { emit read(c, QString::fromLatin1(c->readAll())); });
-            connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+            connect(c, &QTcpSocket::disconnected, this, [this, c] {
+                m_conexoes.removeAll(c);
+                c->deleteLater();
+            });
             emit clientConnected(c);
         }
     });
@@ -18,16 +23,25 @@ SocketServidor::SocketServidor(QObject* parent)
 
 bool SocketServidor::open()
 {
-    return m_server.listen(QHostAddress::Any, m_port);
+    return m_server.listen(m_address, m_port);
+}
+
+SocketServidor::~SocketServidor()
+{
+    close();
 }
 
 void SocketServidor::close()
 {
-    for (const QPointer<QTcpSocket>& c : std::as_const(m_conexoes)) {
-        if (c)
+    // Taken off the list first: aborting a connection reports its end.
+    const auto conexoes = std::exchange(m_conexoes, {});
+    for (const QPointer<QTcpSocket>& c : conexoes) {
+        if (c) {
+            c->disconnect(this);
             c->abort();
+            c->deleteLater();
+        }
     }
-    m_conexoes.clear();
     m_server.close();
 }
 
@@ -37,6 +51,11 @@ int SocketServidor::connectionCount() const
     for (const QPointer<QTcpSocket>& c : m_conexoes)
         n += c && c->state() == QAbstractSocket::ConnectedState;
     return n;
+}
+
+int SocketServidor::connectionsKept() const
+{
+    return int(m_conexoes.size());
 }
 
 } // namespace vorna::devices

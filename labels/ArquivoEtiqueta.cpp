@@ -1,5 +1,6 @@
 #include "labels/ArquivoEtiqueta.h"
 
+#include "labels/ErroEtiqueta.h"
 #include "labels/TextoAnsi.h"
 #include "platform/sys/Station.h"
 
@@ -7,12 +8,41 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vorna::labels {
 
 QString ArquivoEtiqueta::pasta()
 {
-    const QString folder = sys::temporaryFolder() + QStringLiteral("VORNA/");
-    QDir().mkpath(folder);
+    // One folder per user, for that user alone: in a shared folder another
+    // user of the station could read the labels or plant a link where the
+    // next label file is written.
+    const QString folder = sys::temporaryFolder() + QStringLiteral("VORNA-%1/").arg(::geteuid());
+    // Without the trailing '/', which would make the system follow a link.
+    const QByteArray caminho = QFile::encodeName(folder.chopped(1));
+    const auto recusa = [&folder](const QString& motivo) {
+        return ErroEtiqueta(QStringLiteral("A pasta de etiquetas %1 não pode ser usada: %2").arg(folder, motivo));
+    };
+    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
+        throw recusa(QString::fromLocal8Bit(std::strerror(errno)));
+    const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throw recusa(QStringLiteral("não é uma pasta."));
+    struct stat st {};
+    const bool lida = ::fstat(fd, &st) == 0;
+    const bool minha = lida && st.st_uid == ::geteuid();
+    // A folder of ours that others could enter is closed to them.
+    const bool privada = minha && ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
+    ::close(fd);
+    if (!minha)
+        throw recusa(QStringLiteral("pertence a outro usuário."));
+    if (!privada)
+        throw recusa(QStringLiteral("não foi possível torná-la privada."));
     return folder;
 }
 
@@ -26,7 +56,8 @@ QString ArquivoEtiqueta::nomeLivre(const QString& pasta, const QString& numeroCa
     QString folder = pasta;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    const QString base = folder + QStringLiteral("etiqueta_") + numeroCaixa;
+    // A box number never leads out of the folder.
+    const QString base = folder + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(QLatin1Char('/'), QLatin1Char('_'));
     QString nome = base;
     for (int tentativa = 0; tentativa < kNomesTentados; ++tentativa) {
         if (!QFileInfo::exists(nome))
@@ -38,9 +69,16 @@ QString ArquivoEtiqueta::nomeLivre(const QString& pasta, const QString& numeroCa
 
 bool ArquivoEtiqueta::grava(const QString& caminho, const QStringList& linhas)
 {
-    QFile file(caminho);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // A new file only: never through a link, never over someone's file.
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd < 0)
         return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     QByteArray dados;
     for (const QString& linha : linhas) {
         dados += paraAnsi(linha);

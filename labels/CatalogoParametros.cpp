@@ -128,6 +128,26 @@ vorna::db::FieldType tipoCampo(int tipoDados)
 void CatalogoParametros::Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
                                int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas)
 {
+    Monta(lista, etiqueta, declarados, quantidadeEtiquetasInternas, rotinas,
+          etiqueta.Q_ParametrosAdicionais ? LeAdicionais(*etiqueta.Q_ParametrosAdicionais) : Adicionais());
+}
+
+CatalogoParametros::Adicionais CatalogoParametros::LeAdicionais(vorna::db::Dataset& adicionais)
+{
+    Adicionais lidos;
+    if (!adicionais.isActive())
+        return lidos;
+    for (adicionais.first(); !adicionais.eof(); adicionais.next()) {
+        const auto& valor = adicionais.fieldByName(QStringLiteral("valor"));
+        lidos.append({adicionais.fieldByName(QStringLiteral("parametro")).asString(),
+                      valor.isNull() ? QVariant() : QVariant(valor.asString())});
+    }
+    return lidos;
+}
+
+void CatalogoParametros::Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
+                               int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas, const Adicionais& adicionais)
+{
     const Contexto contexto{etiqueta, rotinas, quantidadeEtiquetasInternas};
     for (const Entrada& entrada : kCatalogo) {
         if (entrada.interna == Interna::SoInterna && !etiqueta.etiquetaInterna)
@@ -140,13 +160,8 @@ void CatalogoParametros::Monta(TParametrosEtiquetaList& lista, const TEtiqueta& 
     }
     // The additional parameters come after the catalogue, so a catalogue
     // entry of the same name is always found first.
-    if (auto* adicionais = etiqueta.Q_ParametrosAdicionais; adicionais && adicionais->isActive()) {
-        for (adicionais->first(); !adicionais->eof(); adicionais->next()) {
-            const auto& valor = adicionais->fieldByName(QStringLiteral("valor"));
-            lista.Add(adicionais->fieldByName(QStringLiteral("parametro")).asString(),
-                      valor.isNull() ? QVariant() : QVariant(valor.asString()), Tipo::Texto);
-        }
-    }
+    for (const auto& [nome, valor] : adicionais)
+        lista.Add(nome, valor, Tipo::Texto);
 }
 
 void CatalogoParametros::Preenche(vorna::db::ParamList& parametros, const TEtiqueta& etiqueta, RotinasEtiqueta& rotinas)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 namespace vorna::db {
+class Dataset;
 class Param;
 class ParamList;
 }
@@ -26,6 +29,17 @@ public:
     // for internal-label jobs only, with quantidadeEtiquetasInternas.
     static void Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
                       int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas);
+
+    // The additional parameters (name, value) of a dataset with columns
+    // parametro and valor, from its first row to its end; none when closed.
+    // Read on the dataset's own thread.
+    using Adicionais = QList<QPair<QString, QVariant>>;
+    static Adicionais LeAdicionais(vorna::db::Dataset& dataset);
+
+    // As above, with the additional parameters already read, so that a
+    // label job never walks the caller's dataset from its own thread.
+    static void Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
+                      int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas, const Adicionais& adicionais);
 
     // Field-based layouts: types and fills every parameter of the data query
     // that the catalogue knows; the others stay without a value, so opening

@@ -59,9 +59,11 @@ QVariant dataOuNulo(const QDateTime& data)
 
 } // namespace
 
-GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso)
-    : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso)
+GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso, NaTela naTela)
+    : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso), m_naTela(std::move(naTela))
 {
+    if (!m_naTela)
+        m_naTela = [](const std::function<void()>& passo) { passo(); };
 }
 
 QString GravacaoProducao::GeraNumeroCaixa()
@@ -117,14 +119,17 @@ bool GravacaoProducao::GravaLoteEntrada()
     // A failure before the new id exists must never cancel the box of an
     // earlier label of the job.
     m_etiqueta.idLoteEntradaGerado = QVariant();
+    m_etiqueta.gravacaoAtual = {};
+    auto& gravado = m_etiqueta.gravacaoAtual;
     try {
         m_etiqueta.idLoteEntradaGerado =
             ConsultaProducao::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
         insereLoteEntrada();
+        gravado.caixaGravada = true;
         if (m_etiqueta.reprocessamento == 1)
-            ConsultaProducao::valor(m_db,
-                                    QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_reprocessa_anterior(:id_lote_anterior)"),
-                                    {{QStringLiteral("id_lote_anterior"), m_etiqueta.idLoteAnteriorRep}});
+            gravado.idMovimentoAnterior = ConsultaProducao::valor(
+                m_db, QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_reprocessa_anterior(:id_lote_anterior)"),
+                {{QStringLiteral("id_lote_anterior"), m_etiqueta.idLoteAnteriorRep}});
         vinculaEtiquetasInternas();
         if (m_etiqueta.geraProducaoAutomatica)
             geraProducaoAutomatica();
@@ -214,20 +219,31 @@ void GravacaoProducao::insereLoteEntrada()
 void GravacaoProducao::vinculaEtiquetasInternas()
 {
     auto* internas = m_etiqueta.Q_EtiquetaInterna;
-    if (!internas || !internas->isActive())
+    if (!internas)
         return;
-    internas->first();
-    while (!internas->eof()) {
+    // The dataset is the caller's, maybe shown in a grid: it is read and
+    // reopened on its own thread; only the updates run here.
+    bool aberta = false;
+    QList<QVariant> ids;
+    m_naTela([&] {
+        aberta = internas->isActive();
+        if (!aberta)
+            return;
+        for (internas->first(); !internas->eof(); internas->next())
+            ids.append(vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value()));
+    });
+    if (!aberta)
+        return;
+    for (const QVariant& id : std::as_const(ids))
         ConsultaProducao::executa(m_db,
                                   QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
                                                  " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
                                   {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
-                                   {QStringLiteral("ID_ETIQUETA_INTERNA"),
-                                    vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value())}});
-        internas->next();
-    }
-    internas->close();
-    internas->open();
+                                   {QStringLiteral("ID_ETIQUETA_INTERNA"), id}});
+    m_naTela([internas] {
+        internas->close();
+        internas->open();
+    });
 }
 
 void GravacaoProducao::geraProducaoAutomatica()
@@ -305,39 +321,43 @@ bool GravacaoProducao::AlocaPrateleira()
 void GravacaoProducao::CancelaLoteGerado(const QString& motivo)
 {
     const auto& e = m_etiqueta;
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    const bool movimento = gravado.idMovimentoAnterior.isValid() && !gravado.idMovimentoAnterior.isNull();
+    // Only what this label recorded is taken back, and only once: a box of
+    // an earlier label, or a stock movement someone else posted, stays.
+    if (!gravado.caixaGravada && !movimento)
+        return;
     try {
-        bool executou = false;
-        if (e.atualizaPrateleira) {
-            ConsultaProducao::executa(m_db,
-                                      QStringLiteral(" UPDATE /*PRG #8214*/ vorna_pcp.item_prateleira "
-                                                     "    SET id_lote_entrada = null "
-                                                     "  WHERE id_lote_entrada = :id_lote_entrada "),
-                                      {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}});
-            executou = true;
-        }
-        if (e.geraLoteEntrada) {
+        if (gravado.caixaGravada) {
+            if (e.atualizaPrateleira)
+                ConsultaProducao::executa(m_db,
+                                          QStringLiteral(" UPDATE /*PRG #8214*/ vorna_pcp.item_prateleira "
+                                                         "    SET id_lote_entrada = null "
+                                                         "  WHERE id_lote_entrada = :id_lote_entrada "),
+                                          {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}});
             ConsultaProducao::valor(
                 m_db, QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_cancela_impressao(:id_lote_entrada, :motivo)"),
                 {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}, {QStringLiteral("motivo"), motivo}});
-            executou = true;
+            gravado.caixaGravada = false;
+            gravado.caixaCancelada = true;
         }
-        if (e.reprocessamento == 1) {
-            ConsultaProducao::valor(m_db,
-                                    QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_restaura_anterior(:id_lote_anterior)"),
-                                    {{QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep}});
-            executou = true;
+        if (movimento) {
+            ConsultaProducao::valor(
+                m_db,
+                QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_restaura_anterior(:id_lote_anterior, :id_movimento)"),
+                {{QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep},
+                 {QStringLiteral("id_movimento"), gravado.idMovimentoAnterior}});
+            gravado.idMovimentoAnterior = QVariant();
         }
         // Each statement above committed by itself unless the caller holds a
         // transaction on this database; the cancellation is final either way.
-        if (executou) {
-            auto* sessao = vorna::db::Session::find(m_db);
-            if (sessao && sessao->inTransaction())
-                sessao->commit();
-        }
+        auto* sessao = vorna::db::Session::find(m_db);
+        if (sessao && sessao->inTransaction())
+            sessao->commit();
     } catch (const std::exception& erro) {
         // The box may be left recorded without a label: the operator must
         // know its number to take it back.
-        if (e.geraLoteEntrada && e.idLoteEntradaGerado.isValid() && !e.idLoteEntradaGerado.isNull())
+        if (gravado.caixaGravada)
             m_aviso.mostraMensagem(QStringLiteral("Não foi possível cancelar a caixa %1, que ficou gravada sem "
                                                   "etiqueta!\rMotivo do cancelamento: %2\r%3")
                                        .arg(e.numeroCaixa, motivo, textoDoErro(erro)),
@@ -348,8 +368,10 @@ void GravacaoProducao::CancelaLoteGerado(const QString& motivo)
 
 void GravacaoProducao::falha(const QString& codigo, const QString& mensagem)
 {
-    m_aviso.mostraMensagem(mensagem, 12, true);
+    // Taken back before the operator is told, so the box never waits on a
+    // dialog; a cancellation that fails has told which box stayed.
     CancelaLoteGerado(codigo + mensagem);
+    m_aviso.mostraMensagem(mensagem, 12, true);
 }
 
 void GravacaoProducao::AtualizaRegistroAbate()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vorna::labels {
 
 class AvisoImpressao;
@@ -18,7 +20,11 @@ class AvisoImpressao;
 // the thread (font size, error sound) and are shown before the call returns.
 class GravacaoProducao final {
 public:
-    GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso);
+    // Runs a step on the thread that owns the caller's datasets (the job's
+    // blocking call on the user-interface thread); empty: right here.
+    using NaTela = std::function<void(const std::function<void()>&)>;
+
+    GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso, NaTela naTela = {});
 
     // A new box number by the company's mask, with the line's factory code
     // when the company prints it; empty when the numbering cannot be read.
@@ -34,12 +40,14 @@ public:
     bool VinculaLoteAbate(bool validouEtq);
 
     // Puts the box on a free shelf position. False when that failed: the
-    // box was cancelled ("01-") and the label goes on.
+    // box was cancelled ("01-"), so its label must not go out.
     bool AlocaPrateleira();
 
-    // Takes back what was recorded for the current label, keeping the
-    // reason with the deleted box. When it cannot run, the operator is told
-    // which box stayed recorded without a label and the error goes on.
+    // Takes back what GravaLoteEntrada recorded for the current label, once:
+    // the box (its shelf position freed, the reason kept with the deleted
+    // box) and the stock exit posted for the box it replaced. Does nothing
+    // when this label recorded nothing. When it cannot run, the operator is
+    // told which box stayed recorded without a label and the error goes on.
     void CancelaLoteGerado(const QString& motivo);
 
     // Marks the slaughter records of the carcass badge as printed (or as a
@@ -64,6 +72,7 @@ private:
     TEtiqueta& m_etiqueta;
     QString m_db;
     AvisoImpressao& m_aviso;
+    NaTela m_naTela;
 };
 
 } // namespace vorna::labels

@@ -2,6 +2,7 @@
 
 #include "labels/CatalogoParametros.h"
 #include "labels/ErroEtiqueta.h"
+#include "labels/LeituraLayout.h"
 #include "labels/RotinasEtiqueta.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TParametrosEtiquetaList.h"
@@ -9,6 +10,8 @@
 #include "platform/db/ValueText.h"
 
 #include <QLocale>
+
+#include <functional>
 
 #include <stdexcept>
 
@@ -56,8 +59,10 @@ QString ImpressaoZPL::resolucaoDaEstacao()
 bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta,
                                       const QString& sqlFixa, const QString& resolucao, double idLayout)
 {
+    m_envio = {};
     const QString id = vorna::db::floatToText(idLayout);
     const QString codigo = resolucao.isEmpty() ? resolucaoDaEstacao() : resolucao;
+    m_envio.resolucao = codigo;
 
     Query layout(kDataBase);
     layout.sql() << QStringLiteral("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi ")
@@ -112,26 +117,180 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
         }
     }
 
+    for (int i = 0; i < params.count(); ++i)
+        m_envio.parametros.append({params.at(i).name(), params.at(i).value().toString()});
+
+    LeituraLayout leitura(kDataBase);
     dados.open();
+    leitura.termina();
     for (dados.first(); !dados.eof(); dados.next()) {
-        m_saida.EnviaTextoPorta(Preenche(modelo, dados, m_rotinas), porta);
+        const QString texto = Preenche(modelo, dados, m_rotinas);
+        m_saida.EnviaTextoPorta(texto, porta);
+        if (!texto.trimmed().isEmpty())
+            ++m_envio.etiquetas;
         m_rotinas.SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));
     }
     return true;
 }
 
+namespace {
+
+// One placeholder of the template and what it stands for.
+struct Marca {
+    QString nome;  // between "<<" and ">>", as the column is named
+    QString valor;
+    bool bruto;    // "<<RAW COLUMN>>": the layout's own printer commands
+    QString coluna;
+};
+
+// Field data in a label: what a "^FD" / "^FV" command starts and any
+// command ends. A value that carries the command characters ('^', '~') is
+// written there as hexadecimal escapes under "^FH", so it can never end the
+// field or send a command; a field that had no "^FH" gets one, and then its
+// own '_' are escaped too. Fields whose values are plain stay as they were.
+class SaidaZpl {
+public:
+    void literal(QChar c, const QString& modelo, qsizetype i)
+    {
+        if (c == QLatin1Char('^')) {
+            m_emDados = false;
+            const QString comando = modelo.mid(i + 1, 2).toUpper();
+            if (comando == QLatin1String("FS")) {
+                m_fh = false;
+                m_fhInserido = false;
+            } else if (comando == QLatin1String("FH")) {
+                m_fh = true;
+                const QChar indicador = i + 3 < modelo.size() ? modelo.at(i + 3) : QChar();
+                m_indicador = indicador.isNull() || indicador == QLatin1Char('^') || indicador == QLatin1Char('~')
+                                  ? QLatin1Char('_')
+                                  : indicador;
+            } else if (comando == QLatin1String("FD") || comando == QLatin1String("FV")) {
+                m_comandoDados = m_texto.size();
+                m_texto += modelo.mid(i, 3);
+                m_inicioDados = m_texto.size();
+                m_emDados = true;
+                m_saltar = 2;
+                return;
+            }
+        }
+        if (m_emDados && m_fhInserido && c == m_indicador)
+            m_texto += hexa(c);
+        else
+            m_texto += c;
+    }
+
+    // Characters already written as part of a command ("^FD").
+    bool saltar()
+    {
+        if (m_saltar == 0)
+            return false;
+        --m_saltar;
+        return true;
+    }
+
+    void valor(const Marca& marca)
+    {
+        if (marca.bruto) {
+            m_texto += marca.valor;
+            if (marca.valor.contains(QLatin1Char('^')) || marca.valor.contains(QLatin1Char('~')))
+                m_emDados = false; // the layout's own commands: where they end is theirs
+            return;
+        }
+        const bool comandos = marca.valor.contains(QLatin1Char('^')) || marca.valor.contains(QLatin1Char('~'));
+        const bool indicador = (m_fh || m_fhInserido) && m_emDados && marca.valor.contains(m_indicador);
+        if (!comandos && !indicador) {
+            m_texto += marca.valor;
+            return;
+        }
+        if (!m_emDados)
+            throw ErroEtiqueta(QStringLiteral("O valor da coluna %1 contém caracteres de comando da impressora"
+                                              " (^ ou ~) fora de um campo de dados do layout.")
+                                   .arg(marca.coluna));
+        if (!m_fh && !m_fhInserido) {
+            m_texto.insert(m_comandoDados, QStringLiteral("^FH"));
+            m_inicioDados += 3;
+            m_fhInserido = true;
+            m_indicador = QLatin1Char('_');
+            QString dados;
+            for (const QChar c : QStringView(m_texto).mid(m_inicioDados))
+                dados += c == m_indicador ? hexa(c) : QString(c);
+            m_texto.replace(m_inicioDados, m_texto.size() - m_inicioDados, dados);
+        }
+        for (const QChar c : marca.valor) {
+            if (c == QLatin1Char('^') || c == QLatin1Char('~') || c == m_indicador)
+                m_texto += hexa(c);
+            else
+                m_texto += c;
+        }
+    }
+
+    const QString& texto() const { return m_texto; }
+
+private:
+    QString hexa(QChar c) const
+    {
+        return m_indicador + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+    }
+
+    QString m_texto;
+    bool m_emDados = false;
+    bool m_fh = false;         // the field's own "^FH"
+    bool m_fhInserido = false; // one written here
+    QChar m_indicador = QLatin1Char('_');
+    qsizetype m_comandoDados = 0;
+    qsizetype m_inicioDados = 0;
+    int m_saltar = 0;
+};
+
+} // namespace
+
 QString ImpressaoZPL::Preenche(const QString& modelo, const vorna::db::Dataset& dados, RotinasEtiqueta& rotinas)
 {
-    QString texto = modelo;
+    // A column's placeholders count once its name occurs in its exact case;
+    // the first column of a name wins.
+    QList<Marca> marcas;
+    const auto acrescenta = [&](const QString& nome, const QString& coluna, const std::function<QString()>& valor,
+                                bool bruto) {
+        if (!modelo.contains(QStringLiteral("<<") + nome + QStringLiteral(">>"), Qt::CaseSensitive))
+            return;
+        for (const auto& m : std::as_const(marcas))
+            if (m.nome.compare(nome, Qt::CaseInsensitive) == 0)
+                return;
+        marcas.append({nome, valor(), bruto, coluna});
+    };
     for (const auto* campo : dados.fields()) {
-        const QString marca = QStringLiteral("<<") + campo->fieldName() + QStringLiteral(">>");
-        if (texto.contains(marca, Qt::CaseSensitive))
-            texto.replace(marca, campo->asString(), Qt::CaseInsensitive);
-        const QString marcaUnicode = QStringLiteral("<<UNICODE ") + campo->fieldName() + QStringLiteral(">>");
-        if (texto.contains(marcaUnicode, Qt::CaseSensitive))
-            texto.replace(marcaUnicode, rotinas.HexParaTexto(campo->asString()), Qt::CaseInsensitive);
+        const QString coluna = campo->fieldName();
+        acrescenta(coluna, coluna, [campo] { return campo->asString(); }, false);
+        acrescenta(QStringLiteral("UNICODE ") + coluna, coluna,
+                   [campo, &rotinas] { return rotinas.HexParaTexto(campo->asString()); }, false);
+        acrescenta(QStringLiteral("RAW ") + coluna, coluna, [campo] { return campo->asString(); }, true);
     }
-    return texto;
+
+    // One pass: a value is never searched for placeholders again.
+    SaidaZpl saida;
+    for (qsizetype i = 0; i < modelo.size(); ++i) {
+        if (saida.saltar())
+            continue;
+        if (modelo.at(i) == QLatin1Char('<') && modelo.mid(i, 2) == QLatin1String("<<")) {
+            const qsizetype fim = modelo.indexOf(QLatin1String(">>"), i + 2);
+            if (fim > 0) {
+                const QStringView nome = QStringView(modelo).mid(i + 2, fim - i - 2);
+                const Marca* achada = nullptr;
+                for (const auto& m : std::as_const(marcas))
+                    if (nome.compare(m.nome, Qt::CaseInsensitive) == 0) {
+                        achada = &m;
+                        break;
+                    }
+                if (achada) {
+                    saida.valor(*achada);
+                    i = fim + 1;
+                    continue;
+                }
+            }
+        }
+        saida.literal(modelo.at(i), modelo, i);
+    }
+    return saida.texto();
 }
 
 } // namespace vorna::labels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace vorna::db {
@@ -28,11 +30,25 @@ public:
     bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sqlFixa,
                             const QString& resolucao, double idLayout);
 
-    // The template filled from the current row of the data query.
-    // "<<COLUMN>>" takes the column's text, "<<UNICODE COLUMN>>" the
-    // column's hexadecimal UTF-16LE decoded. A column's placeholders are
-    // replaced in any letter case once the column's name, as the database
-    // reports it, occurs in its exact case; placeholders naming no column stay.
+    // What the last ImprimeEtiquetaZPL sent: a data query without rows, or
+    // a resolution without a template, sends nothing and still runs to the end.
+    struct Envio {
+        int etiquetas = 0;  // labels that reached the port
+        QString resolucao;  // the code the template was chosen by
+        // The data query's parameters as they were bound (name, value as text).
+        QList<QPair<QString, QString>> parametros;
+    };
+    const Envio& envio() const { return m_envio; }
+
+    // The template filled from the current row of the data query, in one
+    // pass (a value is never searched for placeholders). "<<COLUMN>>" takes
+    // the column's text, "<<UNICODE COLUMN>>" the column's hexadecimal
+    // UTF-16LE decoded, "<<RAW COLUMN>>" the column's text as printer
+    // commands of the layout's own. A column's placeholders are replaced in
+    // any letter case once the column's name, as the database reports it,
+    // occurs in its exact case; placeholders naming no column stay. Values
+    // holding '^' or '~' are written as "^FH" hexadecimal escapes inside
+    // their field; outside a field's data they throw ErroEtiqueta.
     static QString Preenche(const QString& modelo, const vorna::db::Dataset& dados, RotinasEtiqueta& rotinas);
 
 private:
@@ -40,6 +56,7 @@ private:
 
     SaidaImpressora& m_saida;
     RotinasEtiqueta& m_rotinas;
+    Envio m_envio;
 };
 
 } // namespace vorna::labels

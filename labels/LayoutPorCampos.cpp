@@ -1,5 +1,6 @@
 #include "labels/LayoutPorCampos.h"
 
+#include "labels/LeituraLayout.h"
 #include "labels/RotinasEtiqueta.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -134,6 +135,7 @@ LayoutPorCampos::Texto LayoutPorCampos::Gera(const QString& databaseName, double
         const auto& p = dados.params().at(i);
         resultado.parametros.append({p.name(), p.value().toString()});
     }
+    LeituraLayout leitura(databaseName);
     dados.open();
 
     Query campos(databaseName);
@@ -158,6 +160,7 @@ LayoutPorCampos::Texto LayoutPorCampos::Gera(const QString& databaseName, double
     // The outer query declares the same parameters: copies with their types and values.
     externa.params().assignValues(dados.params());
     externa.open();
+    leitura.termina();
     if (externa.isEmpty()) {
         resultado.semLinhas = true;
         return resultado;

@@ -4,7 +4,11 @@
 #include "labels/PortaRede.h"
 #include "platform/io/PortMap.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace vorna::labels {
 
@@ -26,13 +30,34 @@ bool PortaImpressora::enderecoRede(const QString& nome, QString* host, quint16* 
     return true;
 }
 
+namespace {
+
+QMutex g_spoolMutex;
+std::optional<QString> g_pastaSpool;
+
+} // namespace
+
+void PortaImpressora::setPastaSpool(const QString& pasta)
+{
+    QMutexLocker lock(&g_spoolMutex);
+    g_pastaSpool = pasta;
+}
+
+QString PortaImpressora::pastaSpool()
+{
+    QMutexLocker lock(&g_spoolMutex);
+    if (!g_pastaSpool)
+        g_pastaSpool = qEnvironmentVariable("VORNA_LABEL_SPOOL");
+    return *g_pastaSpool;
+}
+
 std::unique_ptr<PortaImpressora> PortaImpressora::cria(const QString& nome)
 {
     QString host;
     quint16 porta = 0;
     if (enderecoRede(nome, &host, &porta))
         return std::make_unique<PortaRede>(host, porta);
-    return std::make_unique<PortaArquivo>(io::PortMap::instance().devicePath(nome));
+    return std::make_unique<PortaArquivo>(io::PortMap::instance().devicePath(nome), pastaSpool());
 }
 
 } // namespace vorna::labels

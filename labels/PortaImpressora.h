@@ -21,9 +21,16 @@ public:
     virtual QString errorString() const = 0;
 
     // The port of that name: "host:port" is a network label printer (raw
-    // TCP); any other name is a device or file path after the port map
-    // ("LPT1", "COM2", "/dev/usb/lp0", "/tmp/etiqueta.prn").
+    // TCP); any other name goes through the port map ("LPT1", "COM2") and
+    // must then be a character device ("/dev/usb/lp0") or a file of the
+    // label spool folder (a name relative to it, or a path inside it). A
+    // port that is none of these fails to open, errorString() saying why.
     static std::unique_ptr<PortaImpressora> cria(const QString& nome);
+
+    // The label spool folder; empty: ports are never files. Until set, the
+    // folder named by VORNA_LABEL_SPOOL.
+    static void setPastaSpool(const QString& pasta);
+    static QString pastaSpool();
 
     // True when the name is "host:port" with a port number from 1 to 65535.
     static bool enderecoRede(const QString& nome, QString* host = nullptr, quint16* porta = nullptr);

@@ -1,12 +1,15 @@
 #include "labels/PortaRede.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 
 #include <atomic>
 
+#include <fcntl.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace vorna::labels {
 
@@ -72,20 +75,32 @@ bool PortaRede::fecha()
         return true;
     // Closing a socket that holds unread bytes resets the connection and
     // drops what the kernel has not sent yet. So: send the end of the data,
-    // then keep draining whatever the printer says until it has taken every
-    // byte (or hung up), and only then close.
-    const int fd = int(m_socket.socketDescriptor());
+    // then keep draining whatever the printer says until it has acknowledged
+    // every byte, and only then close. A descriptor of our own keeps the
+    // count of unacknowledged bytes readable after Qt closed its descriptor
+    // on a hang-up.
+    const int fd = ::fcntl(int(m_socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        m_socket.abort();
+        return false;
+    }
+    const auto fechaCopia = qScopeGuard([fd] { ::close(fd); });
     ::shutdown(fd, SHUT_WR);
     QDeadlineTimer deadline(g_escritaMs);
     int espera = 1; // ms; acknowledgements come fast, a slow printer gets polled less
+    // Bytes the printer has not acknowledged; -1 when the kernel cannot say.
+    const auto pendentes = [fd] {
+        int n = 0;
+        return ::ioctl(fd, SIOCOUTQ, &n) == 0 ? n : -1;
+    };
     for (;;) {
         m_socket.readAll();
-        if (m_socket.state() != QAbstractSocket::ConnectedState)
+        const int faltam = pendentes();
+        if (faltam == 0)
             break;
-        int pendentes = 0;
-        if (::ioctl(fd, SIOCOUTQ, &pendentes) != 0 || pendentes == 0)
-            break;
-        if (deadline.hasExpired()) {
+        // A printer that hung up (or reset) before acknowledging every byte
+        // has not got the whole label: it failed.
+        if (faltam < 0 || m_socket.state() != QAbstractSocket::ConnectedState || deadline.hasExpired()) {
             m_socket.abort();
             return false;
         }

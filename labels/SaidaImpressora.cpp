@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtDebug>
 
 namespace vorna::labels {
 
@@ -75,6 +76,9 @@ void SaidaImpressora::EnviaTextoPorta(const QString& texto, const QString& porta
             const bool fechado = saida->fecha();
             ok = escrito && fechado;
         }
+        // The operator's message is the same for every step; the log keeps why.
+        if (!ok)
+            qWarning("printer port %s: %s", qUtf8Printable(porta), qUtf8Printable(saida->errorString()));
     } catch (...) {
         ok = false;
     }
@@ -120,6 +124,7 @@ int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& po
             else
                 saida = PortaImpressora::cria(porta);
             if (!saida->abre()) {
+                qWarning("printer port %s: %s", qUtf8Printable(porta), qUtf8Printable(saida->errorString()));
                 avisa(mensagemAbertura(porta), kFonteErroPorta);
             } else {
                 if (!saida->escreve(dados + kFimDeLinha))

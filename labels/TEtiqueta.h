@@ -132,6 +132,15 @@ struct TEtiqueta final {
     QString codigoBarrasEtiquetaInterna;
     QVariant idRecepcaoOrigem;
     QVariant idRastreioOrigem;
+
+    // What the job recorded for the label being processed and has not
+    // taken back (the job's copy only). The cancellation undoes exactly
+    // this, once; a cancelled box's label never goes out.
+    struct GravacaoAtual {
+        bool caixaGravada = false;     // the box idLoteEntradaGerado exists
+        bool caixaCancelada = false;   // that box was taken back
+        QVariant idMovimentoAnterior;  // stock exit posted for the box idLoteAnteriorRep
+    } gravacaoAtual;
 };
 
 } // namespace vorna::labels

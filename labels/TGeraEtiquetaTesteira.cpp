@@ -17,11 +17,17 @@
 #include "platform/db/ValueText.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QFile>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QtDebug>
 
+#include <algorithm>
+#include <exception>
 #include <mutex>
+#include <vector>
 
 namespace vorna::labels {
 
@@ -42,7 +48,52 @@ QString textoErro(const std::exception& e)
     return QString::fromStdString(e.what());
 }
 
+// The jobs started in this process, so that the module's exit can stop them.
+struct TarefasVivas {
+    std::mutex mutex;
+    std::vector<std::pair<std::weak_ptr<TarefaEtiqueta>, QPointer<TGeraEtiquetaTesteira>>> tarefas;
+};
+
+TarefasVivas& tarefasVivas()
+{
+    static TarefasVivas vivas;
+    return vivas;
+}
+
 } // namespace
+
+int TGeraEtiquetaTesteira::EncerraTarefas(int limiteMs)
+{
+    std::vector<std::pair<std::shared_ptr<TarefaEtiqueta>, QPointer<TGeraEtiquetaTesteira>>> vivas;
+    {
+        auto& registro = tarefasVivas();
+        std::lock_guard lock(registro.mutex);
+        for (const auto& [tarefa, thread] : registro.tarefas)
+            if (auto t = tarefa.lock(); t && !t->FprocessoTerminado())
+                vivas.emplace_back(std::move(t), thread);
+        registro.tarefas.clear();
+    }
+    for (const auto& [tarefa, thread] : vivas)
+        tarefa->Terminate();
+    // A job waits on this thread for each screen step and message, so the
+    // events go on while it finishes its current label.
+    const QDeadlineTimer prazo(limiteMs);
+    const auto emCurso = [&vivas] {
+        return std::count_if(vivas.begin(), vivas.end(), [](const auto& v) {
+            return !v.first->FprocessoTerminado() || (v.second && !v.second->isFinished());
+        });
+    };
+    while (emCurso() > 0 && !prazo.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    // Finished thread objects go now, while their code is still loaded.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int abandonadas = int(emCurso());
+    if (abandonadas > 0)
+        qWarning("label jobs: %d job(s) still running after %d ms were abandoned", abandonadas, limiteMs);
+    return abandonadas;
+}
 
 std::shared_ptr<TarefaEtiqueta> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna,
                                                                 std::shared_ptr<TelaEtiqueta> tela,
@@ -56,6 +107,16 @@ std::shared_ptr<TarefaEtiqueta> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta&
     if (auto* app = QCoreApplication::instance())
         thread->moveToThread(app->thread());
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    {
+        auto& registro = tarefasVivas();
+        std::lock_guard lock(registro.mutex);
+        // Jobs that ended leave the list as new ones come.
+        std::erase_if(registro.tarefas, [](const auto& v) {
+            const auto t = v.first.lock();
+            return !t || t->FprocessoTerminado();
+        });
+        registro.tarefas.emplace_back(tarefa, QPointer<TGeraEtiquetaTesteira>(thread));
+    }
     thread->start();
     return tarefa;
 }
@@ -146,6 +207,7 @@ void TGeraEtiquetaTesteira::Execute()
         // Each label answers for itself: a label that is not printed never
         // reports the previous label's outcome.
         etiquetaImpressa = false;
+        etiqueta.gravacaoAtual = {};
         if (etiqueta.validaTesteira)
             ValidaEtiqueta();
         if (validouEtq && etiqueta.geraLoteEntrada) {
@@ -156,7 +218,8 @@ void TGeraEtiquetaTesteira::Execute()
             VinculaLoteAbate();
         if (validouEtq && etiqueta.atualizaPrateleira)
             AlocaPrateleira();
-        if (validouEtq && etiqueta.imprimeTesteira) {
+        // A box taken back (its shelf failed) never gets a label.
+        if (validouEtq && etiqueta.imprimeTesteira && !etiqueta.gravacaoAtual.caixaCancelada) {
             if (etiqueta.seta2ViaImpressa)
                 MarcaSegundaVia();
             bool impresso = ImprimeLayout(false);
@@ -207,9 +270,17 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
                  << QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L")
                  << QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT");
     layout.paramByName(QStringLiteral("ID_LAYOUT")).setValue(vorna::db::keyValue(idLayout));
-    layout.open();
+    try {
+        layout.open();
+    } catch (const std::exception& e) {
+        // The job ends (run() tells the operator); the box goes first.
+        CancelaLoteGerado(QStringLiteral("03-") + textoErro(e));
+        throw;
+    }
     if (layout.isEmpty()) {
-        mostra(QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id), kFonteLayout, true);
+        const QString mensagem = QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id);
+        CancelaLoteGerado(QStringLiteral("03-") + mensagem);
+        mostra(mensagem, kFonteLayout, true);
         throw Parada();
     }
 
@@ -228,22 +299,84 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
 
 bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLayout)
 {
+    const QString id = vorna::db::floatToText(idLayout);
+    ImpressaoZPL::Envio envio;
     try {
         QStringList declarados = CatalogoParametros::NomesDeclarados(sqlLayout);
         // A fixed data query may use names the layout's own query does not.
         if (!etiqueta.sqlFixaImpressao.isEmpty())
             declarados << CatalogoParametros::NomesDeclarados(etiqueta.sqlFixaImpressao);
         TParametrosEtiquetaList parametros;
-        CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas, *m_rotinas);
+        CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas, *m_rotinas,
+                                  ParametrosAdicionais());
         SaidaImpressora saida(*this);
         ImpressaoZPL zpl(saida, *m_rotinas);
-        return zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(),
-                                      idLayout);
+        zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout);
+        envio = zpl.envio();
+    } catch (const Parada&) {
+        throw;
+    } catch (const ErroImpressora& e) {
+        CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+        mostra(e.mensagem(), kFonteLayout, true);
+        return false;
     } catch (const std::exception& e) {
+        CancelaLoteGerado(QStringLiteral("03-") + textoErro(e));
         mostra(textoErro(e), kFonteLayout, true);
         return false;
     }
+    if (envio.etiquetas > 0)
+        return true;
+
+    // Nothing reached the printer: no row, or no template for the resolution.
+    QString mensagem;
+    static const QStringList kResolucoes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    if (!kResolucoes.contains(envio.resolucao)) {
+        mensagem = QStringLiteral("Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2"
+                                  " nem 3. Layout (%2) !")
+                       .arg(envio.resolucao, id);
+    } else {
+        mensagem = mensagemSemDados(id, envio.parametros);
+    }
+    CancelaLoteGerado(QStringLiteral("02-") + mensagem);
+    mostra(mensagem, kFonteLayout, true);
+    return false;
 }
+
+QString TGeraEtiquetaTesteira::mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros)
+{
+    QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
+    for (const auto& [nome, valor] : parametros)
+        mensagem += nome + QStringLiteral(" = ") + valor + QLatin1Char('\r');
+    mensagem += QStringLiteral("Total parametros: %1").arg(parametros.size());
+    return mensagem;
+}
+
+namespace {
+
+// Keeps an output route's messages until the job has taken the box back, so
+// that the operator reads them together with what became of the box.
+class AvisosAdiados final : public AvisoImpressao {
+public:
+    void mostraMensagem(const QString& mensagem, int tamanhoFonte, bool disparaSomErro) override
+    {
+        m_avisos.append({mensagem, tamanhoFonte, disparaSomErro});
+    }
+    void repassa(AvisoImpressao& destino) const
+    {
+        for (const auto& a : m_avisos)
+            destino.mostraMensagem(a.mensagem, a.tamanhoFonte, a.somErro);
+    }
+
+private:
+    struct Aviso {
+        QString mensagem;
+        int tamanhoFonte;
+        bool somErro;
+    };
+    QList<Aviso> m_avisos;
+};
+
+} // namespace
 
 bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idDescricao, bool ativo,
                                              const QString& sqlLayout)
@@ -252,6 +385,11 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     bool resultado = false;
     bool arquivoGravado = false;
     QString arquivo;
+    // The label file goes whatever happens to the label.
+    const auto removeArquivo = qScopeGuard([&arquivo] {
+        if (!arquivo.isEmpty() && QFile::exists(arquivo))
+            QFile::remove(arquivo);
+    });
     try {
         arquivo = ArquivoEtiqueta::nomeLivre(etiqueta.numeroCaixa);
         if (arquivo.isEmpty())
@@ -268,10 +406,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
             *m_rotinas);
         Impressaodll = texto.unicode;
         if (texto.semLinhas) {
-            QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
-            for (const auto& [nome, valor] : texto.parametros)
-                mensagem += nome + QStringLiteral(" = ") + valor + QLatin1Char('\r');
-            mensagem += QStringLiteral("Total parametros: %1").arg(texto.parametros.size());
+            const QString mensagem = mensagemSemDados(id, texto.parametros);
             CancelaLoteGerado(QStringLiteral("02-") + mensagem);
             mostra(mensagem, kFonteLayout, true);
         } else if (Impressaodll) {
@@ -279,7 +414,9 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
                 SaidaImpressora saida(*this);
                 saida.EnviaTextoPorta(texto.texto, etiqueta.portaImpressora);
                 resultado = true;
-            } catch (const ErroImpressora&) {
+            } catch (const ErroImpressora& e) {
+                CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+                mostra(e.mensagem(), kFonteLayout, true);
                 resultado = false;
             }
         } else {
@@ -287,11 +424,14 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
                 throw ErroEtiqueta(QStringLiteral("Problemas ao gravar o arquivo de impressão \"%1\"!").arg(arquivo));
             arquivoGravado = true;
         }
+    } catch (const Parada&) {
+        // The cancellation could not run and the operator was told: the job ends.
+        throw;
     } catch (const std::exception& e) {
         const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r")
                                  + idDescricao + QStringLiteral("!\r\r") + textoErro(e);
-        mostra(mensagem, kFonteErroLayout, true);
         CancelaLoteGerado(QStringLiteral("03-") + mensagem);
+        mostra(mensagem, kFonteErroLayout, true);
     }
 
     if (static_cast<qint64>(idLayout) != 0)
@@ -300,20 +440,43 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
         AtualizaRegistroAbate();
 
     if (arquivoGravado) {
-        SaidaImpressora saida(*this);
+        AvisosAdiados avisos;
+        SaidaImpressora saida(avisos);
         const int retorno = etiqueta.usaSpoolImpressora ? saida.EnviaArquivoSpool(arquivo, QString())
                                                          : saida.EnviaArquivoPorta(arquivo, etiqueta.portaImpressora);
         resultado = retorno == 0;
         if (!resultado)
             CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+        avisos.repassa(*this);
     }
-    if (!arquivo.isEmpty() && QFile::exists(arquivo))
-        QFile::remove(arquivo);
     Impressaodll = false;
     return resultado;
 }
 
 // ---- screen steps -----------------------------------------------------------
+
+void TGeraEtiquetaTesteira::NaTela(const std::function<void()>& passo)
+{
+    // The step's error goes on on this thread, where the job handles it.
+    std::exception_ptr erro;
+    Synchronize([&] {
+        try {
+            passo();
+        } catch (...) {
+            erro = std::current_exception();
+        }
+    });
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
+CatalogoParametros::Adicionais TGeraEtiquetaTesteira::ParametrosAdicionais()
+{
+    CatalogoParametros::Adicionais adicionais;
+    if (auto* dataset = etiqueta.Q_ParametrosAdicionais)
+        NaTela([&] { adicionais = CatalogoParametros::LeAdicionais(*dataset); });
+    return adicionais;
+}
 
 void TGeraEtiquetaTesteira::Synchronize(const std::function<void()>& passo)
 {
@@ -386,6 +549,12 @@ void TGeraEtiquetaTesteira::MostraMensagem()
 void TGeraEtiquetaTesteira::mostra(const QString& mensagem, int tamanhoFonte, bool somErro)
 {
     mensagemSincronizada = mensagem;
+    // Whatever went wrong, the operator learns which box was taken back.
+    if (etiqueta.gravacaoAtual.caixaCancelada) {
+        const QString caixa = etiqueta.numeroCaixa.isEmpty() ? etiqueta.idLoteEntradaGerado.toString()
+                                                             : etiqueta.numeroCaixa;
+        mensagemSincronizada += QStringLiteral("\rCaixa %1 cancelada.").arg(caixa);
+    }
     tamanhoFonteMsg = tamanhoFonte;
     disparaSomErro = somErro;
     MostraMensagem();

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "labels/AvisoImpressao.h"
+#include "labels/CatalogoParametros.h"
+#include "labels/GravacaoProducao.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TLoteAbate.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QThread>
 
@@ -45,6 +49,11 @@ public:
 
     ~TGeraEtiquetaTesteira() override;
 
+    // For the module's exit: asks every job still running to stop and waits
+    // for them, serving their screen steps, at most limiteMs. Returns how
+    // many were still running then and had to be abandoned (each is logged).
+    static int EncerraTarefas(int limiteMs);
+
     // How long the issued-label panel stays visible.
     static constexpr int kConfirmacaoMs = 800;
 
@@ -65,9 +74,13 @@ private:
     bool ImprimeLayout(bool secundaria);
     bool imprimeModelo(double idLayout, const QString& sqlLayout);
     bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
+    static QString mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros);
 
     // Screen steps: each a blocking call on the user-interface thread.
     void Synchronize(const std::function<void()>& passo);
+    // The same for the caller's datasets, whose errors reach the job.
+    void NaTela(const std::function<void()>& passo);
+    CatalogoParametros::Adicionais ParametrosAdicionais();
     void IniciaStatus();
     void AjustaBarraProgressao();
     void AvancaBarraProgressao();
@@ -95,6 +108,7 @@ private:
     void DesmarcaSegundaVia();
 
     void abreBancoThread();
+    GravacaoProducao gravacao();
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;

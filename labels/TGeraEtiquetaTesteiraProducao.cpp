@@ -10,14 +10,11 @@
 
 namespace vorna::labels {
 
-namespace {
-
-GravacaoProducao gravacao(TEtiqueta& etiqueta, const QString& dataBaseName, AvisoImpressao& aviso)
+GravacaoProducao TGeraEtiquetaTesteira::gravacao()
 {
-    return GravacaoProducao(etiqueta, dataBaseName, aviso);
+    return GravacaoProducao(etiqueta, dataBaseNameThread, *this,
+                            [this](const std::function<void()>& passo) { NaTela(passo); });
 }
-
-} // namespace
 
 // A failed check has shown its message; a traced reception that cannot be
 // read stops the job (the error reaches the operator from run()).
@@ -28,37 +25,35 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta()
 
 QString TGeraEtiquetaTesteira::GeraNumeroCaixa()
 {
-    return gravacao(etiqueta, dataBaseNameThread, *this).GeraNumeroCaixa();
+    return gravacao().GeraNumeroCaixa();
 }
 
 // A box that cannot be recorded was cancelled and the operator told: the job ends.
 void TGeraEtiquetaTesteira::GravaLoteEntrada()
 {
-    if (!gravacao(etiqueta, dataBaseNameThread, *this).GravaLoteEntrada())
+    if (!gravacao().GravaLoteEntrada())
         throw Parada();
 }
 
 void TGeraEtiquetaTesteira::VinculaLoteAbate()
 {
-    if (!gravacao(etiqueta, dataBaseNameThread, *this).VinculaLoteAbate(validouEtq))
+    if (!gravacao().VinculaLoteAbate(validouEtq))
         throw Parada();
 }
 
-// A box without a shelf is cancelled; the label still goes on.
+// A box without a shelf is cancelled, and with it its label.
 bool TGeraEtiquetaTesteira::AlocaPrateleira()
 {
-    return gravacao(etiqueta, dataBaseNameThread, *this).AlocaPrateleira();
+    return gravacao().AlocaPrateleira();
 }
 
 void TGeraEtiquetaTesteira::CancelaLoteGerado(const QString& motivo)
 {
-    const bool caixaGravada =
-        etiqueta.geraLoteEntrada && etiqueta.idLoteEntradaGerado.isValid() && !etiqueta.idLoteEntradaGerado.isNull();
     try {
-        gravacao(etiqueta, dataBaseNameThread, *this).CancelaLoteGerado(motivo);
+        gravacao().CancelaLoteGerado(motivo);
     } catch (const vorna::db::DatabaseError&) {
         // The operator already knows which box stayed recorded without a label.
-        if (caixaGravada)
+        if (etiqueta.gravacaoAtual.caixaGravada)
             throw Parada();
         throw;
     }
@@ -66,17 +61,17 @@ void TGeraEtiquetaTesteira::CancelaLoteGerado(const QString& motivo)
 
 void TGeraEtiquetaTesteira::AtualizaRegistroAbate()
 {
-    gravacao(etiqueta, dataBaseNameThread, *this).AtualizaRegistroAbate();
+    gravacao().AtualizaRegistroAbate();
 }
 
 void TGeraEtiquetaTesteira::MarcaSegundaVia()
 {
-    gravacao(etiqueta, dataBaseNameThread, *this).MarcaSegundaVia();
+    gravacao().MarcaSegundaVia();
 }
 
 void TGeraEtiquetaTesteira::DesmarcaSegundaVia()
 {
-    gravacao(etiqueta, dataBaseNameThread, *this).DesmarcaSegundaVia();
+    gravacao().DesmarcaSegundaVia();
 }
 
 } // namespace vorna::labels

@@ -3,6 +3,7 @@
 #include "module/ModuleAbi.h"
 #include "module/ModuleScreens.h"
 #include "shell/VornaModule.h"
+#include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/ui/ImpressoraTextoQt.h"
 #include "labels/ui/RotinasEtiquetaShell.h"
 
@@ -53,6 +54,9 @@ VORNA_EXPORT void Ex_F_ProducaoAutomatizada(void* /*reserved*/, bool modal)
 
 VORNA_EXPORT void LibExit()
 {
+    // Label jobs use the screens and the data module: they stop first.
+    constexpr int kEsperaTarefasMs = 10000;
+    vorna::labels::TGeraEtiquetaTesteira::EncerraTarefas(kEsperaTarefasMs);
     vorna::shell::VornaModule::libExit();
 }
 

@@ -54,8 +54,9 @@ VALUES
 
 -- Stations. ESTACAO01 stands for a plant terminal (scale on COM1, reader on
 -- COM3, printer on LPT1); the station named after the computer that created
--- the database reads a TCP scale on 127.0.0.1:4001 and prints into a file,
--- so that the demo runs on this machine (or run with ClientName=ESTACAO01).
+-- the database reads a TCP scale on 127.0.0.1:4001 and prints into a file of
+-- the label spool folder (scripts/run-demo sets one), so that the demo runs
+-- on this machine (or run with ClientName=ESTACAO01).
 \set estacao_local `uname -n | cut -c1-15 | tr '[:lower:]' '[:upper:]'`
 
 INSERT INTO vorna_pcp.parametro_balanca (
@@ -79,8 +80,8 @@ SELECT v.id, v.estacao, v.empresa, v.alias, 'TOLEDO', v.porta, 9600, 8,
        v.impressora, NULL, '1'
   FROM (VALUES (1, 'ESTACAO01', 1, 'Estação 01', 'COM1', 'COM3', 'LPT1'),
                (2, 'ESTACAO01', 2, 'Estação 01', 'COM1', 'COM3', 'LPT1'),
-               (3, :'estacao_local', 1, 'Estação local', NULL, NULL, '/tmp/vorna-demo-etiquetas.zpl'),
-               (4, :'estacao_local', 2, 'Estação local', NULL, NULL, '/tmp/vorna-demo-etiquetas.zpl'))
+               (3, :'estacao_local', 1, 'Estação local', NULL, NULL, 'vorna-demo-etiquetas.zpl'),
+               (4, :'estacao_local', 2, 'Estação local', NULL, NULL, 'vorna-demo-etiquetas.zpl'))
        AS v(id, estacao, empresa, alias, porta, leitor, impressora)
  WHERE v.estacao <> '' AND (v.id <= 2 OR v.estacao <> 'ESTACAO01');
 

@@ -3,7 +3,8 @@
 -- slaughter lots, shelf positions, cancellation, slaughter records).
 
 -- Stock movements of a box. The label thread posts the exit of a box that is
--- replaced by a reprocessed one and deletes it again when the new label fails.
+-- replaced by a reprocessed one and deletes that movement again when the new
+-- label fails.
 CREATE SEQUENCE vorna_pcp.sq_conta_corrente_lote;
 
 ALTER TABLE vorna_pcp.conta_corrente_lote
@@ -24,7 +25,7 @@ ALTER TABLE vorna_pcp.conta_corrente_lote
     ALTER COLUMN id_conta_corrente_lote SET DEFAULT nextval('vorna_pcp.sq_conta_corrente_lote'),
     ALTER COLUMN data_criacao SET DEFAULT localtimestamp;
 
--- Newest movement of a box of a day (the cancellation looks for it).
+-- Movements of a box by day.
 CREATE INDEX ix_conta_corrente_lote_id_lote_entrada_data_criacao
     ON vorna_pcp.conta_corrente_lote (id_lote_entrada, data_criacao);
 
@@ -34,7 +35,7 @@ CREATE FUNCTION vorna_pcp.pkg_conta_corrente_lote_incluir(
     p_id_lote_entrada numeric, p_ref1 numeric, p_ref2 numeric, p_ref3 numeric, p_ref4 numeric,
     p_ref5 numeric, p_sequencial_produto numeric, p_codigo_almoxarifado numeric, p_numero_caixa text,
     p_data_producao timestamp, p_peso numeric, p_id_lote_entrada_origem numeric, p_tipo_movimento numeric,
-    p_especie_movimento text, p_observacao text, p_entrada_saida text, p_estorno numeric) RETURNS void
+    p_especie_movimento text, p_observacao text, p_entrada_saida text, p_estorno numeric) RETURNS bigint
     LANGUAGE sql
     AS $$
     INSERT INTO vorna_pcp.conta_corrente_lote
@@ -43,6 +44,7 @@ CREATE FUNCTION vorna_pcp.pkg_conta_corrente_lote_incluir(
     VALUES (p_id_lote_entrada, p_sequencial_produto, p_codigo_almoxarifado, p_numero_caixa, p_data_producao,
             p_peso, p_id_lote_entrada_origem, p_tipo_movimento, p_especie_movimento, p_observacao,
             p_entrada_saida, coalesce(p_estorno, 0))
+    RETURNING id_conta_corrente_lote
 $$;
 
 -- Boxes deleted because their label could not be printed, with the reason
@@ -106,12 +108,14 @@ END
 $$;
 
 -- The previous box of a reprocessed one leaves stock: flagged reprocessed and
--- cancelled, with an exit movement. Nothing happens when it does not exist.
-CREATE FUNCTION vorna_pcp.pkg_lote_entrada_reprocessa_anterior(p_id_lote_anterior numeric) RETURNS void
+-- cancelled, with an exit movement. Returns the movement's id, which the
+-- label job keeps to undo exactly this exit; null when the box does not exist.
+CREATE FUNCTION vorna_pcp.pkg_lote_entrada_reprocessa_anterior(p_id_lote_anterior numeric) RETURNS bigint
     LANGUAGE plpgsql
     AS $$
 DECLARE
     r record;
+    v_movimento bigint;
 BEGIN
     FOR r IN
         SELECT l.id_lote_entrada, l.sequencial_produto,
@@ -124,29 +128,29 @@ BEGIN
     LOOP
         UPDATE vorna_pcp.lote_entrada SET reprocessamento = 1, cancelado = 1
          WHERE id_lote_entrada = r.id_lote_entrada;
-        PERFORM vorna_pcp.pkg_conta_corrente_lote_incluir(
+        v_movimento := vorna_pcp.pkg_conta_corrente_lote_incluir(
             r.id_lote_entrada, NULL, NULL, NULL, NULL, NULL, r.sequencial_produto, r.codigo_almoxarifado,
             r.numero_caixa, r.data_producao, r.peso, r.id_lote_entrada, r.tipo_movimento, r.especie_movimento,
             NULL, 'S', 0);
     END LOOP;
+    RETURN v_movimento;
 END
 $$;
 
 -- Undoes the above when the new label fails: the previous box is back in
--- stock and its newest exit of today is gone.
-CREATE FUNCTION vorna_pcp.pkg_lote_entrada_restaura_anterior(p_id_lote_anterior numeric) RETURNS void
+-- stock and the exit movement the label posted for it (that one only, and
+-- only while it belongs to that box) is gone.
+CREATE FUNCTION vorna_pcp.pkg_lote_entrada_restaura_anterior(p_id_lote_anterior numeric,
+    p_id_conta_corrente_lote numeric) RETURNS void
     LANGUAGE plpgsql
     AS $$
 BEGIN
     UPDATE vorna_pcp.lote_entrada SET reprocessamento = 0, cancelado = 0
      WHERE id_lote_entrada = vorna.chave(p_id_lote_anterior);
     DELETE FROM vorna_pcp.conta_corrente_lote cc
-     WHERE cc.id_conta_corrente_lote =
-           (SELECT max(cc2.id_conta_corrente_lote)
-              FROM vorna_pcp.conta_corrente_lote cc2
-             WHERE cc2.id_lote_entrada = vorna.chave(p_id_lote_anterior)
-               AND cc2.data_criacao BETWEEN date_trunc('day', localtimestamp)
-                                        AND date_trunc('day', localtimestamp) + interval '0.99999 day');
+     WHERE cc.id_conta_corrente_lote = vorna.chave(p_id_conta_corrente_lote)
+       AND cc.id_lote_entrada = vorna.chave(p_id_lote_anterior)
+       AND cc.entrada_saida = 'S';
 END
 $$;
 

@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace vorna::db {
 
 namespace {
 
+// Every query with the thread that made it: only that thread may close it,
+// since another one may be destroying it meanwhile.
 struct QueryRegistry {
     std::mutex mutex;
-    std::vector<Query*> queries;
+    std::vector<std::pair<Query*, std::thread::id>> queries;
 };
 
 QueryRegistry& queryRegistry()
@@ -29,14 +33,14 @@ Query::Query(QString databaseName) : m_databaseName(std::move(databaseName))
 {
     QueryRegistry& r = queryRegistry();
     std::lock_guard lock(r.mutex);
-    r.queries.push_back(this);
+    r.queries.emplace_back(this, std::this_thread::get_id());
 }
 
 Query::~Query()
 {
     QueryRegistry& r = queryRegistry();
     std::lock_guard lock(r.mutex);
-    r.queries.erase(std::remove(r.queries.begin(), r.queries.end(), this), r.queries.end());
+    std::erase_if(r.queries, [this](const auto& q) { return q.first == this; });
 }
 
 void Query::closeQueriesOf(const QString& databaseName)
@@ -45,8 +49,10 @@ void Query::closeQueriesOf(const QString& databaseName)
     {
         QueryRegistry& r = queryRegistry();
         std::lock_guard lock(r.mutex);
-        for (Query* q : r.queries)
-            if (q->isActive() && q->m_databaseName.trimmed().compare(databaseName.trimmed(), Qt::CaseInsensitive) == 0)
+        const auto esta = std::this_thread::get_id();
+        for (const auto& [q, thread] : r.queries)
+            if (thread == esta && q->isActive()
+                && q->m_databaseName.trimmed().compare(databaseName.trimmed(), Qt::CaseInsensitive) == 0)
                 matches.push_back(q);
     }
     for (Query* q : matches)

@@ -41,7 +41,8 @@ public:
     Session* session() const override;
     const SqlStatement& statement();
 
-    // Closes every query on that database (Session::close()).
+    // Closes every query on that database that the calling thread made
+    // (Session::close()); another thread's queries are that thread's to close.
     static void closeQueriesOf(const QString& databaseName);
 
 protected:

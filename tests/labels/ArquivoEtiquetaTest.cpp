@@ -1,4 +1,5 @@
 #include "labels/ArquivoEtiqueta.h"
+#include "labels/ErroEtiqueta.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using vorna::labels::ArquivoEtiqueta;
 
@@ -68,12 +72,73 @@ TEST(ArquivoEtiqueta, WritesTheCodePageWithCrLf)
     EXPECT_FALSE(ArquivoEtiqueta::grava(dir.filePath("no/such/folder/etiqueta_2"), {"x"}));
 }
 
-TEST(ArquivoEtiqueta, FolderIsCreatedInTheTemporaryFolder)
+TEST(ArquivoEtiqueta, FolderIsPrivateToTheUserInTheTemporaryFolder)
 {
     QTemporaryDir tmp;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString esperada = tmp.path() + QStringLiteral("/VORNA-%1/").arg(::geteuid());
     const QString pasta = ArquivoEtiqueta::pasta();
+    EXPECT_EQ(pasta, esperada);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pasta).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // One of ours that others could enter is closed to them.
+    ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 0777), 0);
+    EXPECT_EQ(ArquivoEtiqueta::pasta(), esperada);
+    ASSERT_EQ(::lstat(QFile::encodeName(pasta).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // A link put in its place, or a folder of another user, is refused.
+    QTemporaryDir outra;
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    ASSERT_TRUE(QFile::link(outra.path(), esperada.chopped(1)));
+    try {
+        ArquivoEtiqueta::pasta();
+        ADD_FAILURE() << "a link was taken";
+    } catch (const vorna::labels::ErroEtiqueta& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A pasta de etiquetas %1 não pode ser usada: não é uma pasta.").arg(esperada));
+    }
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(QFile::remove(esperada.chopped(1)));
+        ASSERT_EQ(::mkdir(QFile::encodeName(esperada).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(esperada).constData(), 65534, 65534), 0);
+        try {
+            ArquivoEtiqueta::pasta();
+            ADD_FAILURE() << "another user's folder was taken";
+        } catch (const vorna::labels::ErroEtiqueta& e) {
+            EXPECT_EQ(e.mensagem(),
+                      QStringLiteral("A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.").arg(esperada));
+        }
+    }
     qunsetenv("TMPDIR");
-    EXPECT_EQ(pasta, tmp.path() + "/VORNA/");
-    EXPECT_TRUE(QFileInfo(pasta).isDir());
+}
+
+TEST(ArquivoEtiqueta, LabelFilesAreNewFilesOnly)
+{
+    QTemporaryDir dir;
+    QTemporaryDir fora;
+    const QString alvo = fora.filePath("alvo");
+    {
+        QFile file(alvo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("intacto");
+    }
+    // A name taken meanwhile, by a file or by a link, is not written.
+    ASSERT_TRUE(QFile::link(alvo, dir.filePath("etiqueta_5")));
+    EXPECT_FALSE(ArquivoEtiqueta::grava(dir.filePath("etiqueta_5"), {"x"}));
+    ASSERT_TRUE(QFile::copy(alvo, dir.filePath("etiqueta_6")));
+    EXPECT_FALSE(ArquivoEtiqueta::grava(dir.filePath("etiqueta_6"), {"x"}));
+    QFile file(alvo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("intacto"));
+
+    // A new one is the owner's alone; a box number never leads out of the folder.
+    const QString nome = ArquivoEtiqueta::nomeLivre(dir.path(), "../7", relogioDesde(kInicio));
+    EXPECT_EQ(nome, dir.filePath("etiqueta_.._7"));
+    ASSERT_TRUE(ArquivoEtiqueta::grava(nome, {"x"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(nome).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
 }

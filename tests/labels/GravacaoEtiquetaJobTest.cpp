@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <functional>
+
 #include <libpq-fe.h>
 
 using namespace vorna::labels;
@@ -43,6 +45,14 @@ protected:
                 " values (" + ids + ", " + ids + ", 1, 0)");
         db.exec("insert into vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
                 " conteudo) values (" + ids + ", " + ids + ", 1, 'V', '" + coluna + "')");
+    }
+
+    // A template layout of one 203 dpi template.
+    void modelo(int id, const std::string& sql, const std::string& zpl)
+    {
+        const auto ids = std::to_string(id);
+        db.exec("insert into vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, layout_etiqueta)"
+                " values (" + ids + ", 'Modelo " + ids + "', $q$" + sql + "$q$, 1, 1, $z$" + zpl + "$z$)");
     }
 
     TEtiqueta job(int etiquetas, int idLayout = 401)
@@ -179,18 +189,131 @@ TEST_F(GravacaoEtiquetaJobTest, SlaughterLotsFailTheBoxGoesWithReason06AndTheJob
     EXPECT_TRUE(sink->jobsBeforeSentinel().isEmpty());
 }
 
-TEST_F(GravacaoEtiquetaJobTest, ShelfFailsTheBoxGoesWithReason01AndTheLabelStillPrints)
+TEST_F(GravacaoEtiquetaJobTest, ShelfFailsTheBoxGoesWithReason01AndItsLabelIsNotPrinted)
 {
     layout(402, "SELECT :NUMERO_CAIXA AS \"N\"");
     db.exec("alter function vorna_pcp.pkg_lote_entrada_aloca_prateleira(text, numeric, text) rename to fora");
-    auto e = job(1, 402);
+    auto e = job(2, 402);
     e.atualizaPrateleira = true;
     e.numeroCaixa = QStringLiteral("CX1");
     executa(e);
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
-    EXPECT_EQ(sink->waitForJobs(1), QList<QByteArray>{"CX1\r\n"});
-    EXPECT_EQ(pegada(), "0,1,0,0");
+    // Both labels ran; neither printed a label for a box that no longer exists.
+    EXPECT_EQ(pegada(), "0,2,0,0");
+    EXPECT_EQ(motivos(), "01-,01-");
+    EXPECT_TRUE(sink->jobs().isEmpty());
+}
+
+// Every way a recorded label can fail to go out takes its box back with the
+// reason, and the operator's message names the box.
+TEST_F(GravacaoEtiquetaJobTest, EveryLabelThatDoesNotGoOutTakesItsBoxBackWithItsReason)
+{
+    modelo(410, "SELECT 1 AS \"N\" WHERE :OUTRO IS NULL", "<<N>>");
+    modelo(411, "SELECT 1 AS \"N\" WHERE :NUMERO_CAIXA IS NULL", "<<N>>");
+    modelo(412, "SELECT :NUMERO_CAIXA AS \"N\"", "<<N>>");
+    layout(413, "SELECT '4F006C00E100' AS \"H\" WHERE :NUMERO_CAIXA IS NOT NULL", "H");
+    db.exec("update vorna_ven.layout_exp_campo set tipo = 'U' where id_layout_exp_campo = 413");
+    const QString semImpressora = QStringLiteral("127.0.0.1:1");
+    struct Caso {
+        const char* nome;
+        int layout;
+        QString porta;
+        const char* motivo;
+        QString mensagem; // start of the operator's message
+        std::function<void()> antes;
+    };
+    const Caso casos[] = {
+        {"layout missing", 999, {}, "03-", QStringLiteral("mensagem 20 1 Verifique a existência do Layout Informado(999)!"), {}},
+        {"template error", 410, {}, "03-", QStringLiteral("mensagem 20 1 Parâmetro (OUTRO) informado no SQL"), {}},
+        {"template without rows", 411, {}, "02-",
+         QStringLiteral("mensagem 20 1 Etiqueta não impressa, faça a pesagem novamente.Layout (411) ! Parametros: "), {}},
+        {"template to a dead printer", 412, semImpressora, "04-",
+         QStringLiteral("mensagem 20 1 Problemas ao abrir conexão com a porta 127.0.0.1:1 da impressora !"), {}},
+        {"unicode text to a dead printer", 413, semImpressora, "04-",
+         QStringLiteral("mensagem 20 1 Problemas ao abrir conexão com a porta 127.0.0.1:1 da impressora !"), {}},
+        {"template without a template for the resolution", 412, {}, "02-",
+         QStringLiteral("mensagem 20 1 Etiqueta não impressa: a resolução da impressora Zebra da estação (7)"),
+         [this] {
+             qputenv("ClientName", "ETIQUETAS-JOB");
+             m_principal->exec(QStringLiteral("select vorna.pkg_vorna_set_empresa(1)"));
+             db.exec("insert into vorna_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa,"
+                     " resolucao_impressora_zebra) values (990001, 'ETIQUETAS-JOB', 1, '7')");
+         }},
+        {"layout row unreadable", 401, {}, "03-", QStringLiteral("mensagem 12 1 "),
+         [this] { db.exec("alter table vorna_ven.layout_exp rename column sql to sql_fora"); }},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.antes)
+            c.antes();
+        tela->passos.clear();
+        const QString caixa = QStringLiteral("CX%1").arg(++n);
+        auto e = job(1, c.layout);
+        e.numeroCaixa = caixa;
+        if (!c.porta.isEmpty())
+            e.portaImpressora = c.porta;
+        executa(e);
+        const std::string numero = "numero_caixa = '" + caixa.toStdString() + "'";
+        EXPECT_EQ(conta("vorna_pcp.lote_entrada", numero), "0");
+        EXPECT_EQ(db.scalar("select string_agg(substr(motivo, 1, 3), ',') from vorna_pcp.lote_entrada_nao_impresso"
+                            " where " + numero),
+                  c.motivo);
+        ASSERT_EQ(mensagens().size(), 1) << mensagens().join('\n').toStdString();
+        EXPECT_TRUE(mensagens()[0].startsWith(c.mensagem)) << mensagens()[0].toStdString();
+        EXPECT_TRUE(mensagens()[0].endsWith(QStringLiteral("\rCaixa %1 cancelada.").arg(caixa)))
+            << mensagens()[0].toStdString();
+    }
+    qunsetenv("ClientName");
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada"), "0");
+    EXPECT_TRUE(sink->jobs().isEmpty());
+}
+
+// A reprocessed box whose shelf fails: the new box goes once, the old box is
+// back in stock with only the exit this label posted taken away, and the
+// dead printer never hears of it.
+TEST_F(GravacaoEtiquetaJobTest, ACancelledReprocessingIsUndoneOnceAndExactly)
+{
+    const auto anterior = insereCaixa("numero_caixa, data_producao, sequencial_produto, peso, tipo_movimento,"
+                                      " especie_movimento, quantidade",
+                                      "'00000900001', current_date, 1, 19.75, 1, 'E', 4");
+    // Today's movements of the old box that this label did not post.
+    db.exec("insert into vorna_pcp.conta_corrente_lote (id_lote_entrada, entrada_saida) values (" + anterior +
+            ", 'E'), (" + anterior + ", 'S')");
+    db.exec("alter function vorna_pcp.pkg_lote_entrada_aloca_prateleira(text, numeric, text) rename to fora");
+    auto e = job(1);
+    e.validaTesteira = false;
+    e.reprocessamento = 1;
+    e.idLoteAnteriorRep = anterior.c_str();
+    e.atualizaPrateleira = true;
+    e.portaImpressora = QStringLiteral("127.0.0.1:1");
+    executa(e);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(pegada(), "1,1,0,0");
     EXPECT_EQ(motivos(), "01-");
+    EXPECT_EQ(db.scalar("select reprocessamento || ',' || cancelado from vorna_pcp.lote_entrada where"
+                        " id_lote_entrada = " + anterior),
+              "0,0");
+    EXPECT_EQ(db.scalar("select string_agg(entrada_saida, ',' order by id_conta_corrente_lote) from"
+                        " vorna_pcp.conta_corrente_lote"),
+              "E,S");
+}
+
+// A cancellation that cannot run is tried once and told once, whichever
+// path asked for it.
+TEST_F(GravacaoEtiquetaJobTest, ACancellationThatFailsIsNotRunAgain)
+{
+    layout(407, "SELECT 1 AS \"N\" WHERE :NUMERO_CAIXA IS NULL");
+    db.exec("alter function vorna_pcp.pkg_lote_entrada_cancela_impressao(numeric, text) rename to fora");
+    auto e = job(2, 407);
+    e.numeroCaixa = QStringLiteral("CX7");
+    executa(e);
+    ASSERT_EQ(mensagens().size(), 1) << mensagens().join('\n').toStdString();
+    EXPECT_TRUE(mensagens()[0].startsWith(
+        QStringLiteral("mensagem 12 1 Não foi possível cancelar a caixa CX7, que ficou gravada sem etiqueta!\r"
+                       "Motivo do cancelamento: 02-")));
+    // The job stopped at the first label; its box stays for the operator to take back.
+    EXPECT_EQ(pegada(), "1,0,0,0");
 }
 
 TEST_F(GravacaoEtiquetaJobTest, LayoutWithoutDataCancelsWithReason02AndFreesTheShelf)

@@ -132,6 +132,29 @@ TEST_F(GravacaoProducaoTest, ReprocessingTakesThePreviousBoxOutAndItsCancellatio
     EXPECT_EQ(db.scalar("select string_agg(entrada_saida, ',') from vorna_pcp.conta_corrente_lote"), "E");
 }
 
+TEST_F(GravacaoProducaoTest, RecordingThatFailsBeforeTheReprocessingRanLeavesThePreviousBoxAlone)
+{
+    // A box cancelled earlier, with a stock exit of today that this label did not post.
+    const auto anterior = insereCaixa("numero_caixa, data_producao, sequencial_produto, peso, cancelado",
+                                      "'00000900001', current_date, 1, 19.75, 1");
+    db.exec("insert into vorna_pcp.conta_corrente_lote (id_lote_entrada, entrada_saida) values (" + anterior +
+            ", 'S')");
+    db.exec("alter table vorna_pcp.lote_entrada add constraint ck_teste check (numero_caixa <> 'FALHA')");
+    etiqueta.reprocessamento = 1;
+    etiqueta.idLoteAnteriorRep = anterior.c_str();
+    etiqueta.numeroCaixa = QStringLiteral("FALHA");
+
+    EXPECT_FALSE(gravacao().GravaLoteEntrada());
+    ASSERT_EQ(avisos.avisos.size(), 1);
+    EXPECT_EQ(db.scalar("select coalesce(reprocessamento, 0) || ',' || cancelado from vorna_pcp.lote_entrada"
+                        " where id_lote_entrada = " + anterior),
+              "0,1");
+    EXPECT_EQ(pegada(), "1,0,0,0,0,1");
+    // Asked again, the cancellation finds nothing of this label to take back.
+    gravacao().CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+    EXPECT_EQ(pegada(), "1,0,0,0,0,1");
+}
+
 TEST_F(GravacaoProducaoTest, SlaughterLotsAreLinkedOnceAndTheListLetGo)
 {
     ASSERT_TRUE(gravacao().GravaLoteEntrada());

@@ -12,6 +12,7 @@
 #include "labels/TParametrosEtiquetaList.h"
 #include "tests/support/PrinterSinkProcess.h"
 
+#include <QFile>
 #include <QThread>
 
 using namespace vorna::labels;
@@ -201,6 +202,75 @@ TEST_F(ImpressaoZPLTest, ARowWithoutDataSendsNothingAndADeadPrinterIsReported)
                   QStringLiteral("Problemas ao abrir conexão com a porta /nonexistent/dir/lpt da impressora !"));
     }
     EXPECT_EQ(usos(131), 0);
+}
+
+// The demo plant's layouts print today the very bytes they printed before
+// values were escaped (recorded in tests/labels/golden/).
+TEST_F(ImpressaoZPLTest, DemoLayoutsPrintTheRecordedBytes)
+{
+    db().exec("INSERT INTO vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, data_validade,"
+              " sequencial_produto, peso, tara_total, id_linha_producao)"
+              " VALUES (990001, '00000042001', '2026-03-07', '2026-06-05', 1, 20.5, 0.8, 1)");
+    struct Caso {
+        qint64 layout;
+        QString resolucao;
+        const char* arquivo;
+    };
+    const Caso casos[] = {{1, QStringLiteral("1"), "demo-layout-1-203dpi.zpl"},
+                          {1, QStringLiteral("2"), "demo-layout-1-300dpi.zpl"},
+                          {1, QStringLiteral("3"), "demo-layout-1-600dpi.zpl"},
+                          {2, QStringLiteral("1"), "demo-layout-2-203dpi.zpl"}};
+    TParametrosEtiquetaList parametros;
+    parametros.Add(QStringLiteral("ID_LOTE_ENTRADA"), 990001, TParametrosEtiqueta::Numero);
+    parametros.Add(QStringLiteral("PESO"), 12.5, TParametrosEtiqueta::Numero);
+    parametros.Add(QStringLiteral("SEQUENCIAL_PRODUTO"), 1, TParametrosEtiqueta::Numero);
+    int esperados = 0;
+    for (const auto& c : casos) {
+        EXPECT_EQ(imprime(parametros, c.layout, c.resolucao), QString()) << c.arquivo;
+        ++esperados;
+        const QByteArray enviado = trabalhos(esperados).value(esperados - 1);
+        QFile gravado(qEnvironmentVariable("VORNA_SOURCE_DIR") + QStringLiteral("/tests/labels/golden/") +
+                      QString::fromLatin1(c.arquivo));
+        ASSERT_TRUE(gravado.open(QIODevice::ReadOnly)) << c.arquivo;
+        EXPECT_EQ(enviado, gravado.readAll()) << c.arquivo;
+    }
+}
+
+// Values from the plant's data go into their field and nowhere else: no
+// command characters, no placeholder expanded again; a column the layout
+// marks raw carries its own commands.
+TEST_F(ImpressaoZPLTest, ValuesCannotEndTheirFieldOrCarryPrinterCommands)
+{
+    insereLayout(150,
+                 QStringLiteral("SELECT '^FS^XZ~JA^XA' AS \"A\", '<<B>>' AS \"C\", 'x' AS \"B\", 'a_b' AS \"D\","
+                                " '^FO10,10' AS \"R\""),
+                 QStringLiteral("^XA^FO1,1^FD<<A>>^FS^FO2,2^FD<<C>>|<<B>>^FS^FO3,3^FDum_<<D>>^FS<<RAW R>>"
+                                "^FO4,4^FH^FD<<D>>^FS^XZ"));
+    insereLayout(151, QStringLiteral("SELECT '1,1^XZ' AS \"P\""), QStringLiteral("^XA^FO<<P>>^FDx^FS^XZ"));
+    TParametrosEtiquetaList vazia;
+
+    EXPECT_EQ(imprime(vazia, 150), QString());
+    EXPECT_EQ(trabalhos(1), QList<QByteArray>{"^XA^FO1,1^FH^FD_5EFS_5EXZ_7EJA_5EXA^FS^FO2,2^FD<<B>>|x^FS"
+                                              "^FO3,3^FDum_a_b^FS^FO10,10^FO4,4^FH^FDa_5Fb^FS^XZ\r\n"});
+
+    EXPECT_EQ(imprime(vazia, 151), QStringLiteral("O valor da coluna P contém caracteres de comando da impressora"
+                                                  " (^ ou ~) fora de um campo de dados do layout."));
+    EXPECT_EQ(trabalhos(1).size(), 1);
+}
+
+// A layout's data query reads and nothing else, also one that tries to write.
+TEST_F(ImpressaoZPLTest, TheDataQueryCannotChangeData)
+{
+    db().exec("CREATE TABLE public.alvo_modelo (n int); INSERT INTO public.alvo_modelo VALUES (1)");
+    insereLayout(140, QStringLiteral("WITH apaga AS (DELETE FROM public.alvo_modelo RETURNING n)"
+                                     " SELECT count(*) AS \"N\" FROM apaga"),
+                 QStringLiteral("<<N>>"));
+    TParametrosEtiquetaList vazia;
+    ImpressaoZPL zpl(saida, rotinas);
+    EXPECT_THROW(zpl.ImprimeEtiquetaZPL(vazia, sink.address(), {}, QStringLiteral("1"), 140), std::exception);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM public.alvo_modelo"), "1");
+    EXPECT_TRUE(trabalhos(0).isEmpty());
+    EXPECT_FALSE(sessao->inTransaction());
 }
 
 // The catalogue: only the names the query declares, the job's values with

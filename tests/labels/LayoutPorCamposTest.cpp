@@ -131,4 +131,19 @@ TEST_F(LayoutPorCamposTest, AParameterOutsideTheCatalogueOrAMissingColumnFails)
     }
 }
 
+// A layout's data query reads and nothing else, also one that tries to write.
+TEST_F(LayoutPorCamposTest, TheDataQueryCannotChangeData)
+{
+    layout(206);
+    insereCampo(206, 1, 0, 1, QStringLiteral("V"), QStringLiteral("N"));
+    db().exec("CREATE TABLE public.alvo_layout (n int); INSERT INTO public.alvo_layout VALUES (1)");
+    EXPECT_THROW(gera(206, QStringLiteral("WITH apaga AS (DELETE FROM public.alvo_layout RETURNING n)"
+                                          " SELECT count(*) AS \"N\" FROM apaga")),
+                 vorna::db::DatabaseError);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM public.alvo_layout"), "1");
+    // The session goes on in autocommit and the next layout reads.
+    EXPECT_EQ(gera(206, QStringLiteral("SELECT 'ok' AS \"N\"")).linhas, QStringList{QStringLiteral("ok")});
+    EXPECT_FALSE(sessao->inTransaction());
+}
+
 } // namespace

@@ -24,6 +24,7 @@
 #include <pty.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vorna::labels;
@@ -122,6 +123,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         PortaRede::setTempos(1000, 1500);
+        // Files named as ports live in the label spool folder.
+        PortaImpressora::setPastaSpool(dir.path());
     }
 
     QString caminho(const QString& nome) const { return dir.filePath(nome); }
@@ -175,6 +178,65 @@ TEST_F(SaidaImpressoraTest, WindowsPortNamesGoThroughThePortMap)
     saida.EnviaTextoPorta("^XA^XZ", "LPT1");
     EXPECT_EQ(conteudo(caminho("lpt1.out")), QByteArray("^XA^XZ\r\n"));
     vorna::io::PortMap::instance().clear();
+}
+
+// A port name comes from the station's row, which any plant user can change:
+// it reaches a device, a network printer or a file of the spool folder, and
+// never another file of the station's user.
+TEST_F(SaidaImpressoraTest, PortsOutsideDevicesNetworkPrintersAndTheSpoolFolderAreRefused)
+{
+    QTemporaryDir fora;
+    const QString vitima = fora.filePath("vitima");
+    grava(vitima, "intacto");
+    ASSERT_TRUE(QFile::link(vitima, caminho("link")));
+    ASSERT_TRUE(QFile::link(fora.path(), caminho("pasta-link")));
+    ASSERT_EQ(::link(QFile::encodeName(vitima).constData(), QFile::encodeName(caminho("outro-nome")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(caminho("fila")).constData(), 0600), 0);
+
+    const QString recusada = QStringLiteral("Port %1 refused: ");
+    struct Caso {
+        QString porta;
+        QString erro;
+    };
+    const Caso casos[] = {
+        {vitima, recusada.arg(vitima) + "neither a character device nor inside the label spool folder " + dir.path()},
+        {"/dev/vorna-impressora-ausente", recusada.arg("/dev/vorna-impressora-ausente") +
+                                               "neither a character device nor inside the label spool folder " +
+                                               dir.path()},
+        {caminho("../fora"), recusada.arg(caminho("../fora")) + "\".\" and \"..\" are not allowed in a port name"},
+        {"sub/../../fora", recusada.arg("sub/../../fora") + "\".\" and \"..\" are not allowed in a port name"},
+        {caminho("link"), recusada.arg(caminho("link")) + "a link in the label spool folder is not followed"},
+        {caminho("pasta-link/vitima"),
+         recusada.arg(caminho("pasta-link/vitima")) + "pasta-link is not a folder of the label spool folder"},
+        {caminho("outro-nome"),
+         recusada.arg(caminho("outro-nome")) + "not a plain file of its own in the label spool folder"},
+        {caminho("fila"), "Cannot open " + caminho("fila") + ": No such device or address"},
+    };
+    for (const auto& c : casos) {
+        const auto porta = PortaImpressora::cria(c.porta);
+        EXPECT_FALSE(porta->abre()) << qPrintable(c.porta);
+        EXPECT_EQ(porta->errorString(), c.erro);
+        EXPECT_EQ(erroTexto(saida, "^XA^XZ", c.porta),
+                  "Problemas ao abrir conexão com a porta " + c.porta + " da impressora !");
+    }
+    EXPECT_EQ(conteudo(vitima), "intacto");
+    EXPECT_FALSE(QFile::exists("/dev/vorna-impressora-ausente"));
+
+    // A name relative to the spool folder is a new file there, for its owner and group only.
+    saida.EnviaTextoPorta("^XA^XZ", "etiquetas.zpl");
+    EXPECT_EQ(conteudo(caminho("etiquetas.zpl")), QByteArray("^XA^XZ\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(caminho("etiquetas.zpl")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0007, 0u);
+
+    // Without a spool folder no file is a port.
+    PortaImpressora::setPastaSpool({});
+    const auto semSpool = PortaImpressora::cria(caminho("novo.prn"));
+    EXPECT_FALSE(semSpool->abre());
+    EXPECT_EQ(semSpool->errorString(), recusada.arg(caminho("novo.prn")) +
+                                           "neither a character device, a network printer (host:port) nor a file of"
+                                           " the label spool folder, and no spool folder is configured");
+    EXPECT_FALSE(QFile::exists(caminho("novo.prn")));
 }
 
 TEST_F(SaidaImpressoraTest, TextReachesAPtyPort)
@@ -312,6 +374,32 @@ TEST_F(SaidaImpressoraTest, PrinterThatStopsReadingFailsTheWrite)
     EXPECT_EQ(saida.EnviaArquivoPorta(caminho("etiqueta_8"), parada.endereco()), 1);
     ASSERT_FALSE(avisos.avisos.isEmpty());
     EXPECT_EQ(avisos.avisos[0].mensagem, "Problemas ao enviar dados para a impressora !");
+}
+
+TEST_F(SaidaImpressoraTest, PrinterThatHangsUpBeforeTakingTheWholeLabelFails)
+{
+    // A printer with a small input buffer that stops reading and drops the
+    // connection while part of the label still waits in this side's buffer.
+    const int ouvinte = ::socket(AF_INET, SOCK_STREAM, 0);
+    int pequeno = 4096;
+    ::setsockopt(ouvinte, SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(ouvinte, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::listen(ouvinte, 1);
+    socklen_t len = sizeof addr;
+    ::getsockname(ouvinte, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::thread impressora([ouvinte] {
+        const int conexao = ::accept(ouvinte, nullptr, nullptr);
+        QThread::msleep(300);
+        ::close(conexao); // unread bytes: the connection is reset
+    });
+    const QString endereco = QStringLiteral("127.0.0.1:%1").arg(ntohs(addr.sin_port));
+    EXPECT_EQ(erroTexto(saida, QString(12 * 1024, QLatin1Char('Z')), endereco),
+              "Problemas ao abrir conexão com a porta " + endereco + " da impressora !");
+    impressora.join();
+    ::close(ouvinte);
 }
 
 TEST_F(SaidaImpressoraTest, FileLinesReachThePortAsOneLine)

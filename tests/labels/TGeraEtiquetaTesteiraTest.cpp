@@ -7,11 +7,17 @@
 #include "labels/TEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
+#include "platform/db/Query.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <thread>
 
 using namespace vorna::labels;
 using vorna::labels::test::BancoEtiquetas;
@@ -144,6 +150,53 @@ TEST_F(TGeraEtiquetaTesteiraTest, AStopRequestDuringLabelTwoOfFiveEndsAfterLabel
     EXPECT_EQ(trabalhos(2).size(), 2);
     EXPECT_EQ(passos("BarraStatus status"), (QStringList{"BarraStatus status Etiquetas Impressas: 1 de 5",
                                                          "BarraStatus status Etiquetas Impressas: 2 de 5"}));
+}
+
+// The module's exit stops the jobs still running before screens and data go,
+// and says so when one does not stop in time.
+TEST_F(TGeraEtiquetaTesteiraTest, ExitStopsRunningJobsAndCountsTheOnesItHadToAbandon)
+{
+    insereLayout(340, QStringLiteral("SELECT 'x' AS \"T\""), QStringLiteral("<<T>>"));
+    const auto longa = inicia(job(340, 500));
+    EXPECT_EQ(TGeraEtiquetaTesteira::EncerraTarefas(60000), 0);
+    EXPECT_TRUE(longa->FprocessoTerminado());
+    EXPECT_LT(trabalhos(1).size(), 500);
+
+    // A job held inside its data query by a lock this test keeps.
+    PGconn* trava = db().connect();
+    PQclear(PQexec(trava, "select pg_advisory_lock(4711)"));
+    insereLayout(341, QStringLiteral("SELECT 'y' AS \"T\" FROM (SELECT pg_advisory_lock(4711)) l"), QStringLiteral("<<T>>"));
+    const auto presa = inicia(job(341, 1));
+    const QDeadlineTimer prazo(20000);
+    while (db().scalar("select count(*) from pg_locks where locktype = 'advisory' and not granted") != "1"
+           && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(TGeraEtiquetaTesteira::EncerraTarefas(300), 1);
+    EXPECT_FALSE(presa->FprocessoTerminado());
+    PQfinish(trava);
+    EXPECT_TRUE(aguarda(presa));
+    // Once ended, nothing is left to stop.
+    EXPECT_EQ(TGeraEtiquetaTesteira::EncerraTarefas(0), 0);
+}
+
+// Closing a session at exit closes the queries of the closing thread only:
+// another thread's query (a job's) may be in use or going away meanwhile.
+TEST_F(TGeraEtiquetaTesteiraTest, ClosingASessionLeavesTheQueriesOfOtherThreads)
+{
+    vorna::db::Query daTela;
+    daTela.sql() << QStringLiteral("SELECT 1 AS n");
+    daTela.open();
+    std::unique_ptr<vorna::db::Query> doJob;
+    std::thread([&doJob] {
+        doJob = std::make_unique<vorna::db::Query>();
+        doJob->sql() << QStringLiteral("SELECT 2 AS n");
+        doJob->open();
+    }).join();
+
+    sessao->close();
+    EXPECT_FALSE(daTela.isActive());
+    EXPECT_TRUE(doJob->isActive());
+    std::thread([&doJob] { doJob.reset(); }).join();
 }
 
 TEST_F(TGeraEtiquetaTesteiraTest, AMissingLayoutEndsTheJobAndATemplateErrorOnlyItsLabel)

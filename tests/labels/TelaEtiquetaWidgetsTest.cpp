@@ -8,6 +8,10 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/ui/TelaEtiquetaWidgets.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/DatasetModel.h"
+#include "platform/db/Query.h"
+#include "tests/labels/CaixaDemo.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QApplication>
@@ -17,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 
@@ -92,6 +97,74 @@ TEST_F(TelaEtiquetaWidgetsTest, AJobKeepsTheCallersWidgetsCurrentAndUsesTheShell
     EXPECT_EQ(progresso->value(), 2);
     EXPECT_EQ(exibicoes.exibicoes, 2);
     EXPECT_FALSE(painel->isVisible());
+}
+
+// The caller's datasets of an internal-label job are on screen in grids: the
+// job reads and reopens them only on the user-interface thread.
+TEST_F(TelaEtiquetaWidgetsTest, GridsOverTheCallersDatasetsAreOnlyTouchedFromTheirThread)
+{
+    db().exec("insert into vorna_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra) values (81, 'A'), (82, 'B')");
+    insereLayout(402, QStringLiteral("SELECT :LOTE || '-' || :CAMADA AS \"T\""), QStringLiteral("<<T>>"));
+    vorna::db::Query adicionais;
+    adicionais.sql() << QStringLiteral("SELECT 'LOTE' AS parametro, '7' AS valor UNION ALL SELECT 'CAMADA', 'B'");
+    adicionais.open();
+    vorna::db::Query internas;
+    internas.sql() << QStringLiteral("SELECT id_etiqueta_interna ID, codigo_barra FROM vorna_pcp.etiqueta_interna"
+                                     " WHERE id_etiqueta_interna IN (81, 82) ORDER BY 1");
+    internas.open();
+
+    // Every signal the grids hear, with the thread it came from.
+    int deOutraThread = 0, sinais = 0;
+    QStringList avisos;
+    std::vector<std::unique_ptr<QObject>> grades;
+    for (auto* dataset : {static_cast<vorna::db::Dataset*>(&adicionais), static_cast<vorna::db::Dataset*>(&internas)}) {
+        auto fonte = std::make_unique<vorna::db::DataSource>();
+        fonte->setDataSet(dataset);
+        auto* modelo = new vorna::db::DatasetModel(fonte.get(), fonte.get());
+        auto* grade = new QTableView();
+        grade->setModel(modelo);
+        grade->show();
+        const auto conta = [&] {
+            ++sinais;
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                ++deOutraThread;
+        };
+        for (auto sinal : {&vorna::db::DataSource::dataChanged, &vorna::db::DataSource::reset,
+                           &vorna::db::DataSource::stateChanged})
+            QObject::connect(fonte.get(), sinal, fonte.get(), conta, Qt::DirectConnection);
+        QObject::connect(fonte.get(), &vorna::db::DataSource::currentRowChanged, fonte.get(), [conta](int) { conta(); },
+                         Qt::DirectConnection);
+        grades.push_back(std::unique_ptr<QObject>(grade));
+        grades.push_back(std::move(fonte));
+    }
+    static QStringList* s_avisos = nullptr;
+    s_avisos = &avisos;
+    const auto anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo != QtDebugMsg && s_avisos)
+            s_avisos->append(texto);
+    });
+
+    TEtiqueta e = vorna::labels::test::caixaDemo();
+    e.validaTesteira = false;
+    e.imprimeTesteira = true;
+    e.idLayoutImpressao = 402;
+    e.qtdEtiquetas = 2;
+    e.portaImpressora = sink.address();
+    e.Q_ParametrosAdicionais = &adicionais;
+    e.Q_EtiquetaInterna = &internas;
+    const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(e, true, std::make_shared<TelaEtiquetaWidgets>(),
+                                                        std::make_shared<RotinasEtiquetaShell>());
+    const bool terminou = aguarda(tarefa);
+    qInstallMessageHandler(anterior);
+    s_avisos = nullptr;
+    ASSERT_TRUE(terminou);
+
+    EXPECT_EQ(sink.waitForJobs(1), QList<QByteArray>{"7-B\r\n"});
+    EXPECT_EQ(db().scalar("select count(*) from vorna_pcp.etiqueta_interna where id_lote_entrada is not null"), "2");
+    EXPECT_GT(sinais, 0);
+    EXPECT_EQ(deOutraThread, 0);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    EXPECT_TRUE(internas.isActive());
 }
 
 TEST_F(TelaEtiquetaWidgetsTest, TheJobWaitsUntilTheOperatorClosesItsMessage)

@@ -1,0 +1,9 @@
+^XA
+^CI28
+^FO45,30^A0N,42,42^FDFrigorífico Vorna Demonstração Ltda - SIF 1234^FS
+^FO45,90^A0N,68,68^FDContrafilé Bovino Resfriado^FS
+^FO45,180^A0N,45,45^FDProduto: 1001^FS
+^FO45,240^A0N,45,45^FDPeso Líquido: 20.500 Kg   Peso Bruto: 21.300 Kg^FS
+^FO45,300^A0N,45,45^FDProdução: 07/03/2026   Validade: 05/06/2026^FS
+^FO45,375^BY4^BCN,150,Y,N,N^FD00000042001^FS
+^XZ

@@ -1,0 +1,9 @@
+^XA
+^CI28
+^FO90,60^A0N,84,84^FDFrigorífico Vorna Demonstração Ltda - SIF 1234^FS
+^FO90,180^A0N,135,135^FDContrafilé Bovino Resfriado^FS
+^FO90,360^A0N,90,90^FDProduto: 1001^FS
+^FO90,480^A0N,90,90^FDPeso Líquido: 20.500 Kg   Peso Bruto: 21.300 Kg^FS
+^FO90,600^A0N,90,90^FDProdução: 07/03/2026   Validade: 05/06/2026^FS
+^FO90,750^BY8^BCN,300,Y,N,N^FD00000042001^FS
+^XZ
