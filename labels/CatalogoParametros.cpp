@@ -1,10 +1,10 @@
 #include "labels/CatalogoParametros.h"
 
-#include "labels/RotinasEtiqueta.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TParametrosEtiquetaList.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "shell/core/U_VORNA.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -17,7 +17,6 @@ using Tipo = TParametrosEtiqueta::TipoDados;
 
 struct Contexto {
     const TEtiqueta& e;
-    RotinasEtiqueta& rotinas;
     int quantidadeEtiquetasInternas;
 };
 
@@ -40,13 +39,13 @@ QVariant data(const QDateTime& valor)
 QVariant empresa(const Contexto& c)
 {
     if (static_cast<qint64>(c.e.idLinhaProducao) != 0)
-        return c.rotinas.EmpresaDaLinha(c.e.idLinhaProducao);
+        return vorna::shell::EmpresaDaLinha(c.e.idLinhaProducao);
     return c.e.codigoEmpresa;
 }
 
-QVariant maquina(const Contexto& c)
+QVariant maquina(const Contexto&)
 {
-    return c.rotinas.IdParametroBalanca(c.rotinas.NomeEstacao().toUpper());
+    return vorna::shell::IdParametroBalanca(vorna::shell::NomeEstacao());
 }
 
 // Catalogue order decides which entry a name finds first.
@@ -77,7 +76,7 @@ const Entrada kCatalogo[] = {
     {"ID_CARCACA_PESAGEM", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idCarcacaPesagem; }},
     {"CRACHA", Tipo::Texto, Tipo::Texto, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.cracha); }},
     {"DATA_ABATE", Tipo::DataHora, Tipo::DataHora, Interna::Todas, [](const Contexto& c) { return c.e.dataAbate; }},
-    {"EMPRESA_CONECTADA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.rotinas.EmpresaAtual(); }},
+    {"EMPRESA_CONECTADA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto&) { return vorna::shell::EmpresaAtual(); }},
     {"ID_PALLET", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idPallet; }},
     {"ID_GANCHEIRA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idGancheira; }},
     {"BANDA", Tipo::Inteiro, Tipo::Inteiro, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.banda); }},
@@ -126,9 +125,9 @@ vorna::db::FieldType tipoCampo(int tipoDados)
 } // namespace
 
 void CatalogoParametros::Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
-                               int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas)
+                               int quantidadeEtiquetasInternas)
 {
-    Monta(lista, etiqueta, declarados, quantidadeEtiquetasInternas, rotinas,
+    Monta(lista, etiqueta, declarados, quantidadeEtiquetasInternas,
           etiqueta.Q_ParametrosAdicionais ? LeAdicionais(*etiqueta.Q_ParametrosAdicionais) : Adicionais());
 }
 
@@ -146,9 +145,9 @@ CatalogoParametros::Adicionais CatalogoParametros::LeAdicionais(vorna::db::Datas
 }
 
 void CatalogoParametros::Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
-                               int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas, const Adicionais& adicionais)
+                               int quantidadeEtiquetasInternas, const Adicionais& adicionais)
 {
-    const Contexto contexto{etiqueta, rotinas, quantidadeEtiquetasInternas};
+    const Contexto contexto{etiqueta, quantidadeEtiquetasInternas};
     for (const Entrada& entrada : kCatalogo) {
         if (entrada.interna == Interna::SoInterna && !etiqueta.etiquetaInterna)
             continue;
@@ -164,9 +163,9 @@ void CatalogoParametros::Monta(TParametrosEtiquetaList& lista, const TEtiqueta& 
         lista.Add(nome, valor, Tipo::Texto);
 }
 
-void CatalogoParametros::Preenche(vorna::db::ParamList& parametros, const TEtiqueta& etiqueta, RotinasEtiqueta& rotinas)
+void CatalogoParametros::Preenche(vorna::db::ParamList& parametros, const TEtiqueta& etiqueta)
 {
-    const Contexto contexto{etiqueta, rotinas, 0};
+    const Contexto contexto{etiqueta, 0};
     for (int i = 0; i < parametros.count(); ++i) {
         auto& parametro = parametros.at(i);
         for (const Entrada& entrada : kCatalogo) {

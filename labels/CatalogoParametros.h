@@ -14,7 +14,6 @@ class ParamList;
 
 namespace vorna::labels {
 
-class RotinasEtiqueta;
 class TParametrosEtiquetaList;
 struct TEtiqueta;
 
@@ -28,7 +27,7 @@ public:
     // additional-parameters dataset. The internal-label entries are made
     // for internal-label jobs only, with quantidadeEtiquetasInternas.
     static void Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
-                      int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas);
+                      int quantidadeEtiquetasInternas);
 
     // The additional parameters (name, value) of a dataset with columns
     // parametro and valor, from its first row to its end; none when closed.
@@ -39,12 +38,12 @@ public:
     // As above, with the additional parameters already read, so that a
     // label job never walks the caller's dataset from its own thread.
     static void Monta(TParametrosEtiquetaList& lista, const TEtiqueta& etiqueta, const QStringList& declarados,
-                      int quantidadeEtiquetasInternas, RotinasEtiqueta& rotinas, const Adicionais& adicionais);
+                      int quantidadeEtiquetasInternas, const Adicionais& adicionais);
 
     // Field-based layouts: types and fills every parameter of the data query
     // that the catalogue knows; the others stay without a value, so opening
     // the query fails.
-    static void Preenche(vorna::db::ParamList& parametros, const TEtiqueta& etiqueta, RotinasEtiqueta& rotinas);
+    static void Preenche(vorna::db::ParamList& parametros, const TEtiqueta& etiqueta);
 
     // The parameter names of a query text, in order of first appearance.
     static QStringList NomesDeclarados(const QString& sql);

@@ -1,15 +1,18 @@
 #include "labels/GravacaoProducao.h"
 
 #include "labels/AvisoImpressao.h"
-#include "labels/ConsultaProducao.h"
+#include "platform/db/OneShot.h"
+#include "platform/sys/DayNumber.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/FailureNotRefusal.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/sys/NumberConversion.h"
+#include "shell/core/U_VORNA.h"
 
 #include <exception>
 
@@ -17,9 +20,8 @@ namespace vorna::labels {
 
 namespace {
 
-using Parametros = ConsultaProducao::Parametros;
+using vorna::db::Parametros;
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kFalhaGravacao = QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r");
 
 QString textoDoErro(const std::exception& e)
@@ -68,22 +70,18 @@ GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, Av
 
 QString GravacaoProducao::GeraNumeroCaixa()
 {
-    try {
-        const auto fabrica = ConsultaProducao::valor(
+    // The previous factory code stays when the line cannot be read.
+    vorna::db::unlessDatabaseFails("factory code of the line", [&] {
+        const auto fabrica = vorna::db::valor(
             m_db,
             QStringLiteral(" select /*PRG #8214*/         lp.codigo_fabrica    from vorna_pcp.linha_producao lp"
                            "   where lp.id_linha_producao = :id_linha_producao "),
             {{QStringLiteral("id_linha_producao"), vorna::db::keyValue(m_etiqueta.idLinhaProducao)}});
         m_etiqueta.codigoFabricaCodBar = fabrica.toString();
-    } catch (const vorna::db::DatabaseError&) {
-        // The previous factory code stays.
-    }
+    });
 
     try {
-        const auto empresa = ConsultaProducao::valor(
-            kDataBase,
-            QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_PCP.LINHA_PRODUCAO WHERE ID_LINHA_PRODUCAO = :1"),
-            {{QStringLiteral("1"), vorna::db::keyValue(m_etiqueta.idLinhaProducao)}});
+        const auto empresa = vorna::shell::EmpresaDaLinha(m_etiqueta.idLinhaProducao);
         vorna::db::Query q(m_db);
         q.setSql(QStringLiteral(" select /*PRG #8214*/ p.*,         e.sif,         p.imprime_empresa"
                                 "    from vorna_pcp.parametro_numero_etiqueta p,         vorna_fis.empresa e"
@@ -99,7 +97,7 @@ QString GravacaoProducao::GeraNumeroCaixa()
         }
         q.close();
 
-        const qint64 numero = ConsultaProducao::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_numero_caixa"));
+        const qint64 numero = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_numero_caixa"));
         if (mascara.isEmpty())
             mascara = QStringLiteral("00000000");
         QString caixa = vorna::sys::formatFloat(mascara, static_cast<double>(numero));
@@ -107,6 +105,8 @@ QString GravacaoProducao::GeraNumeroCaixa()
             caixa += vorna::sys::formatFloat(QStringLiteral("000"),
                                              vorna::sys::strToFloat(m_etiqueta.codigoFabricaCodBar));
         return caixa;
+    } catch (const vorna::db::ConnectionLost&) {
+        throw; // nothing of this label is recorded yet: the job stops and says why
     } catch (const std::exception&) {
         // A factory code that is no number, numbering that cannot be read:
         // no number, and the box is refused only if the database refuses it.
@@ -123,11 +123,11 @@ bool GravacaoProducao::GravaLoteEntrada()
     auto& gravado = m_etiqueta.gravacaoAtual;
     try {
         m_etiqueta.idLoteEntradaGerado =
-            ConsultaProducao::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
+            vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
         insereLoteEntrada();
         gravado.caixaGravada = true;
         if (m_etiqueta.reprocessamento == 1)
-            gravado.idMovimentoAnterior = ConsultaProducao::valor(
+            gravado.idMovimentoAnterior = vorna::db::valor(
                 m_db, QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_reprocessa_anterior(:id_lote_anterior)"),
                 {{QStringLiteral("id_lote_anterior"), m_etiqueta.idLoteAnteriorRep}});
         vinculaEtiquetasInternas();
@@ -190,9 +190,9 @@ void GravacaoProducao::insereLoteEntrada()
         {QStringLiteral("id_idioma"), e.idIdioma},
         {QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp},
         {QStringLiteral("data_impressa"), dataOuNulo(e.dataImpressa)},
-        {QStringLiteral("data_abate"), ConsultaProducao::dataHora(e.dataAbate)},
+        {QStringLiteral("data_abate"), vorna::sys::dateTimeOrNull(e.dataAbate)},
         {QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep},
-        {QStringLiteral("data_congelamento"), ConsultaProducao::dataHora(e.dataCongelamento)},
+        {QStringLiteral("data_congelamento"), vorna::sys::dateTimeOrNull(e.dataCongelamento)},
         {QStringLiteral("sexo"), e.sexo.isNull() ? QVariant() : QVariant(e.sexo.toString())},
         {QStringLiteral("codigo_sif"), e.codigoSif},
         {QStringLiteral("id_local_producao"), e.idLocalProducao},
@@ -235,7 +235,7 @@ void GravacaoProducao::vinculaEtiquetasInternas()
     if (!aberta)
         return;
     for (const QVariant& id : std::as_const(ids))
-        ConsultaProducao::executa(m_db,
+        vorna::db::executa(m_db,
                                   QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
                                                  " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
                                   {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
@@ -249,13 +249,13 @@ void GravacaoProducao::vinculaEtiquetasInternas()
 void GravacaoProducao::geraProducaoAutomatica()
 {
     const auto& e = m_etiqueta;
-    const auto id = ConsultaProducao::valor(
+    const auto id = vorna::db::valor(
         m_db, QStringLiteral(" select nextval('vorna_pcp.sq_producao_automatica') id_producao_automatica"));
     // The pre-label reading, its pieces and the net weight in grams.
     const QString stringPlc = e.PreEtiquetasLeitura + QLatin1Char('%') +
                               vorna::sys::formatFloat(QStringLiteral("00"), e.PreEtiquetaQtdePecas) +
                               QLatin1Char('%') + vorna::sys::floatToStr(e.pesoLiquido * 1000) + QLatin1Char('g');
-    ConsultaProducao::executa(
+    vorna::db::executa(
         m_db,
         QStringLiteral(" insert into vorna_pcp.producao_automatica "
                        " (id_producao_automatica, id_linha_producao, id_pre_etiqueta, id_lote_entrada, data_producao,"
@@ -282,8 +282,8 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
         while (!m_etiqueta.listaLoteAbate.isEmpty()) {
             const auto lote = m_etiqueta.listaLoteAbate.first().second;
             const qint64 idVinculo =
-                ConsultaProducao::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada_lote_abate"));
-            ConsultaProducao::valor(
+                vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada_lote_abate"));
+            vorna::db::valor(
                 m_db,
                 QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_vincula_lote_abate(:QUANTIDADE_PECA,"
                                " :ID_LOTE_ENTRADA_LOTE_ABATE, :ID_LOTE_ENTRADA, :ID_LOTE_ABATE)"),
@@ -304,7 +304,7 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
 bool GravacaoProducao::AlocaPrateleira()
 {
     try {
-        ConsultaProducao::valor(
+        vorna::db::valor(
             m_db,
             QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_aloca_prateleira(:tipo_prateleira,"
                            " :sequencial_produto, :numero_caixa)"),
@@ -330,19 +330,19 @@ void GravacaoProducao::CancelaLoteGerado(const QString& motivo)
     try {
         if (gravado.caixaGravada) {
             if (e.atualizaPrateleira)
-                ConsultaProducao::executa(m_db,
+                vorna::db::executa(m_db,
                                           QStringLiteral(" UPDATE /*PRG #8214*/ vorna_pcp.item_prateleira "
                                                          "    SET id_lote_entrada = null "
                                                          "  WHERE id_lote_entrada = :id_lote_entrada "),
                                           {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}});
-            ConsultaProducao::valor(
+            vorna::db::valor(
                 m_db, QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_cancela_impressao(:id_lote_entrada, :motivo)"),
                 {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}, {QStringLiteral("motivo"), motivo}});
             gravado.caixaGravada = false;
             gravado.caixaCancelada = true;
         }
         if (movimento) {
-            ConsultaProducao::valor(
+            vorna::db::valor(
                 m_db,
                 QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_restaura_anterior(:id_lote_anterior, :id_movimento)"),
                 {{QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep},
@@ -378,15 +378,15 @@ void GravacaoProducao::AtualizaRegistroAbate()
 {
     const auto& e = m_etiqueta;
     const Parametros parametros{{QStringLiteral("CRACHA"), e.cracha},
-                                {QStringLiteral("DATA_ABATE"), ConsultaProducao::dataHora(e.dataAbate)},
+                                {QStringLiteral("DATA_ABATE"), vorna::sys::dateTimeOrNull(e.dataAbate)},
                                 {QStringLiteral("CODIGO_EMPRESA"), vorna::db::keyValue(e.codigoEmpresa)}};
     if (e.seta2ViaImpressa) {
-        ConsultaProducao::valor(
+        vorna::db::valor(
             m_db,
             QStringLiteral("SELECT vorna_pec.pkg_registro_abate_marca_segunda_via(:CRACHA, :DATA_ABATE, :CODIGO_EMPRESA)"),
             parametros);
     } else {
-        ConsultaProducao::executa(m_db,
+        vorna::db::executa(m_db,
                                   QStringLiteral("UPDATE VORNA_PEC.REGISTRO_ABATE SET IMPRIMIU = 1"
                                                  " WHERE SUBSTR(CRACHA,1,4) = SUBSTR(:CRACHA,1,4)"
                                                  "   AND DATA_ABATE = :DATA_ABATE"
@@ -398,12 +398,12 @@ void GravacaoProducao::AtualizaRegistroAbate()
 void GravacaoProducao::MarcaSegundaVia()
 {
     const auto& e = m_etiqueta;
-    ConsultaProducao::executa(m_db,
+    vorna::db::executa(m_db,
                               QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
                                              "    set segunda_via = 1 "
                                              "  where numero_caixa = :numero_caixa "),
                               {{QStringLiteral("numero_caixa"), e.numeroCaixa}});
-    ConsultaProducao::executa(
+    vorna::db::executa(
         m_db,
         QStringLiteral(" INSERT INTO VORNA_PCP.SEGUNDA_VIA ( ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO ) "
                        " values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)"),
@@ -415,7 +415,7 @@ void GravacaoProducao::MarcaSegundaVia()
 
 void GravacaoProducao::DesmarcaSegundaVia()
 {
-    ConsultaProducao::executa(m_db,
+    vorna::db::executa(m_db,
                               QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
                                              "    set segunda_via = 0 "
                                              "  where numero_caixa = :numero_caixa "),
@@ -424,7 +424,8 @@ void GravacaoProducao::DesmarcaSegundaVia()
 
 void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName)
 {
-    try {
+    // Closing the item is housekeeping: the label is valid regardless.
+    vorna::db::unlessDatabaseFails("closing of the generic order item", [&] {
         vorna::db::Query q(dataBaseName);
         q.setSql(QStringList{
             QStringLiteral(" SELECT /*PRG #8214*/ COUNT(1) quantidade, "),
@@ -451,16 +452,14 @@ void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const Q
                                      : q.fieldByName(QStringLiteral("peso")).asFloat() + etiqueta.pesoLiquido;
         if (produzido <= q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat())
             return;
-        ConsultaProducao::executa(dataBaseName,
+        vorna::db::executa(dataBaseName,
                                   QStringLiteral(" update /*PRG #8214*/ vorna_pcp.item_tabela_pcp "
                                                  "    set situacao = 'C' "
                                                  "  where id_item_tabela_pcp = :id_item_tabela_pcp"
                                                  "    and sequencial_produto = :sequencial_produto"),
                                   {{QStringLiteral("id_item_tabela_pcp"), vorna::db::keyValue(etiqueta.idItemTabelaPcp)},
                                    {QStringLiteral("sequencial_produto"), vorna::db::keyValue(etiqueta.sequencialProduto)}});
-    } catch (const std::exception&) {
-        // Closing the item is housekeeping: the label is valid regardless.
-    }
+    });
 }
 
 } // namespace vorna::labels

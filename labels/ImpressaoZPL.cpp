@@ -3,11 +3,11 @@
 #include "labels/CatalogoParametros.h"
 #include "labels/ErroEtiqueta.h"
 #include "labels/LeituraLayout.h"
-#include "labels/RotinasEtiqueta.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TParametrosEtiquetaList.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QLocale>
 
@@ -21,7 +21,7 @@ using vorna::db::Query;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+const QString kDataBase = QString::fromLatin1(vorna::db::kMainDatabase);
 
 QString campoVazio(const char* resolucao, const QString& id)
 {
@@ -31,8 +31,8 @@ QString campoVazio(const char* resolucao, const QString& id)
 
 } // namespace
 
-ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida, RotinasEtiqueta& rotinas)
-    : m_saida(saida), m_rotinas(rotinas)
+ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida)
+    : m_saida(saida)
 {
 }
 
@@ -43,13 +43,13 @@ QString ImpressaoZPL::resolucaoDaEstacao()
             << QStringLiteral("   from vorna_pcp.parametro_balanca b ")
             << QStringLiteral("  where b.codigo_empresa = :codigo_empresa ")
             << QStringLiteral("    and b.estacao = :estacao ");
-    const QVariant empresa = m_rotinas.EmpresaAtual();
+    const QVariant empresa = vorna::shell::EmpresaAtual();
     auto& codigoEmpresa = q.paramByName(QStringLiteral("codigo_empresa"));
     if (empresa.isNull())
         codigoEmpresa.clear();
     else
         codigoEmpresa.setAsInteger(empresa.toLongLong());
-    q.paramByName(QStringLiteral("estacao")).setAsString(m_rotinas.NomeEstacao());
+    q.paramByName(QStringLiteral("estacao")).setAsString(vorna::shell::NomeEstacao());
     q.open();
     if (q.isEmpty())
         return QStringLiteral("1");
@@ -124,11 +124,11 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     dados.open();
     leitura.termina();
     for (dados.first(); !dados.eof(); dados.next()) {
-        const QString texto = Preenche(modelo, dados, m_rotinas);
+        const QString texto = Preenche(modelo, dados);
         m_saida.EnviaTextoPorta(texto, porta);
         if (!texto.trimmed().isEmpty())
             ++m_envio.etiquetas;
-        m_rotinas.SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));
+        vorna::shell::SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));
     }
     return true;
 }
@@ -244,7 +244,7 @@ private:
 
 } // namespace
 
-QString ImpressaoZPL::Preenche(const QString& modelo, const vorna::db::Dataset& dados, RotinasEtiqueta& rotinas)
+QString ImpressaoZPL::Preenche(const QString& modelo, const vorna::db::Dataset& dados)
 {
     // A column's placeholders count once its name occurs in its exact case;
     // the first column of a name wins.
@@ -262,7 +262,7 @@ QString ImpressaoZPL::Preenche(const QString& modelo, const vorna::db::Dataset& 
         const QString coluna = campo->fieldName();
         acrescenta(coluna, coluna, [campo] { return campo->asString(); }, false);
         acrescenta(QStringLiteral("UNICODE ") + coluna, coluna,
-                   [campo, &rotinas] { return rotinas.HexParaTexto(campo->asString()); }, false);
+                   [campo] { return vorna::shell::HexParaTexto(campo->asString()); }, false);
         acrescenta(QStringLiteral("RAW ") + coluna, coluna, [campo] { return campo->asString(); }, true);
     }
 

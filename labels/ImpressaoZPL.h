@@ -10,7 +10,6 @@ class Dataset;
 
 namespace vorna::labels {
 
-class RotinasEtiqueta;
 class SaidaImpressora;
 class TParametrosEtiquetaList;
 
@@ -19,7 +18,7 @@ class TParametrosEtiquetaList;
 // Runs on the module's main database ("Data_Base").
 class ImpressaoZPL final {
 public:
-    ImpressaoZPL(SaidaImpressora& saida, RotinasEtiqueta& rotinas);
+    explicit ImpressaoZPL(SaidaImpressora& saida);
 
     // resolucao: "1" 203 dpi, "2" 300 dpi, "3" 600 dpi; empty reads the
     // station's setting ("1" without a station row). sqlFixa, when not
@@ -49,13 +48,12 @@ public:
     // occurs in its exact case; placeholders naming no column stay. Values
     // holding '^' or '~' are written as "^FH" hexadecimal escapes inside
     // their field; outside a field's data they throw ErroEtiqueta.
-    static QString Preenche(const QString& modelo, const vorna::db::Dataset& dados, RotinasEtiqueta& rotinas);
+    static QString Preenche(const QString& modelo, const vorna::db::Dataset& dados);
 
 private:
     QString resolucaoDaEstacao();
 
     SaidaImpressora& m_saida;
-    RotinasEtiqueta& m_rotinas;
     Envio m_envio;
 };
 

@@ -1,9 +1,9 @@
 #include "labels/LayoutPorCampos.h"
 
 #include "labels/LeituraLayout.h"
-#include "labels/RotinasEtiqueta.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "shell/core/U_VORNA.h"
 
 namespace vorna::labels {
 
@@ -124,8 +124,7 @@ QString LayoutPorCampos::MontaSelect(const QStringList& expressoes, const QStrin
 }
 
 LayoutPorCampos::Texto LayoutPorCampos::Gera(const QString& databaseName, double idLayout, const QString& sqlDados,
-                                             const std::function<void(vorna::db::ParamList&)>& preenche,
-                                             RotinasEtiqueta& rotinas)
+                                             const std::function<void(vorna::db::ParamList&)>& preenche)
 {
     Texto resultado;
     Query dados(databaseName);
@@ -171,7 +170,7 @@ LayoutPorCampos::Texto LayoutPorCampos::Gera(const QString& databaseName, double
             for (const auto* coluna : externa.fields()) {
                 const QString valor = coluna->asString();
                 resultado.texto += coluna->fieldName().contains(QLatin1String("UNICODE"), Qt::CaseInsensitive)
-                                       ? rotinas.HexParaTexto(valor)
+                                       ? vorna::shell::HexParaTexto(valor)
                                        : valor;
             }
             continue;

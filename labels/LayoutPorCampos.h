@@ -14,7 +14,6 @@ class ParamList;
 
 namespace vorna::labels {
 
-class RotinasEtiqueta;
 
 // Field-based layouts: ordered records of ordered fields, each field one
 // text column of a SELECT that the engine builds around the layout's data
@@ -44,7 +43,7 @@ public:
     // and fill its parameters, opens it, builds and opens the outer query
     // and turns its rows into text. Database and layout errors are thrown.
     static Texto Gera(const QString& databaseName, double idLayout, const QString& sqlDados,
-                      const std::function<void(vorna::db::ParamList&)>& preenche, RotinasEtiqueta& rotinas);
+                      const std::function<void(vorna::db::ParamList&)>& preenche);
 };
 
 } // namespace vorna::labels

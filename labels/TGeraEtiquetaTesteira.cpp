@@ -6,7 +6,6 @@
 #include "labels/ErroImpressora.h"
 #include "labels/ImpressaoZPL.h"
 #include "labels/LayoutPorCampos.h"
-#include "labels/RotinasEtiqueta.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TFixCriticalSection.h"
 #include "labels/TParametrosEtiquetaList.h"
@@ -15,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/ValueText.h"
+#include "shell/core/U_VORNA.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,7 +35,7 @@ using vorna::db::Query;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
+const QString kDataBase = QString::fromLatin1(vorna::db::kMainDatabase);
 constexpr int kFonteLayout = 20;
 constexpr int kFonteErroLayout = 9;
 
@@ -96,11 +96,9 @@ int TGeraEtiquetaTesteira::EncerraTarefas(int limiteMs)
 }
 
 std::shared_ptr<TarefaEtiqueta> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna,
-                                                                std::shared_ptr<TelaEtiqueta> tela,
-                                                                std::shared_ptr<RotinasEtiqueta> rotinas)
+                                                                std::shared_ptr<TelaEtiqueta> tela)
 {
-    auto* thread = new TGeraEtiquetaTesteira(etiqueta, etiquetaInterna, tela ? std::move(tela) : TelaEtiqueta::atual(),
-                                             rotinas ? std::move(rotinas) : RotinasEtiqueta::atuais());
+    auto* thread = new TGeraEtiquetaTesteira(etiqueta, etiquetaInterna, tela ? std::move(tela) : TelaEtiqueta::atual());
     auto tarefa = thread->m_tarefa;
     // The object is freed by the user-interface thread's event loop once the
     // thread has finished, whichever thread created it.
@@ -122,10 +120,8 @@ std::shared_ptr<TarefaEtiqueta> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta&
 }
 
 TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& dados, bool etiquetaInterna,
-                                             std::shared_ptr<TelaEtiqueta> tela,
-                                             std::shared_ptr<RotinasEtiqueta> rotinas)
-    : etiqueta(dados), m_tarefa(std::make_shared<TarefaEtiqueta>()), m_tela(std::move(tela)),
-      m_rotinas(std::move(rotinas))
+                                             std::shared_ptr<TelaEtiqueta> tela)
+    : etiqueta(dados), m_tarefa(std::make_shared<TarefaEtiqueta>()), m_tela(std::move(tela))
 {
     if (etiquetaInterna) {
         etiqueta.etiquetaInterna = true;
@@ -307,10 +303,10 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
         if (!etiqueta.sqlFixaImpressao.isEmpty())
             declarados << CatalogoParametros::NomesDeclarados(etiqueta.sqlFixaImpressao);
         TParametrosEtiquetaList parametros;
-        CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas, *m_rotinas,
+        CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas,
                                   ParametrosAdicionais());
         SaidaImpressora saida(*this);
-        ImpressaoZPL zpl(saida, *m_rotinas);
+        ImpressaoZPL zpl(saida);
         zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout);
         envio = zpl.envio();
     } catch (const Parada&) {
@@ -402,8 +398,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
         const QString sqlDados = etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
         const auto texto = LayoutPorCampos::Gera(
             dataBaseNameThread, idLayout, sqlDados,
-            [this](vorna::db::ParamList& params) { CatalogoParametros::Preenche(params, etiqueta, *m_rotinas); },
-            *m_rotinas);
+            [this](vorna::db::ParamList& params) { CatalogoParametros::Preenche(params, etiqueta); });
         Impressaodll = texto.unicode;
         if (texto.semLinhas) {
             const QString mensagem = mensagemSemDados(id, texto.parametros);
@@ -435,7 +430,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     }
 
     if (static_cast<qint64>(idLayout) != 0)
-        m_rotinas->SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
+        vorna::shell::SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         AtualizaRegistroAbate();
 

@@ -21,7 +21,6 @@ class Session;
 
 namespace vorna::labels {
 
-class RotinasEtiqueta;
 class TarefaEtiqueta;
 class TelaEtiqueta;
 
@@ -41,11 +40,10 @@ class TGeraEtiquetaTesteira final : public QThread, private AvisoImpressao {
 public:
     // Copies the job and starts it at once. An internal-label job prints
     // one label carrying the number of internal labels asked for; other
-    // jobs drop any additional parameters. tela and rotinas default to the
-    // registered ones.
+    // jobs drop any additional parameters. tela defaults to the registered
+    // screen steps.
     static std::shared_ptr<TarefaEtiqueta> CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna,
-                                                    std::shared_ptr<TelaEtiqueta> tela = {},
-                                                    std::shared_ptr<RotinasEtiqueta> rotinas = {});
+                                                    std::shared_ptr<TelaEtiqueta> tela = {});
 
     ~TGeraEtiquetaTesteira() override;
 
@@ -67,8 +65,7 @@ private:
         Parada() : std::runtime_error("label job stopped") {}
     };
 
-    TGeraEtiquetaTesteira(const TEtiqueta& etiqueta, bool etiquetaInterna, std::shared_ptr<TelaEtiqueta> tela,
-                          std::shared_ptr<RotinasEtiqueta> rotinas);
+    TGeraEtiquetaTesteira(const TEtiqueta& etiqueta, bool etiquetaInterna, std::shared_ptr<TelaEtiqueta> tela);
 
     void Execute();
     bool ImprimeLayout(bool secundaria);
@@ -123,7 +120,6 @@ private:
 
     std::shared_ptr<TarefaEtiqueta> m_tarefa;
     std::shared_ptr<TelaEtiqueta> m_tela;
-    std::shared_ptr<RotinasEtiqueta> m_rotinas;
     std::unique_ptr<vorna::db::Session> m_sessaoPropria;
 };
 

@@ -1,7 +1,10 @@
 #include "labels/ValidacaoEtiqueta.h"
 
 #include "labels/AvisoImpressao.h"
-#include "labels/ConsultaProducao.h"
+#include "platform/db/FailureNotRefusal.h"
+#include "platform/db/OneShot.h"
+#include "shell/core/U_VORNA.h"
+#include "platform/sys/DayNumber.h"
 #include "labels/GravacaoProducao.h"
 
 #include "platform/db/DatabaseError.h"
@@ -57,7 +60,7 @@ bool ValidacaoEtiqueta::ValidaEtiqueta()
 {
     const auto& e = m_etiqueta;
     m_valida = true;
-    const QDateTime agora = ConsultaProducao::dataHoraServidor(m_dbPrincipal);
+    const QDateTime agora = vorna::db::dataHoraServidor(m_dbPrincipal);
 
     if (e.validaPcPrdRastreabilidade)
         validaPecasRastreaveis();
@@ -86,7 +89,7 @@ bool ValidacaoEtiqueta::validaPecasRastreaveis()
 {
     const auto& e = m_etiqueta;
     try {
-        const auto restante = ConsultaProducao::valor(
+        const auto restante = vorna::db::valor(
             m_db,
             QStringLiteral("SELECT /*PRG #8214*/ vorna_pcp.quantidade_pc_restante(:CODIGO_PRODUTO, :ID_ITEM_TABELA_PCP)"
                            " QUANTIDADE_PC_RESTANTE"),
@@ -101,9 +104,9 @@ bool ValidacaoEtiqueta::validaPecasRastreaveis()
                              vorna::sys::floatToStr(quantidade) +
                              QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
                          18);
-    } catch (const vorna::db::DatabaseError&) {
-        m_valida = false;
-        return false;
+    } catch (const vorna::db::DatabaseError& erro) {
+        // The label is refused: the operator must see why.
+        return falha(QString::fromUtf8(erro.what()), 12);
     }
     return true;
 }
@@ -111,13 +114,9 @@ bool ValidacaoEtiqueta::validaPecasRastreaveis()
 QVariant ValidacaoEtiqueta::buscaValor(const QString& tabela, const QString& coluna, const QString& chave,
                                        const QVariant& valor)
 {
-    try {
-        return ConsultaProducao::valor(m_dbPrincipal,
-                                       QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, chave),
-                                       {{QStringLiteral("1"), valor.isNull() ? QVariant() : QVariant(comoTexto(valor))}});
-    } catch (const vorna::db::DatabaseError&) {
-        return {};
-    }
+    // A failed look-up is a missing value: the check then refuses with its own message.
+    return vorna::db::unlessDatabaseFails("label check look-up", QVariant(),
+                                          [&] { return vorna::shell::BuscaValor(tabela, coluna, chave, valor); });
 }
 
 bool ValidacaoEtiqueta::validaCadastro()
@@ -152,17 +151,14 @@ bool ValidacaoEtiqueta::validaCadastro()
     if (e.OrdemProducaoGenerica)
         GravacaoProducao::FechaItemOrdemGenerica(e, m_db);
     if (e.validaIdiomaProduto) {
-        QVariant descricao;
-        try {
-            descricao = ConsultaProducao::valor(
+        const QVariant descricao = vorna::db::unlessDatabaseFails("product language look-up", QVariant(), [&] {
+            return vorna::db::valor(
                 m_dbPrincipal,
                 QStringLiteral("SELECT DESCRICAO FROM VORNA_VEN.PRODUTO_PCP WHERE SEQUENCIAL_PRODUTO = :1"
                                " AND (ID_IDIOMA = :idioma)"),
                 {{QStringLiteral("1"), vorna::db::keyValue(e.sequencialProduto)},
                  {QStringLiteral("idioma"), vorna::db::keyValue(e.idIdioma)}});
-        } catch (const vorna::db::DatabaseError&) {
-            descricao = QVariant();
-        }
+        });
         if (descricao.isNull())
             return falha(QStringLiteral("Idioma não cadastrado para o produto selecionado!"), 20);
     }
@@ -209,40 +205,44 @@ bool ValidacaoEtiqueta::validaSituacaoItem()
     }
 }
 
+bool ValidacaoEtiqueta::validaDiasFuturos(const QDateTime& agora)
+{
+    const auto& e = m_etiqueta;
+    vorna::db::Query q(m_db);
+    q.setSql(QStringList{
+        QStringLiteral("SELECT /*PRG #8214*/ coalesce(p.dias_futuros_estoque,0) dias_futuros_estoque"),
+        QStringLiteral("  FROM vorna_ven.produto pr, vorna_mat.material m, vorna_mat.almoxarifado a,"),
+        QStringLiteral("       vorna_mat.parametro_materiais p"),
+        QStringLiteral(" WHERE pr.codigo_produto = :codigo_produto"),
+        QStringLiteral("   AND m.codigo_material = pr.codigo_material"),
+        QStringLiteral("   AND a.codigo_almoxarifado = m.codigo_almoxarifado"),
+        QStringLiteral("   AND p.codigo_empresa = a.codigo_empresa"),
+    });
+    q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
+    q.open();
+    if (!q.isEmpty()) {
+        const QDate maiorData =
+            agora.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
+        if (e.dataProducao.isValid() && e.dataProducao.date() > maiorData)
+            return falha(QStringLiteral("Data de Produção(") + dia(e.dataProducao) +
+                             QStringLiteral(") inválida!!") + QStringLiteral("\r") +
+                             QStringLiteral("A maior data possível setada nos parâmetros de Materiais "
+                                            "(parâmetro \"Dias Futuro Estoque\") é ") +
+                             vorna::sys::dateToStr(maiorData) + QStringLiteral(".") + QStringLiteral("\r") +
+                             QStringLiteral("Altere o parâmetro ou modifique a data de produção na Ordem de "
+                                            "Produção."),
+                         20);
+    }
+    return true;
+}
+
 bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
 {
     const auto& e = m_etiqueta;
-    if (e.validarDataValidade) {
-        try {
-            vorna::db::Query q(m_db);
-            q.setSql(QStringList{
-                QStringLiteral("SELECT /*PRG #8214*/ coalesce(p.dias_futuros_estoque,0) dias_futuros_estoque"),
-                QStringLiteral("  FROM vorna_ven.produto pr, vorna_mat.material m, vorna_mat.almoxarifado a,"),
-                QStringLiteral("       vorna_mat.parametro_materiais p"),
-                QStringLiteral(" WHERE pr.codigo_produto = :codigo_produto"),
-                QStringLiteral("   AND m.codigo_material = pr.codigo_material"),
-                QStringLiteral("   AND a.codigo_almoxarifado = m.codigo_almoxarifado"),
-                QStringLiteral("   AND p.codigo_empresa = a.codigo_empresa"),
-            });
-            q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
-            q.open();
-            if (!q.isEmpty()) {
-                const QDate maiorData =
-                    agora.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
-                if (e.dataProducao.isValid() && e.dataProducao.date() > maiorData)
-                    return falha(QStringLiteral("Data de Produção(") + dia(e.dataProducao) +
-                                     QStringLiteral(") inválida!!") + QStringLiteral("\r") +
-                                     QStringLiteral("A maior data possível setada nos parâmetros de Materiais "
-                                                    "(parâmetro \"Dias Futuro Estoque\") é ") +
-                                     vorna::sys::dateToStr(maiorData) + QStringLiteral(".") + QStringLiteral("\r") +
-                                     QStringLiteral("Altere o parâmetro ou modifique a data de produção na Ordem de "
-                                                    "Produção."),
-                                 20);
-            }
-        } catch (const vorna::db::DatabaseError&) {
-            // Not a reason to refuse the label.
-        }
-    }
+    // Errors of these checks are no reason to refuse the label.
+    if (e.validarDataValidade
+        && !vorna::db::unlessDatabaseFails("days of future stock check", true, [&] { return validaDiasFuturos(agora); }))
+        return false;
 
     // Date and time compared: an expiry of today at midnight is already past.
     if (e.dataValidade < agora)
@@ -250,20 +250,19 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
 
     if (e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D")) {
         if (e.operacaoProcessoTela != QLatin1String("RE")) {
-            try {
-                const auto situacao = ConsultaProducao::valor(
+            const auto situacao = vorna::db::unlessDatabaseFails("order state check", QVariant(QStringLiteral("Iniciada")), [&] {
+                return vorna::db::valor(
                     m_db,
                     QStringLiteral("SELECT /*PRG #8214*/ substr(vorna_pcp.pkg_historico_horas_tabela_pcp_"
                                    "situacao_tabela_pcp(:id_tabela_pcp),1,30) situacao"),
                     {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
-                if (situacao.toString() != QLatin1String("Iniciada"))
-                    return falha(QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
-            } catch (const vorna::db::DatabaseError&) {
-            }
+            });
+            if (situacao.toString() != QLatin1String("Iniciada"))
+                return falha(QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
         }
         if (e.producao == 1) {
-            try {
-                const bool possui = ConsultaProducao::existe(
+            const bool possui = vorna::db::unlessDatabaseFails("yield parameter check", true, [&] {
+                return vorna::db::existe(
                     m_db,
                     QStringLiteral("SELECT /*PRG #8214*/ 1"
                                    "  FROM vorna_ven.produto p, vorna_pcp.grupo g, vorna_pcp.familia f,"
@@ -277,13 +276,12 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
                                    "   AND pmp.codigo_material = m.codigo_material"
                                    " LIMIT 1"),
                     {{QStringLiteral("sequencial_produto"), vorna::db::keyValue(e.sequencialProduto)}});
-                if (!possui)
-                    return falha(QStringLiteral("Rendimento ativado!!!\rProduto ") + e.codigoProduto.trimmed() +
-                                     QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.") +
-                                     QStringLiteral("\r") + QStringLiteral("Processo abortado!"),
-                                 25);
-            } catch (const vorna::db::DatabaseError&) {
-            }
+            });
+            if (!possui)
+                return falha(QStringLiteral("Rendimento ativado!!!\rProduto ") + e.codigoProduto.trimmed() +
+                                 QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.") +
+                                 QStringLiteral("\r") + QStringLiteral("Processo abortado!"),
+                             25);
         }
     }
     return true;

@@ -40,6 +40,7 @@ private:
     bool validaDatasERendimento(const QDateTime& agora);
     bool validaRastreioOrigem();
     QVariant buscaValor(const QString& tabela, const QString& coluna, const QString& chave, const QVariant& valor);
+    bool validaDiasFuturos(const QDateTime& agora);
 
     TEtiqueta& m_etiqueta;
     QString m_db;

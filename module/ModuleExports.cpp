@@ -5,7 +5,7 @@
 #include "shell/VornaModule.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/ui/ImpressoraTextoQt.h"
-#include "labels/ui/RotinasEtiquetaShell.h"
+#include "labels/ui/TelaEtiquetaWidgets.h"
 
 #include <type_traits>
 

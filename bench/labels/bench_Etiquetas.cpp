@@ -7,7 +7,6 @@
 // Run from the build tree (the sink is found there).
 #include "labels/AvisoImpressao.h"
 #include "labels/ImpressaoZPL.h"
-#include "labels/RotinasEtiquetaBanco.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
@@ -77,8 +76,7 @@ void BM_ImprimeEtiquetaZPL(benchmark::State& state)
     auto& a = ambiente();
     AvisoContado aviso;
     SaidaImpressora saida(aviso);
-    RotinasEtiquetaBanco rotinas;
-    ImpressaoZPL zpl(saida, rotinas);
+    ImpressaoZPL zpl(saida);
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("PESO"), 18.35, TParametrosEtiqueta::Numero);
     parametros.Add(QStringLiteral("SEQUENCIAL_PRODUTO"), 1.0, TParametrosEtiqueta::Numero);
@@ -104,13 +102,12 @@ void BM_CriarEtqAteUltimoByte(benchmark::State& state)
     etiqueta.numeroCaixa = QStringLiteral("ISENTO");
     etiqueta.portaImpressora = a.sink.address();
     // Label jobs read the station's resolution: no row gives 203 dpi.
-    const auto rotinas = std::make_shared<RotinasEtiquetaBanco>();
     std::vector<double> tempos;
     for (auto _ : state) {
         const QString arquivo = a.proximoTrabalho();
         QElapsedTimer relogio;
         relogio.start();
-        const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(etiqueta, false, {}, rotinas);
+        const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(etiqueta, false, {});
         while (!QFile::exists(arquivo)) {
             if (tarefa->FprocessoTerminado() && !QFile::exists(arquivo) && relogio.elapsed() > 5000) {
                 state.SkipWithError("the label never reached the printer");

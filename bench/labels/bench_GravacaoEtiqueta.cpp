@@ -8,9 +8,9 @@
 // growth with the table's size. Run from the build tree (the sink is found
 // there); it builds a private PostgreSQL cluster of its own.
 #include "labels/AvisoImpressao.h"
-#include "labels/ConsultaProducao.h"
+#include "platform/db/OneShot.h"
+#include "platform/sys/DayNumber.h"
 #include "labels/GravacaoProducao.h"
-#include "labels/RotinasEtiquetaBanco.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
@@ -129,7 +129,7 @@ void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStrin
     for (int i = 0; i < kEtiquetas; ++i) {
         QElapsedTimer t;
         t.start();
-        ConsultaProducao::valor(nomeThread, QStringLiteral("SELECT 1"));
+        vorna::db::valor(nomeThread, QStringLiteral("SELECT 1"));
         idaEVolta.push_back(t.nsecsElapsed() / 1e6);
     }
 
@@ -174,7 +174,7 @@ void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStrin
     job.idLayoutImpressao = 401;
     job.portaImpressora = porta;
     job.BarraStatus = &status;
-    const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(job, false, tela, std::make_shared<RotinasEtiquetaBanco>());
+    const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(job, false, tela);
     // The screen steps of the job are calls into this thread: an event loop
     // answers them as a station's screen does.
     QEventLoop laco;

@@ -61,4 +61,9 @@ void TelaEtiquetaWidgets::OcultaConfirmacaoPesagem(QObject* painel)
         widget->setVisible(false);
 }
 
+void registraEtiquetasModulo()
+{
+    TelaEtiqueta::registra(std::make_shared<TelaEtiquetaWidgets>());
+}
+
 } // namespace vorna::labels

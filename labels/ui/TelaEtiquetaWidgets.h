@@ -18,4 +18,8 @@ public:
     void OcultaConfirmacaoPesagem(QObject* painel) override;
 };
 
+// Registers the widget screen steps for every label job of the module;
+// called once at start-up.
+void registraEtiquetasModulo();
+
 } // namespace vorna::labels

@@ -50,4 +50,22 @@ double nowDayNumber()
     return toDayNumber(QDateTime::currentDateTime());
 }
 
+QVariant dateTimeOrNull(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return value;
+    case QMetaType::QDate:
+        return QDateTime(value.toDate(), QTime(0, 0));
+    case QMetaType::QString: {
+        const auto text = value.toString().trimmed();
+        return text.isEmpty() ? QVariant() : QVariant(QDateTime::fromString(text, Qt::ISODate));
+    }
+    default:
+        return fromDayNumber(value.toDouble());
+    }
+}
+
 } // namespace vorna::sys

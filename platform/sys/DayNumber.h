@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QVariant>
 
 namespace vorna::sys {
 
@@ -15,5 +16,9 @@ QDateTime fromDayNumber(double dayNumber);
 // The day without its time (midnight).
 double dateOf(double dayNumber);
 double nowDayNumber();
+
+// A date, a date-time, an ISO text or a day number as a date-time variant;
+// null, invalid and blank text stay null.
+QVariant dateTimeOrNull(const QVariant& value);
 
 } // namespace vorna::sys

@@ -104,6 +104,22 @@ QVariant ValorConfig(const QString& column)
     return vorna::db::valor(QString::fromLatin1(kDataBase), "SELECT " + column + " FROM VORNA.CONFIG_VORNA");
 }
 
+QVariant EmpresaDaLinha(double idLinhaProducao)
+{
+    return vorna::db::valor(QString::fromLatin1(kDataBase),
+                            QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_PCP.LINHA_PRODUCAO"
+                                           " WHERE ID_LINHA_PRODUCAO = :id_linha_producao"),
+                            {{QStringLiteral("id_linha_producao"), vorna::db::keyValue(idLinhaProducao)}});
+}
+
+QVariant IdParametroBalanca(const QString& estacao)
+{
+    return vorna::db::valor(QString::fromLatin1(kDataBase),
+                            QStringLiteral("SELECT ID_PARAMETRO_BALANCA FROM VORNA_PCP.PARAMETRO_BALANCA"
+                                           " WHERE upper(ESTACAO) = :estacao"),
+                            {{QStringLiteral("estacao"), estacao.toUpper()}});
+}
+
 qint64 ProximoSequencial(const QString& sequenceName)
 {
     const QString name = sequenceName.trimmed();

@@ -44,6 +44,11 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
                     const QVariant& key, const QString& condition = {});
 // Named column of the one-row configuration table; null when it is empty.
 QVariant ValorConfig(const QString& column);
+// Company of a production line; a null variant when the line is unknown.
+QVariant EmpresaDaLinha(double idLinhaProducao);
+// Scale settings of the station whose name, upper-cased, is the given one;
+// a null variant when the station has none.
+QVariant IdParametroBalanca(const QString& estacao);
 // Next value of a sequence; any failure becomes "Sequence <name> não existe!".
 qint64 ProximoSequencial(const QString& sequenceName);
 

@@ -4,7 +4,6 @@
 #include "tests/labels/BancoProducao.h"
 #include "tests/labels/TelaGravada.h"
 
-#include "labels/RotinasEtiquetaBanco.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
 #include "platform/db/Session.h"
@@ -71,7 +70,7 @@ protected:
     // Runs the job to its end, serving its screen steps on this thread.
     void executa(const TEtiqueta& e)
     {
-        const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(e, false, tela, std::make_shared<RotinasEtiquetaBanco>());
+        const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(e, false, tela);
         const QDeadlineTimer prazo(60000);
         while (!tarefa->FprocessoTerminado() && !prazo.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

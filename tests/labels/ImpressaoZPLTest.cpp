@@ -6,10 +6,10 @@
 #include "labels/CatalogoParametros.h"
 #include "labels/ErroEtiqueta.h"
 #include "labels/ImpressaoZPL.h"
-#include "labels/RotinasEtiquetaBanco.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TParametrosEtiquetaList.h"
+#include "shell/core/U_VORNA.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QFile>
@@ -30,7 +30,7 @@ protected:
                     const QString& sqlFixa = {})
     {
         try {
-            ImpressaoZPL zpl(saida, rotinas);
+            ImpressaoZPL zpl(saida);
             EXPECT_TRUE(zpl.ImprimeEtiquetaZPL(parametros, sink.address(), sqlFixa, resolucao, double(id)));
         } catch (const ErroEtiqueta& e) {
             return e.mensagem();
@@ -49,7 +49,6 @@ protected:
     PrinterSinkProcess sink;
     AvisosGravados avisos;
     SaidaImpressora saida{avisos};
-    RotinasEtiquetaBanco rotinas;
 };
 
 TEST_F(ImpressaoZPLTest, EachRowOfTheDataQueryIsOneLabelOfItsOwnAndOneRecordedUse)
@@ -128,7 +127,7 @@ TEST_F(ImpressaoZPLTest, ResolutionChoosesTheTemplateAndTheStationRowDecidesWhen
     vorna::db::Query estacao;
     estacao.sql() << QStringLiteral("INSERT INTO vorna_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa,")
                   << QStringLiteral(" resolucao_impressora_zebra) VALUES (990001, :estacao, 1, '3')");
-    estacao.paramByName(QStringLiteral("estacao")).setAsString(rotinas.NomeEstacao());
+    estacao.paramByName(QStringLiteral("estacao")).setAsString(vorna::shell::NomeEstacao());
     estacao.execSql();
     EXPECT_EQ(imprime(vazia, 103, QString()), QString());
     EXPECT_EQ(trabalhos(esperados + 1).value(esperados), "600\r\n");
@@ -193,7 +192,7 @@ TEST_F(ImpressaoZPLTest, ARowWithoutDataSendsNothingAndADeadPrinterIsReported)
     EXPECT_EQ(imprime(vazia, 130), QString());
     EXPECT_TRUE(trabalhos(0).isEmpty());
 
-    ImpressaoZPL zpl(saida, rotinas);
+    ImpressaoZPL zpl(saida);
     try {
         zpl.ImprimeEtiquetaZPL(vazia, QStringLiteral("/nonexistent/dir/lpt"), {}, QStringLiteral("1"), 131);
         ADD_FAILURE() << "no error";
@@ -266,7 +265,7 @@ TEST_F(ImpressaoZPLTest, TheDataQueryCannotChangeData)
                                      " SELECT count(*) AS \"N\" FROM apaga"),
                  QStringLiteral("<<N>>"));
     TParametrosEtiquetaList vazia;
-    ImpressaoZPL zpl(saida, rotinas);
+    ImpressaoZPL zpl(saida);
     EXPECT_THROW(zpl.ImprimeEtiquetaZPL(vazia, sink.address(), {}, QStringLiteral("1"), 140), std::exception);
     EXPECT_EQ(db().scalar("SELECT count(*) FROM public.alvo_modelo"), "1");
     EXPECT_TRUE(trabalhos(0).isEmpty());
@@ -292,8 +291,7 @@ TEST_F(ImpressaoZPLTest, CatalogueEntriesFollowTheJobAndAdditionalParametersCome
     TParametrosEtiquetaList lista;
     CatalogoParametros::Monta(lista, etiqueta,
                               CatalogoParametros::NomesDeclarados(QStringLiteral(
-                                  "select :numero_caixa, :PESO, :EMPRESA, :CODIGO_EMPRESA, :REPRESENTANTE, :EXTRA")),
-                              4, rotinas);
+                                  "select :numero_caixa, :PESO, :EMPRESA, :CODIGO_EMPRESA, :REPRESENTANTE, :EXTRA")), 4);
 
     ASSERT_NE(lista.GetParam(QStringLiteral("numero_caixa")), nullptr);
     EXPECT_EQ(lista.Params(QStringLiteral("NUMERO_CAIXA"))->valor.toString(), QStringLiteral("555"));
@@ -312,7 +310,7 @@ TEST_F(ImpressaoZPLTest, CatalogueEntriesFollowTheJobAndAdditionalParametersCome
     etiqueta.etiquetaInterna = false;
     etiqueta.Q_ParametrosAdicionais = nullptr;
     TParametrosEtiquetaList outra;
-    CatalogoParametros::Monta(outra, etiqueta, {QStringLiteral("EMPRESA"), QStringLiteral("REPRESENTANTE")}, 4, rotinas);
+    CatalogoParametros::Monta(outra, etiqueta, {QStringLiteral("EMPRESA"), QStringLiteral("REPRESENTANTE")}, 4);
     ASSERT_EQ(outra.Count(), 1);
     EXPECT_EQ(outra.Items(0)->valor.toInt(), 7);
     EXPECT_EQ(outra.Items(0)->tipoDados, 6);

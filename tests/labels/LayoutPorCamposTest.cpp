@@ -4,7 +4,6 @@
 
 #include "labels/CatalogoParametros.h"
 #include "labels/LayoutPorCampos.h"
-#include "labels/RotinasEtiquetaBanco.h"
 #include "labels/TEtiqueta.h"
 #include "platform/db/DatabaseError.h"
 
@@ -19,14 +18,13 @@ protected:
     {
         return LayoutPorCampos::Gera(
             QStringLiteral("Data_Base"), double(id), sql,
-            [this](vorna::db::ParamList& p) { CatalogoParametros::Preenche(p, etiqueta, rotinas); }, rotinas);
+            [this](vorna::db::ParamList& p) { CatalogoParametros::Preenche(p, etiqueta); });
     }
 
     // A field-based layout row (NOVO_LAYOUT null) for the fields to hang on.
     static void layout(qint64 id) { insereLayout(id, QStringLiteral("SELECT 1"), {}, {}, {}, QVariant()); }
 
     TEtiqueta etiqueta;
-    RotinasEtiquetaBanco rotinas;
 };
 
 TEST_F(LayoutPorCamposTest, RecordsBecomeLinesWithFixedWidthsNumberAndDateMasksAndTrimming)

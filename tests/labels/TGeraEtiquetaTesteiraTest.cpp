@@ -3,7 +3,6 @@
 #include "BancoEtiquetas.h"
 #include "TelaGravada.h"
 
-#include "labels/RotinasEtiquetaBanco.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
@@ -50,7 +49,7 @@ protected:
 
     std::shared_ptr<TarefaEtiqueta> inicia(const TEtiqueta& e, bool interna = false)
     {
-        return TGeraEtiquetaTesteira::CriarEtq(e, interna, tela, std::make_shared<RotinasEtiquetaBanco>());
+        return TGeraEtiquetaTesteira::CriarEtq(e, interna, tela);
     }
 
     // Keeps the user-interface thread serving the job until it ends.

@@ -3,7 +3,6 @@
 #include "BancoEtiquetas.h"
 
 #include "forms/TF_MensagemPadrao.h"
-#include "labels/ui/RotinasEtiquetaShell.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
@@ -46,8 +45,7 @@ class TelaEtiquetaWidgetsTest : public BancoEtiquetas {
 protected:
     std::shared_ptr<TarefaEtiqueta> inicia(const TEtiqueta& e)
     {
-        return TGeraEtiquetaTesteira::CriarEtq(e, false, std::make_shared<TelaEtiquetaWidgets>(),
-                                               std::make_shared<RotinasEtiquetaShell>());
+        return TGeraEtiquetaTesteira::CriarEtq(e, false, std::make_shared<TelaEtiquetaWidgets>());
     }
 
     static bool aguarda(const std::shared_ptr<TarefaEtiqueta>& tarefa)
@@ -152,8 +150,7 @@ TEST_F(TelaEtiquetaWidgetsTest, GridsOverTheCallersDatasetsAreOnlyTouchedFromThe
     e.portaImpressora = sink.address();
     e.Q_ParametrosAdicionais = &adicionais;
     e.Q_EtiquetaInterna = &internas;
-    const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(e, true, std::make_shared<TelaEtiquetaWidgets>(),
-                                                        std::make_shared<RotinasEtiquetaShell>());
+    const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(e, true, std::make_shared<TelaEtiquetaWidgets>());
     const bool terminou = aguarda(tarefa);
     qInstallMessageHandler(anterior);
     s_avisos = nullptr;

@@ -324,11 +324,12 @@ TEST_F(ValidacaoEtiquetaTest, TraceablePiecesLeftFromTheHeadsThatEnteredTheOrder
     EXPECT_EQ(mensagem(), QStringLiteral("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (5)"
                                          " ultrapassou a quantidade restante possível(4) em Relação a Matéria Prima"
                                          " que Entrou na Produção! [18]"));
-    // A database error makes the label invalid without a message.
+    // A database error refuses the label, and the operator is told why.
     db.exec("alter function vorna_pcp.quantidade_pc_restante(text, numeric) rename to fora");
     etiqueta.qtdPC = 1;
     EXPECT_FALSE(valida());
-    EXPECT_TRUE(avisos.avisos.isEmpty());
+    EXPECT_TRUE(mensagem().contains(QStringLiteral("quantidade_pc_restante"))) << mensagem().toStdString();
+    EXPECT_TRUE(mensagem().endsWith(QStringLiteral("[12]"))) << mensagem().toStdString();
 }
 
 } // namespace
