@@ -44,7 +44,10 @@ int ConsultaProducao::executa(const QString& databaseName, const QString& sql, c
 
 qint64 ConsultaProducao::proximoValor(const QString& databaseName, const QString& sequencia)
 {
-    return valor(databaseName, QStringLiteral("SELECT nextval('%1') ID").arg(sequencia)).toLongLong();
+    // The name travels bound: the server resolves it as a sequence, nothing else.
+    return valor(databaseName, QStringLiteral("SELECT nextval(:sequencia) ID"),
+                 {{QStringLiteral("sequencia"), sequencia}})
+        .toLongLong();
 }
 
 QDateTime ConsultaProducao::dataHoraServidor(const QString& databaseName)
