@@ -46,6 +46,15 @@ QString SessionHandOver::write(pg_conn* conn, const HostSettings& settings)
     return {};
 }
 
+QString SessionHandOver::enterModuleRole(pg_conn* conn)
+{
+    PGresult* result = PQexec(conn, "SET ROLE vorna_user");
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const QString error = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    PQclear(result);
+    return error;
+}
+
 QString SessionHandOver::setCompany(pg_conn* conn, int company)
 {
     const QByteArray value = QByteArray::number(company);

@@ -21,6 +21,11 @@ public:
     // Empty on success, else the server's message.
     static QString write(pg_conn* conn, const HostSettings& settings);
 
+    // Plant logins inherit no rights: the session enters the module's role
+    // before anything else (PostgreSQL lets members only). Empty on success,
+    // else the server's message.
+    static QString enterModuleRole(pg_conn* conn);
+
     // The plant system's own session works for one company from the start; an
     // attached session is not prepared by the module, so the host sets it.
     // Empty on success, else the server's message.

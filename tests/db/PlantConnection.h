@@ -51,6 +51,18 @@ public:
         return e;
     }
 
+    // The SQLSTATE of a statement that must fail ("" when it succeeds).
+    std::string state(const std::string& sql)
+    {
+        PGresult* r = run(sql, {});
+        const ExecStatusType status = PQresultStatus(r);
+        const char* code = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        std::string s = (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) ? std::string()
+                                                                                : (code ? code : "?");
+        PQclear(r);
+        return s;
+    }
+
     int backendPid() const { return PQbackendPID(m_conn); }
 
 private:

@@ -62,6 +62,20 @@ TEST_F(SessionTablesTest, PlantUsersCannotReachTheRowsOfOtherConnections)
     EXPECT_NE(a.error("select * from vorna.vorna_session_sessao"), "");
 }
 
+// The module enters its role after signing in; the connection is still known
+// by its own start time, which the statistics show to the login only.
+TEST_F(SessionTablesTest, TheSessionStartIsTheCallersOwnWhateverTheRole)
+{
+    PlantConnection a(db.loginConninfo("OPERADOR", "operador"));
+    a.value("set role vorna_user");
+    const std::string inicio = a.value("select vorna.inicio_sessao()");
+    EXPECT_NE(inicio, "");
+    EXPECT_EQ(inicio, db.scalar("select backend_start from pg_stat_activity where pid = "
+                                + std::to_string(a.backendPid())));
+    a.value("insert into vorna.clausula_in (chave, numero) values (3, 1)");
+    EXPECT_EQ(a.value("select count(*) from vorna.clausula_in"), "1");
+}
+
 TEST_F(SessionTablesTest, HandOverRowsArePrivateToTheHostConnection)
 {
     PlantConnection hostA(operador());

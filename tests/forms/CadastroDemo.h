@@ -25,12 +25,13 @@ public:
                 " values ('OPERADOR', 'TF_CADASTRODEMO', 1, 0, 0), ('OPERADOR', 'TF_CADASTRODEMODETALHE', 1, 0, 0)");
     }
 
-    // The "Data_Base" session as a plant user.
+    // The "Data_Base" session as a plant user, in the module's role as the module enters it.
     static std::unique_ptr<db::Session> sessao(const TestDatabase& db, const QString& usuario, const QString& senha)
     {
         auto session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
         session->setParams({QStringLiteral("SERVER NAME=") + db.serverName(), QStringLiteral("USER NAME=") + usuario,
                             QStringLiteral("PASSWORD=") + senha});
+        session->afterConnect = [](db::Session& s) { s.exec(QStringLiteral("SET ROLE vorna_user")); };
         session->open();
         return session;
     }

@@ -30,7 +30,11 @@ protected:
         m_session = std::make_unique<Session>(QStringLiteral("Data_Base"));
         m_session->setParams({ "SERVER NAME=" + s_db->serverName(), QStringLiteral("USER NAME=OPERADOR"),
                                QStringLiteral("PASSWORD=operador") });
+        m_session->afterConnect = entraNoPapel;
     }
+
+    // The module's role, entered as the module's own connections enter it.
+    static void entraNoPapel(Session& s) { s.exec(QStringLiteral("SET ROLE vorna_user")); }
 
     int count(const QString& sql)
     {
@@ -220,6 +224,7 @@ TEST_F(UVornaDb, SetarDataUtilizacaoLayoutRunsOnTheNamedDatabase)
 {
     Session other(QStringLiteral("Etiqueta"));
     other.setParams(m_session->params());
+    other.afterConnect = entraNoPapel;
     const QString id = QString::fromStdString(s_db->scalar("select min(id_layout_exp) from vorna_ven.layout_exp"));
     SetarDataUtilizacaoLayout(QStringLiteral("etiqueta"), id.toLongLong());
     EXPECT_EQ(s_db->scalar("select count(*) from vorna_ven.layout_exp where data_utilizacao is not null and id_layout_exp = "

@@ -77,6 +77,8 @@ std::string connString(const ClusterInfo& c, const QString& db, const QString& u
     return s.toStdString();
 }
 
+bool isPlantUser(const ClusterInfo& c, const QString& user) { return !user.isEmpty() && user != c.superuser; }
+
 std::string processTag()
 {
     QFile comm("/proc/self/comm");
@@ -163,6 +165,14 @@ TestDatabase::~TestDatabase()
 }
 
 std::string TestDatabase::conninfo(const QString& user, const QString& password) const
+{
+    std::string s = connString(m_cluster, m_name, user, password);
+    if (isPlantUser(m_cluster, user))
+        s += " options='-c role=vorna_user'";
+    return s;
+}
+
+std::string TestDatabase::loginConninfo(const QString& user, const QString& password) const
 {
     return connString(m_cluster, m_name, user, password);
 }

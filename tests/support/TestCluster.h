@@ -53,7 +53,11 @@ public:
     const ClusterInfo& cluster() const { return m_cluster; }
 
     // libpq connection string for a role of the plant (the superuser by default).
+    // A plant user signs in as the module's connections are: the login with
+    // the module's role vorna_user entered (plant logins inherit nothing).
     std::string conninfo(const QString& user = {}, const QString& password = {}) const;
+    // A plant user's bare login, as any client with the user's password makes it.
+    std::string loginConninfo(const QString& user, const QString& password) const;
     // "host=... port=... dbname=..." as the "SERVER NAME" parameter of a session.
     QString serverName() const;
 
