@@ -1,4 +1,5 @@
-// What the host does with its session before handing it over to the module.
+// What the host hands over to the module about its session: enough to make
+// a second connection the way the host made its own, and no secret.
 #include "host/SessionHandOver.h"
 #include "tests/support/TestCluster.h"
 
@@ -32,6 +33,40 @@ std::string value(PGconn* c, const char* sql)
 }
 
 } // namespace
+
+TEST(SessionHandOverTest, TheServerNameKeepsTheTlsOptionsOfTheHostConnectionAndNoSecret)
+{
+    TestDatabase db;
+    // TLS options are reported by the connection even where the unix socket
+    // does not use them; a folder with an apostrophe checks the quoting.
+    const std::string tls = " sslmode=disable sslcert='/etc/vorna/d\\'x/estacao.crt'"
+                            " sslkey=/etc/vorna/estacao.key sslrootcert=/etc/vorna/raiz.crt"
+                            " sslpassword=frase-da-chave connect_timeout=7";
+    const Connection host = connect(db.loginConninfo("OPERADOR", "operador") + tls);
+
+    const QString server = SessionHandOver::serverName(host.get());
+    for (const char* kept : { "sslmode='disable'", "sslcert='/etc/vorna/d\\'x/estacao.crt'",
+                              "sslkey='/etc/vorna/estacao.key'", "sslrootcert='/etc/vorna/raiz.crt'",
+                              "connect_timeout='7'", "port=", "host=", "dbname=" })
+        EXPECT_TRUE(server.contains(QString::fromUtf8(kept))) << kept << " missing in " << server.toStdString();
+    for (const char* secret : { "operador", "frase-da-chave", "password", "user=" })
+        EXPECT_FALSE(server.contains(QString::fromUtf8(secret))) << secret << " in " << server.toStdString();
+
+    // The module's second connection: the server name, the user and the
+    // password it reads from the host's session.
+    const Connection second = connect(server.toStdString() + " user=OPERADOR password=operador");
+    PQconninfoOption* options = PQconninfo(second.get());
+    QStringList again;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (o->val && (QByteArray(o->keyword).startsWith("ssl") || QByteArray(o->keyword) == "connect_timeout"))
+            again << QString::fromUtf8(o->keyword) + '=' + QString::fromUtf8(o->val);
+    }
+    PQconninfoFree(options);
+    EXPECT_TRUE(again.contains("sslmode=disable"));
+    EXPECT_TRUE(again.contains("sslcert=/etc/vorna/d'x/estacao.crt"));
+    EXPECT_TRUE(again.contains("connect_timeout=7"));
+    EXPECT_FALSE(again.join(' ').contains("frase-da-chave"));
+}
 
 TEST(SessionHandOverTest, APlantLoginEntersTheModulesRoleBeforeWritingTheRows)
 {
