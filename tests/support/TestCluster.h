@@ -26,7 +26,9 @@ ClusterInfo runCluster();
 class PrivateCluster {
 public:
     // withTemplate: also build vorna_template from db/ (with the demo plant).
-    explicit PrivateCluster(bool withTemplate = false);
+    // A test cluster gives up durability for speed unless durable is asked for
+    // (as scripts/run-demo's cluster keeps it).
+    explicit PrivateCluster(bool withTemplate = false, bool durable = false);
     ~PrivateCluster();
     PrivateCluster(const PrivateCluster&) = delete;
     PrivateCluster& operator=(const PrivateCluster&) = delete;
@@ -38,6 +40,7 @@ public:
 private:
     QString m_dir;
     ClusterInfo m_info;
+    QString m_throwaway;
 };
 
 // A fresh database cloned from the template (or empty when the cluster has
