@@ -94,7 +94,9 @@ int main(int argc, char** argv)
     if (!module.load(QCoreApplication::applicationDirPath(), exportName))
         return fail(NoModule, module.errorString());
 
-    QString handOverError = SessionHandOver::setCompany(conn.get(), settings.company);
+    QString handOverError = SessionHandOver::enterModuleRole(conn.get());
+    if (handOverError.isEmpty())
+        handOverError = SessionHandOver::setCompany(conn.get(), settings.company);
     if (handOverError.isEmpty())
         handOverError = SessionHandOver::write(conn.get(), settings);
     if (!handOverError.isEmpty()) {

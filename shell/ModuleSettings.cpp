@@ -32,12 +32,10 @@ ModuleSettings ModuleSettings::load()
         s.server = ini.value(QStringLiteral("database/server")).toString();
         s.user = ini.value(QStringLiteral("database/user")).toString();
         s.password = ini.value(QStringLiteral("database/password")).toString();
-        s.rolePassword = ini.value(QStringLiteral("database/role_password")).toString();
     }
     s.server = fromEnv("VORNA_DB_SERVER", s.server);
     s.user = fromEnv("VORNA_DB_USER", s.user);
     s.password = fromEnv("VORNA_DB_PASSWORD", s.password);
-    s.rolePassword = fromEnv("VORNA_ROLE_PASSWORD", s.rolePassword);
     return s;
 }
 

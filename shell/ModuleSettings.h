@@ -5,22 +5,22 @@
 namespace vorna::shell {
 
 // The module's own settings: the connection it makes by itself when no host
-// session was handed over, and the password of the module's database role.
-// Read from an ini file (VORNA_MODULE_SETTINGS, else "vornaprod.ini" in the
-// host executable's folder), each value overridable by the environment:
+// session was handed over. Read from an ini file (VORNA_MODULE_SETTINGS, else
+// "vornaprod.ini" in the host executable's folder), each value overridable by
+// the environment:
 //
 //   [database]
 //   server=host=... port=... dbname=...   ; VORNA_DB_SERVER
 //   user=...                              ; VORNA_DB_USER
 //   password=...                          ; VORNA_DB_PASSWORD
-//   role_password=...                     ; VORNA_ROLE_PASSWORD
 //
-// Passwords are never logged or shown.
+// Passwords are never logged or shown. The module's role is entered without
+// a password (SET ROLE), so a role password in the file or the environment
+// (role_password, VORNA_ROLE_PASSWORD) is not read at all.
 struct ModuleSettings {
     QString server;
     QString user;
     QString password;
-    QString rolePassword;
 
     static ModuleSettings load();
     static QString defaultPath();

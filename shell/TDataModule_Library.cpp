@@ -14,7 +14,6 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const ModuleSettings& 
     : QObject(parent)
     , m_database(std::make_unique<vorna::db::Session>(QString::fromLatin1(kDataBase)))
     , m_languages(std::make_unique<vorna::forms::LanguageSwitch>())
-    , m_rolePassword(settings.rolePassword)
 {
     m_languages->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     setObjectName(QStringLiteral("DataModule_Library"));

@@ -47,7 +47,6 @@ public:
 private:
     std::unique_ptr<vorna::db::Session> m_database;
     std::unique_ptr<vorna::forms::LanguageSwitch> m_languages;
-    QString m_rolePassword;
 };
 
 } // namespace vorna::shell

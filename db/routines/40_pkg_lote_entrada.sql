@@ -1,6 +1,8 @@
 -- Package state of the box routines, kept as settings of the session:
--- v_cancelando_impressao (1 while a cancelled box is being deleted) and
--- v_motivo_nao_impressao (the reason recorded for it).
+-- v_cancelando_impressao and v_motivo_nao_impressao. Any session can set
+-- them, so nothing relies on them for a right: deleting a box is up to
+-- vorna_pcp.pkg_lote_entrada_cancela_impressao, which takes its reason as an
+-- argument (routines/80_lote_entrada.sql).
 
 CREATE FUNCTION vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(p_valor numeric) RETURNS void
     LANGUAGE sql

@@ -68,21 +68,16 @@ CREATE INDEX ix_lote_entrada_nao_impresso_data_cancelamento
     ON vorna_pcp.lote_entrada_nao_impresso (data_cancelamento);
 
 -- A produced box is never deleted, except by the label thread cancelling a
--- box whose label failed; that deletion leaves its reason behind.
+-- box whose label failed. Plant users have no DELETE right on boxes at all;
+-- this guard stops everyone else (an administrator too) outside the
+-- cancellation routine, which alone runs as vorna_cancelamento.
 CREATE FUNCTION vorna_pcp.lote_entrada_antes_excluir() RETURNS trigger
     LANGUAGE plpgsql
     AS $$
 BEGIN
-    IF vorna_pcp.pkg_lote_entrada_get_v_cancelando_impressao() <> 1 THEN
+    IF current_user <> 'vorna_cancelamento' THEN
         RAISE EXCEPTION 'Caixa % não pode ser excluída: utilize o estorno da produção.', OLD.numero_caixa;
     END IF;
-    INSERT INTO vorna_pcp.lote_entrada_nao_impresso
-        (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp, id_linha_producao,
-         nome_terminal, motivo)
-    VALUES (OLD.id_lote_entrada, OLD.numero_caixa, OLD.sequencial_produto, OLD.peso, OLD.id_tabela_pcp,
-            OLD.id_linha_producao, OLD.nome_terminal, vorna_pcp.pkg_lote_entrada_get_v_motivo_nao_impressao())
-    ON CONFLICT (id_lote_entrada) DO UPDATE
-        SET motivo = EXCLUDED.motivo, data_cancelamento = EXCLUDED.data_cancelamento;
     RETURN OLD;
 END
 $$;
@@ -90,22 +85,34 @@ $$;
 CREATE TRIGGER tg_lote_entrada_antes_excluir BEFORE DELETE ON vorna_pcp.lote_entrada
     FOR EACH ROW EXECUTE FUNCTION vorna_pcp.lote_entrada_antes_excluir();
 
--- Deletes a box whose label failed, recording the reason. The cancelling
--- flag is cleared again whatever happens.
+-- Deletes a box whose label failed and keeps it with its reason. Runs as
+-- vorna_cancelamento: the only way a plant user's session deletes a box.
 CREATE FUNCTION vorna_pcp.pkg_lote_entrada_cancela_impressao(p_id_lote_entrada numeric, p_motivo text)
     RETURNS void
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
     AS $$
+DECLARE
+    c record;
 BEGIN
-    PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(1);
-    PERFORM vorna_pcp.pkg_lote_entrada_set_v_motivo_nao_impressao(p_motivo);
-    DELETE FROM vorna_pcp.lote_entrada WHERE id_lote_entrada = vorna.chave(p_id_lote_entrada);
-    PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(0);
-EXCEPTION WHEN OTHERS THEN
-    PERFORM vorna_pcp.pkg_lote_entrada_set_v_cancelando_impressao(0);
-    RAISE;
+    DELETE FROM vorna_pcp.lote_entrada
+     WHERE id_lote_entrada = vorna.chave(p_id_lote_entrada)
+    RETURNING id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp, id_linha_producao,
+              nome_terminal
+         INTO c;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    INSERT INTO vorna_pcp.lote_entrada_nao_impresso
+        (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp, id_linha_producao,
+         nome_terminal, motivo)
+    VALUES (c.id_lote_entrada, c.numero_caixa, c.sequencial_produto, c.peso, c.id_tabela_pcp,
+            c.id_linha_producao, c.nome_terminal, p_motivo)
+    ON CONFLICT (id_lote_entrada) DO UPDATE
+        SET motivo = EXCLUDED.motivo, data_cancelamento = EXCLUDED.data_cancelamento;
 END
 $$;
+ALTER FUNCTION vorna_pcp.pkg_lote_entrada_cancela_impressao(numeric, text) OWNER TO vorna_cancelamento;
 
 -- The previous box of a reprocessed one leaves stock: flagged reprocessed and
 -- cancelled, with an exit movement. Returns the movement's id, which the
@@ -139,10 +146,12 @@ $$;
 
 -- Undoes the above when the new label fails: the previous box is back in
 -- stock and the exit movement the label posted for it (that one only, and
--- only while it belongs to that box) is gone.
+-- only while it belongs to that box) is gone. Runs as vorna_cancelamento:
+-- plant users may not delete stock movements themselves.
 CREATE FUNCTION vorna_pcp.pkg_lote_entrada_restaura_anterior(p_id_lote_anterior numeric,
     p_id_conta_corrente_lote numeric) RETURNS void
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
     AS $$
 BEGIN
     UPDATE vorna_pcp.lote_entrada SET reprocessamento = 0, cancelado = 0
@@ -153,6 +162,7 @@ BEGIN
        AND cc.entrada_saida = 'S';
 END
 $$;
+ALTER FUNCTION vorna_pcp.pkg_lote_entrada_restaura_anterior(numeric, numeric) OWNER TO vorna_cancelamento;
 
 -- Pieces of a slaughter lot in a box: added to the box's row of that lot,
 -- or a new row with the id the caller took.

@@ -13,14 +13,16 @@ DireitosFormulario DireitosFormulario::le(const QString& databaseName, const QSt
     form.close();
 
     db::Query q(databaseName);
-    q.sql() << QStringLiteral("SELECT coalesce(vorna.pkg_vorna_get_no_insert(),0) NO_INSERT,")
-            << QStringLiteral("       coalesce(vorna.pkg_vorna_get_no_update(),0) NO_UPDATE,")
-            << QStringLiteral("       coalesce(vorna.pkg_vorna_get_no_delete(),0) NO_DELETE");
+    q.sql() << QStringLiteral("SELECT coalesce(vorna.pkg_vorna_get_no_insert(),1) NO_INSERT,")
+            << QStringLiteral("       coalesce(vorna.pkg_vorna_get_no_update(),1) NO_UPDATE,")
+            << QStringLiteral("       coalesce(vorna.pkg_vorna_get_no_delete(),1) NO_DELETE");
     q.open();
+    // Only an explicit 0 grants a right; no answer, 1 or any other value denies it.
+    const auto falta = [&q](const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asInteger() != 0; };
     DireitosFormulario d;
-    d.NO_Insert = q.fieldByName(QStringLiteral("NO_INSERT")).asInteger() == 1;
-    d.NO_Update = q.fieldByName(QStringLiteral("NO_UPDATE")).asInteger() == 1;
-    d.NO_Delete = q.fieldByName(QStringLiteral("NO_DELETE")).asInteger() == 1;
+    d.NO_Insert = falta("NO_INSERT");
+    d.NO_Update = falta("NO_UPDATE");
+    d.NO_Delete = falta("NO_DELETE");
     return d;
 }
 

@@ -5,7 +5,8 @@
 namespace vorna::forms {
 
 // The signed-in user's rights on one form, as the server answers them
-// (true = the right is missing).
+// (true = the right is missing). Fails closed: a right is there only when the
+// server answers 0 for it.
 struct DireitosFormulario {
     bool NO_Insert = true;
     bool NO_Update = true;

@@ -90,6 +90,13 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// Client side: commit or rollback of a transaction that another thread started
+// on the same session. Nothing was sent; that thread's transaction stays open.
+class TransactionOfAnotherThread final : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 namespace detail {
 // The one place that turns a failed libpq result into a typed exception.
 // result may be null (no result at all: the connection broke).

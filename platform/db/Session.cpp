@@ -225,7 +225,7 @@ void Session::open()
     }
     m_conn = conn;
     m_owned = true;
-    m_depth = 0;
+    transactionEnded();
     forgetPrepared();
     if (afterConnect) {
         try {
@@ -234,7 +234,7 @@ void Session::open()
             PQfinish(m_conn);
             m_conn = nullptr;
             m_owned = false;
-            m_depth = 0;
+            transactionEnded();
             throw;
         }
     }
@@ -250,7 +250,7 @@ void Session::close()
         releasePrepared();
     m_conn = nullptr;
     m_owned = false;
-    m_depth = 0;
+    transactionEnded();
     forgetPrepared();
 }
 
@@ -265,7 +265,12 @@ void Session::attach(pg_conn* handle)
     m_owned = false;
     forgetPrepared();
     const auto tx = handle ? PQtransactionStatus(handle) : PQTRANS_IDLE;
-    m_depth = (tx == PQTRANS_INTRANS || tx == PQTRANS_INERROR) ? 1 : 0;
+    transactionEnded();
+    // A handle that comes inside a transaction brings it to the attaching thread.
+    if (tx == PQTRANS_INTRANS || tx == PQTRANS_INERROR) {
+        m_depth = 1;
+        m_txOwner = std::this_thread::get_id();
+    }
 }
 
 void Session::detach()
@@ -275,7 +280,7 @@ void Session::detach()
         return;
     releasePrepared();
     m_conn = nullptr;
-    m_depth = 0;
+    transactionEnded();
     forgetPrepared();
 }
 
@@ -284,7 +289,40 @@ void Session::closeDatasets() { Query::closeQueriesOf(m_name); }
 bool Session::inTransaction() const
 {
     std::lock_guard lock(m_mutex);
-    return m_depth > 0;
+    return m_depth > 0 && m_txOwner == std::this_thread::get_id();
+}
+
+bool Session::openedByOtherThread() const
+{
+    return m_depth > 0 && m_txOwner != std::this_thread::get_id();
+}
+
+std::unique_lock<std::recursive_mutex> Session::lockForThisThread()
+{
+    std::unique_lock lock(m_mutex);
+    // A thread already holding the mutex passed this wait when it took it, and
+    // no other thread can have opened a transaction since: the wait below
+    // never runs with the mutex held more than once.
+    if (openedByOtherThread()) {
+        ++m_waiting;
+        m_txEnded.wait(lock, [this] { return !openedByOtherThread(); });
+        --m_waiting;
+    }
+    return lock;
+}
+
+void Session::refuseOtherThreadsTransaction(const char* what) const
+{
+    throw TransactionOfAnotherThread(
+        QStringLiteral("Cannot %1 the transaction of database '%2': another thread started it")
+            .arg(QLatin1String(what), m_name));
+}
+
+void Session::transactionEnded()
+{
+    m_depth = 0;
+    m_txOwner = {};
+    m_txEnded.notify_all();
 }
 
 void Session::ensureConnected()
@@ -295,7 +333,7 @@ void Session::ensureConnected()
 
 void Session::connectionBroke()
 {
-    m_depth = 0;
+    transactionEnded();
     forgetPrepared();
     if (m_owned && m_conn) {
         PQfinish(m_conn);
@@ -327,10 +365,11 @@ Result Session::runCommand(const char* sql, bool duringCommit)
 
 void Session::startTransaction()
 {
-    std::lock_guard lock(m_mutex);
+    const auto lock = lockForThisThread();
     if (m_depth == 0) {
         runCommand("BEGIN", false);
         ++m_txSerial;
+        m_txOwner = std::this_thread::get_id();
     }
     ++m_depth;
 }
@@ -340,11 +379,13 @@ void Session::commit()
     std::lock_guard lock(m_mutex);
     if (m_depth == 0)
         return;
+    if (openedByOtherThread())
+        refuseOtherThreadsTransaction("commit");
     if (m_depth > 1) {
         --m_depth;
         return;
     }
-    m_depth = 0;
+    transactionEnded();
     Result res = runCommand("COMMIT", true);
     // The server answers ROLLBACK to a COMMIT of a transaction that a failed
     // statement had already spoilt: that is no success.
@@ -358,7 +399,9 @@ void Session::rollback()
     std::lock_guard lock(m_mutex);
     if (m_depth == 0)
         return;
-    m_depth = 0;
+    if (openedByOtherThread())
+        refuseOtherThreadsTransaction("roll back");
+    transactionEnded();
     try {
         runCommand("ROLLBACK", false);
     } catch (const ConnectionLost&) {
@@ -373,7 +416,7 @@ Result Session::exec(const QString& sql, const ParamList& params)
 
 Result Session::exec(const SqlStatement& statement, const ParamList& params)
 {
-    std::lock_guard lock(m_mutex);
+    const auto lock = lockForThisThread();
     return run(statement, params);
 }
 

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 struct pg_conn;
 
@@ -34,10 +37,15 @@ namespace vorna::db {
 // PreparedStatements); a one-off statement runs unnamed.
 //
 // Threads: one libpq connection serves one thread at a time, so every statement
-// runs under the session's recursive mutex. Statements of several threads on one
-// session share its transaction; a thread that needs a transaction of its own
-// uses its own session. close() closes the session's queries: call it while no
-// other thread works on them.
+// runs under the session's recursive mutex. An explicit transaction belongs to
+// the thread that started it: while it is open, the statements and
+// transactions of every other thread on this session wait until it ends
+// (commit, rollback or a lost connection), so they never land in it; for those
+// threads inTransaction() is false, and their commit() or rollback() of it is
+// an error (TransactionOfAnotherThread). A thread holding a transaction must
+// therefore not wait for another thread that uses the same session. A thread
+// that must not wait uses a session of its own. close() closes the session's
+// queries: call it while no other thread works on them.
 class Session final {
 public:
     explicit Session(QString databaseName); // throws DatabaseError on a duplicate name
@@ -76,10 +84,14 @@ public:
     bool isConnected() const;
     bool ownsConnection() const { return m_conn && m_owned; }
 
+    // Waits while another thread's transaction is open.
     void startTransaction();
     void commit();   // at the outermost level only; throws CommitInDoubt when the line drops
     void rollback(); // whole transaction; no-op when none is open
+    // Whether the calling thread has a transaction open on this session.
     bool inTransaction() const;
+    // Threads waiting for another thread's transaction to end (for tests and diagnostics).
+    int waitingThreads() const { return m_waiting.load(); }
     // Counts BEGINs, so a guard can tell whether "its" transaction still runs.
     std::uint64_t transactionSerial() const { return m_txSerial; }
 
@@ -114,6 +126,11 @@ private:
     [[noreturn]] void fail(pg_result* result, const QString& statement, bool duringCommit);
     void ensureConnected();
     void connectionBroke();
+    // The session's mutex, taken once no other thread's transaction is open.
+    std::unique_lock<std::recursive_mutex> lockForThisThread();
+    bool openedByOtherThread() const;
+    [[noreturn]] void refuseOtherThreadsTransaction(const char* what) const;
+    void transactionEnded();
 
     QString m_name;
     QStringList m_params;
@@ -121,8 +138,11 @@ private:
     bool m_owned = false;
     int m_depth = 0;
     std::uint64_t m_txSerial = 0;
+    std::thread::id m_txOwner; // the thread whose transaction is open, if any
     PreparedStatements m_prepared;
     mutable std::recursive_mutex m_mutex;
+    std::condition_variable_any m_txEnded;
+    std::atomic<int> m_waiting{0};
 };
 
 } // namespace vorna::db

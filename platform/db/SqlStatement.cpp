@@ -10,6 +10,59 @@ bool isNameChar(QChar c)
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
 }
 
+// Characters of an SQL identifier or dollar-quote tag (the server takes any
+// non-ASCII letter as well).
+bool isIdentifierChar(QChar c) { return isNameChar(c) || c.unicode() >= 0x80; }
+
+// End (one past) of the text that starts at i and the server reads as a
+// whole without looking for parameters: a "--" comment to the end of its
+// line, a "/* */" comment (they nest), or a dollar-quoted string
+// ("$$...$$", "$tag$...$tag$"). i itself when none starts there.
+qsizetype skipOpaque(const QString& sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    const QChar c = sql[i];
+    const QChar next = i + 1 < n ? sql[i + 1] : QChar();
+    if (c == u'-' && next == u'-') {
+        qsizetype end = i + 2;
+        while (end < n && sql[end] != u'\n' && sql[end] != u'\r')
+            ++end;
+        return end;
+    }
+    if (c == u'/' && next == u'*') {
+        int depth = 0;
+        qsizetype k = i;
+        while (k < n) {
+            if (sql[k] == u'/' && k + 1 < n && sql[k + 1] == u'*') {
+                ++depth;
+                k += 2;
+            } else if (sql[k] == u'*' && k + 1 < n && sql[k + 1] == u'/') {
+                k += 2;
+                if (--depth == 0)
+                    return k;
+            } else {
+                ++k;
+            }
+        }
+        return n;
+    }
+    // "$1" is a parameter and "a$b" an identifier; a dollar quote's tag
+    // neither starts with a digit nor follows an identifier.
+    if (c == u'$' && (i == 0 || !(isIdentifierChar(sql[i - 1]) || sql[i - 1] == u'$'))) {
+        qsizetype k = i + 1;
+        if (k < n && sql[k].isDigit())
+            return i;
+        while (k < n && isIdentifierChar(sql[k]))
+            ++k;
+        if (k >= n || sql[k] != u'$')
+            return i;
+        const QString tag = sql.mid(i, k - i + 1);
+        const qsizetype close = sql.indexOf(tag, k + 1);
+        return close < 0 ? n : close + tag.size();
+    }
+    return i;
+}
+
 } // namespace
 
 SqlStatement SqlStatement::parse(const QString& sql)
@@ -31,6 +84,11 @@ SqlStatement SqlStatement::parse(const QString& sql)
         if (c == u'\'' || c == u'"') {
             quote = c;
             out += c;
+            continue;
+        }
+        if (const qsizetype end = skipOpaque(sql, i); end > i) {
+            out += QStringView(sql).mid(i, end - i);
+            i = end - 1;
             continue;
         }
         if (c != u':') {

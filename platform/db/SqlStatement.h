@@ -11,9 +11,10 @@ namespace vorna::db {
 // (the same name, compared case-insensitively, reuses its number), "::" becomes
 // one literal ":" (so a PL/pgSQL assignment is written "::="). Names are made of
 // ASCII letters, digits and "_" (":1" is a name). Text inside single or double
-// quotes is copied untouched ('' inside quotes stays an escaped apostrophe);
-// comments are scanned like any other text, so a block switched off by doubling
-// its colons loses its parameters.
+// quotes, comments ("--" to the end of the line, "/* */", nested) and
+// dollar-quoted strings ("$$ ... $$", "$tag$ ... $tag$") is copied untouched:
+// a colon or an apostrophe there is no parameter and opens no quote ('' inside
+// quotes stays an escaped apostrophe).
 class SqlStatement final {
 public:
     SqlStatement() = default;

@@ -5,6 +5,7 @@
 #include "platform/db/Session.h"
 #include "tests/db/PlantConnection.h"
 #include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,8 @@ TEST_F(DemoPlantTest, OperatorLoginFindsLinesOfHisRightsAndAStartedOrder)
 TEST_F(DemoPlantTest, StationFindsItsDefaultScale)
 {
     // The station's own loading routine, logged in as the operator.
-    vorna::db::Session session(QStringLiteral("Data_Base"));
-    session.setParams({ "SERVER NAME=" + db.serverName(), QStringLiteral("USER NAME=OPERADOR"),
-                        QStringLiteral("PASSWORD=operador") });
+    const auto session = vorna::test::testSession(db, QString::fromLatin1(vorna::db::kMainDatabase),
+                                                  QStringLiteral("OPERADOR"), QStringLiteral("operador"));
     const vorna::devices::TParametrizacaoPeriferico p =
         vorna::devices::BuscaParametrizacaoPerifericoPadrao(1, QStringLiteral("ESTACAO01"));
     EXPECT_TRUE(p.Parametrizado);

@@ -80,7 +80,7 @@ TEST_F(PkgVornaTest, CompanyPermissionFollowsTheUsersCompanies)
                              " where vorna.permissao_empresa(codigo_empresa) = 1"),
               "3");
     // A plant user cannot grant himself a company.
-    EXPECT_EQ(operador.sqlState("insert into vorna.empresa_usuario values ('OPERADOR', 2)"), "42501");
+    EXPECT_EQ(operador.state("insert into vorna.empresa_usuario values ('OPERADOR', 2)"), "42501");
 }
 
 TEST_F(PkgVornaTest, UserNameIsTheUpperCaseLoginEvenAfterSetRole)

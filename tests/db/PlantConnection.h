@@ -52,15 +52,15 @@ public:
     }
 
     // The SQLSTATE of a statement that must fail ("" when it succeeds).
-    std::string sqlState(const std::string& sql)
+    std::string state(const std::string& sql)
     {
         PGresult* r = run(sql, {});
         const ExecStatusType status = PQresultStatus(r);
-        const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-        const bool falhou = status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && state;
-        std::string e = falhou ? state : std::string();
+        const char* code = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        std::string s = (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) ? std::string()
+                                                                                : (code ? code : "?");
         PQclear(r);
-        return e;
+        return s;
     }
 
     int backendPid() const { return PQbackendPID(m_conn); }

@@ -59,8 +59,22 @@ TEST_F(SessionTablesTest, PlantUsersCannotReachTheRowsOfOtherConnections)
 {
     PlantConnection a(operador());
     // Refused for want of the right (42501), not for any other reason.
-    EXPECT_EQ(a.sqlState("select * from vorna.clausula_in_sessao"), "42501");
-    EXPECT_EQ(a.sqlState("select * from vorna.vorna_session_sessao"), "42501");
+    EXPECT_EQ(a.state("select * from vorna.clausula_in_sessao"), "42501");
+    EXPECT_EQ(a.state("select * from vorna.vorna_session_sessao"), "42501");
+}
+
+// The module enters its role after signing in; the connection is still known
+// by its own start time, which the statistics show to the login only.
+TEST_F(SessionTablesTest, TheSessionStartIsTheCallersOwnWhateverTheRole)
+{
+    PlantConnection a(db.loginConninfo("OPERADOR", "operador"));
+    a.value("set role vorna_user");
+    const std::string inicio = a.value("select vorna.inicio_sessao()");
+    EXPECT_NE(inicio, "");
+    EXPECT_EQ(inicio, db.scalar("select backend_start from pg_stat_activity where pid = "
+                                + std::to_string(a.backendPid())));
+    a.value("insert into vorna.clausula_in (chave, numero) values (3, 1)");
+    EXPECT_EQ(a.value("select count(*) from vorna.clausula_in"), "1");
 }
 
 TEST_F(SessionTablesTest, HandOverRowsArePrivateToTheHostConnection)

@@ -126,7 +126,8 @@ TEST_F(DetailGridTest, SaveJoinsTheCallersTransactionWithoutCommittingIt)
 // unknown, so pressing Save again sends nothing and says why.
 TEST_F(DetailGridTest, SaveWhoseCommitIsInDoubtIsNotSentAgain)
 {
-    s_db->exec("create function demo_cadastro_no_commit() returns trigger language plpgsql as $$"
+    // Definer: the plant user's module role may not signal its own login's backend.
+    s_db->exec("create function demo_cadastro_no_commit() returns trigger language plpgsql security definer as $$"
                " begin perform pg_terminate_backend(pg_backend_pid()); return null; end $$");
     s_db->exec("create constraint trigger demo_cadastro_no_commit after insert on demo_cadastro"
                " deferrable initially deferred for each row when (new.descricao = 'Perdida')"

@@ -32,6 +32,9 @@ protected:
                                              QStringLiteral("operador"));
     }
 
+    // The module's role, entered as the module's own connections enter it.
+    static void entraNoPapel(Session& s) { s.exec(QStringLiteral("SET ROLE vorna_user")); }
+
     int count(const QString& sql)
     {
         Query q;
@@ -224,6 +227,7 @@ TEST_F(UVornaDb, SetarDataUtilizacaoLayoutRunsOnTheNamedDatabase)
 {
     Session other(QStringLiteral("Etiqueta"));
     other.setParams(m_session->params());
+    other.afterConnect = entraNoPapel;
     const QString id = QString::fromStdString(s_db->scalar("select min(id_layout_exp) from vorna_ven.layout_exp"));
     SetarDataUtilizacaoLayout(QStringLiteral("etiqueta"), id.toLongLong());
     EXPECT_EQ(s_db->scalar("select count(*) from vorna_ven.layout_exp where data_utilizacao is not null and id_layout_exp = "

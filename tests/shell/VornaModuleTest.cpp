@@ -5,6 +5,7 @@
 
 #include "forms/core/LanguageSwitch.h"
 #include "platform/db/Abort.h"
+#include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/ApplicationExceptions.h"
@@ -12,6 +13,7 @@
 #include "shell/ScreenLauncher.h"
 #include "shell/TDataModule_Library.h"
 #include "shell/TF_Erro.h"
+#include "shell/core/U_VORNA.h"
 #include "shell/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "shell/VornaModule.h"
 #include "tests/support/TestCluster.h"
@@ -138,6 +140,45 @@ TEST_F(VornaModuleTest, AHandedOverSessionKeepsThePasswordInMemoryOnlyForASecond
     const QStringList params = DataModule_Library->parametrosConexao();
     EXPECT_TRUE(params.contains(QStringLiteral("PASSWORD=operador")));
     EXPECT_FALSE(DataModule_Library->Database1().params().join("\n").contains("operador"));
+}
+
+// Without a host session the module connects by itself and enters its role;
+// the tables private to the connection still know which connection it is.
+TEST_F(VornaModuleTest, OwnConnectionInTheModulesRoleUsesTheSessionPrivateTables)
+{
+    ModuleSettings settings;
+    settings.server = s_db->serverName();
+    settings.user = QStringLiteral("OPERADOR");
+    settings.password = QStringLiteral("operador");
+    vorna::db::Session& database = DataModule_Library->Database1();
+    database.setParams(TDataModule_Library::parametrosPadrao(settings));
+    database.open();
+    ASSERT_TRUE(database.ownsConnection());
+    vorna::db::Query papel;
+    papel.sql() << QStringLiteral("select current_user || ',' || vorna.usuario() V");
+    papel.open();
+    EXPECT_EQ(papel.fieldByName(QStringLiteral("V")).asString(), QStringLiteral("vorna_user,OPERADOR"));
+
+    InsereClausulaIn(7, 101);
+    InsereClausulaIn(7, 102);
+    vorna::db::Query in;
+    in.sql() << QStringLiteral("select count(*) N from vorna.clausula_in where chave = 7");
+    in.open();
+    EXPECT_EQ(in.fieldByName(QStringLiteral("N")).asInteger(), 2);
+
+    database.exec(QStringLiteral("insert into vorna.vorna_session (name, c_value) values ('*BDE*LANGUAGE', '2')"));
+    database.exec(QStringLiteral("select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'k',"
+                                 " 'NF', '1', 'sem conta')"));
+    database.exec(QStringLiteral("select vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia()"));
+    vorna::db::Query outras;
+    outras.sql() << QStringLiteral("select (select count(*) from vorna.vorna_session) || ','"
+                                   " || (select count(*) from vorna_fis.inconsistencia_contabilizacao) V");
+    outras.open();
+    EXPECT_EQ(outras.fieldByName(QStringLiteral("V")).asString(), QStringLiteral("1,1"));
+    ApagaClausulaIn(7);
+    in.close();
+    in.open();
+    EXPECT_EQ(in.fieldByName(QStringLiteral("N")).asInteger(), 0);
 }
 
 TEST_F(VornaModuleTest, ModalScreensOpenWithinThreeHoursOfTheServerClock)

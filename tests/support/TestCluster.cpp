@@ -77,6 +77,8 @@ std::string connString(const ClusterInfo& c, const QString& db, const QString& u
     return s.toStdString();
 }
 
+bool isPlantUser(const ClusterInfo& c, const QString& user) { return !user.isEmpty() && user != c.superuser; }
+
 std::string processTag()
 {
     QFile comm("/proc/self/comm");
@@ -104,12 +106,13 @@ ClusterInfo runCluster()
     return readEnvFile(QString::fromLocal8Bit(path));
 }
 
-PrivateCluster::PrivateCluster(bool withTemplate)
+PrivateCluster::PrivateCluster(bool withTemplate, bool durable)
+    : m_throwaway(durable ? "VORNA_PG_THROWAWAY=0" : "VORNA_PG_THROWAWAY=1")
 {
     // Short path: the server's socket path has a length limit.
     m_dir = QString("/tmp/vorna-pc-%1-%2").arg(getpid()).arg(reinterpret_cast<quintptr>(this) & 0xffffff, 0, 16);
     const QString port = QString::number(40000 + (getpid() % 20000));
-    runScript("scripts/pg-cluster", {"start", m_dir}, {"VORNA_PG_PORT=" + port});
+    runScript("scripts/pg-cluster", {"start", m_dir}, {"VORNA_PG_PORT=" + port, m_throwaway});
     if (withTemplate) {
         const ClusterInfo bare = readEnvFile(m_dir + "/env");
         runScript("scripts/create-database", {"vorna_template", "--demo"},
@@ -134,7 +137,7 @@ void PrivateCluster::stop() { runScript("scripts/pg-cluster", {"stop", m_dir}); 
 
 void PrivateCluster::start()
 {
-    runScript("scripts/pg-cluster", {"start", m_dir}, {"VORNA_PG_PORT=" + QString::number(m_info.port)});
+    runScript("scripts/pg-cluster", {"start", m_dir}, {"VORNA_PG_PORT=" + QString::number(m_info.port), m_throwaway});
 }
 
 TestDatabase::TestDatabase(ClusterInfo cluster)
@@ -163,6 +166,14 @@ TestDatabase::~TestDatabase()
 }
 
 std::string TestDatabase::conninfo(const QString& user, const QString& password) const
+{
+    std::string s = connString(m_cluster, m_name, user, password);
+    if (isPlantUser(m_cluster, user))
+        s += " options='-c role=vorna_user'";
+    return s;
+}
+
+std::string TestDatabase::loginConninfo(const QString& user, const QString& password) const
 {
     return connString(m_cluster, m_name, user, password);
 }

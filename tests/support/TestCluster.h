@@ -26,7 +26,9 @@ ClusterInfo runCluster();
 class PrivateCluster {
 public:
     // withTemplate: also build vorna_template from db/ (with the demo plant).
-    explicit PrivateCluster(bool withTemplate = false);
+    // A test cluster gives up durability for speed unless durable is asked for
+    // (as scripts/run-demo's cluster keeps it).
+    explicit PrivateCluster(bool withTemplate = false, bool durable = false);
     ~PrivateCluster();
     PrivateCluster(const PrivateCluster&) = delete;
     PrivateCluster& operator=(const PrivateCluster&) = delete;
@@ -38,6 +40,7 @@ public:
 private:
     QString m_dir;
     ClusterInfo m_info;
+    QString m_throwaway;
 };
 
 // A fresh database cloned from the template (or empty when the cluster has
@@ -53,7 +56,11 @@ public:
     const ClusterInfo& cluster() const { return m_cluster; }
 
     // libpq connection string for a role of the plant (the superuser by default).
+    // A plant user signs in as the module's connections are: the login with
+    // the module's role vorna_user entered (plant logins inherit nothing).
     std::string conninfo(const QString& user = {}, const QString& password = {}) const;
+    // A plant user's bare login, as any client with the user's password makes it.
+    std::string loginConninfo(const QString& user, const QString& password) const;
     // "host=... port=... dbname=..." as the "SERVER NAME" parameter of a session.
     QString serverName() const;
 

@@ -11,7 +11,8 @@
 namespace vorna::test {
 
 // Points a data-layer session at a test database: as the cluster's superuser,
-// or as a plant user with its password. It connects on first use.
+// or as a plant user with its password, in the module's role as the module
+// enters it. It connects on first use.
 inline void configureTestSession(vorna::db::Session& session, const TestDatabase& db, const QString& user = {},
                                  const QString& password = {})
 {
@@ -20,6 +21,9 @@ inline void configureTestSession(vorna::db::Session& session, const TestDatabase
     if (!password.isEmpty())
         params << QStringLiteral("PASSWORD=") + password;
     session.setParams(params);
+    // A plant login holds no rights of its own: like the module, enter its role.
+    if (!user.isEmpty())
+        session.afterConnect = [](vorna::db::Session& s) { s.exec(QStringLiteral("SET ROLE vorna_user")); };
 }
 
 // A new session so configured, under the module's main database name unless

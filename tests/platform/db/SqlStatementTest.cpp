@@ -37,8 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"where k = :1", "where k = $1", {"1"}},
         // '' stays inside the quoted text; the parameter after the quote is found.
         ParseCase{"values ('d''Agua :x', :y)", "values ('d''Agua :x', $1)", {"y"}},
-        // A block switched off by doubled colons loses its parameter; comments are scanned.
-        ParseCase{"/*P(R) and e = ::CODIGO P(R)*/ /* :ativo */", "/*P(R) and e = :CODIGO P(R)*/ /* $1 */", {"ativo"}},
+        // Comments are the server's: nothing in them is a parameter or a quote.
+        ParseCase{"/*P(R) and e = ::CODIGO P(R)*/ /* :ativo */ :b", "/*P(R) and e = ::CODIGO P(R)*/ /* :ativo */ $1",
+                  {"b"}},
+        ParseCase{"select :a -- don't :b\n, :c", "select $1 -- don't :b\n, $2", {"a", "c"}},
+        ParseCase{"select 1 -- fim :x", "select 1 -- fim :x", {}},
+        ParseCase{"/* a /* dentro 'x */ :nao */ :sim", "/* a /* dentro 'x */ :nao */ $1", {"sim"}},
+        ParseCase{"select 2/3 - -1, :a", "select 2/3 - -1, $1", {"a"}},
+        // Dollar-quoted bodies are the server's too; $1 and a$b are not quotes.
+        ParseCase{"do $$ begin x := 'a:b'; it's :y; end $$; select :z", "do $$ begin x := 'a:b'; it's :y; end $$; select $1",
+                  {"z"}},
+        ParseCase{"select $f$ :a $$ :b $f$, :c", "select $f$ :a $$ :b $f$, $1", {"c"}},
+        ParseCase{"select a$b, x$$y, :c", "select a$b, x$$y, $1", {"c"}},
         ParseCase{"a : b, c:", "a : b, c:", {}},
         ParseCase{"select :a_1,:b2\n from dual", "select $1,$2\n from dual", {"a_1", "b2"}}));
 

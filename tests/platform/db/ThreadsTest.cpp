@@ -2,10 +2,12 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace vorna::db;
 
@@ -101,6 +103,63 @@ TEST_F(ThreadsTest, ThreadsHammeringOneSessionDoNotCorruptIt)
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(db().scalar("select count(distinct (thread, n)) from t_ham"), std::to_string(threads * perThread));
     EXPECT_EQ(db().scalar("select count(*) from t_ham where texto <> 'thread ' || thread || ' linha ' || n"), "0");
+}
+
+// A screen's transaction and a background job on the same session: the job's
+// statement waits for the transaction to end instead of landing in it, so the
+// screen's rollback takes only the screen's work.
+TEST_F(ThreadsTest, AnotherThreadsStatementWaitsForTheTransactionAndNeverJoinsIt)
+{
+    session->exec("create table t_tx (origem text)");
+    Transaction tela(*session);
+    session->exec("insert into t_tx values ('tela')");
+
+    std::string failure;
+    std::atomic<bool> done{false};
+    std::thread job([&] {
+        try {
+            session->exec("insert into t_tx values ('job')");
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        done = true;
+    });
+    while (session->waitingThreads() == 0 && !done)
+        std::this_thread::yield();
+    EXPECT_EQ(db().scalar("select count(*) from t_tx"), "0"); // the job has not written yet
+    tela.rollback();
+    job.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(db().scalar("select string_agg(origem, ',') from t_tx"), "job");
+}
+
+// Only the thread that opened a transaction ends it; another thread's commit
+// or rollback is refused and leaves the transaction open.
+TEST_F(ThreadsTest, CommitOrRollbackFromAnotherThreadIsAnError)
+{
+    session->exec("create table t_dono (n int)");
+    session->startTransaction();
+    session->exec("insert into t_dono values (1)");
+    bool otherSawTransaction = true;
+    std::vector<std::string> refusals;
+    std::thread other([&] {
+        otherSawTransaction = session->inTransaction();
+        for (auto end : {&Session::commit, &Session::rollback}) {
+            try {
+                (session.get()->*end)();
+            } catch (const TransactionOfAnotherThread& e) {
+                refusals.push_back(e.what());
+            }
+        }
+    });
+    other.join();
+    EXPECT_FALSE(otherSawTransaction);
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_NE(refusals[0].find("another thread started it"), std::string::npos) << refusals[0];
+    EXPECT_TRUE(session->inTransaction());
+    EXPECT_EQ(db().scalar("select count(*) from t_dono"), "0");
+    session->commit();
+    EXPECT_EQ(db().scalar("select count(*) from t_dono"), "1");
 }
 
 } // namespace
