@@ -1,6 +1,7 @@
 #include "labels/GravacaoProducao.h"
 
 #include "labels/AvisoImpressao.h"
+#include "labels/TamanhoFonte.h"
 #include "platform/db/OneShot.h"
 #include "platform/sys/DayNumber.h"
 
@@ -135,7 +136,7 @@ bool GravacaoProducao::GravaLoteEntrada()
             geraProducaoAutomatica();
         return true;
     } catch (const std::exception& e) {
-        falha(QStringLiteral("05-"), kFalhaGravacao + textoDoErro(e));
+        falha(MotivoCancelamento::FalhaGravacao, kFalhaGravacao + textoDoErro(e));
         return false;
     }
 }
@@ -296,7 +297,7 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
         return true;
     } catch (const std::exception& e) {
         m_etiqueta.listaLoteAbate.clear();
-        falha(QStringLiteral("06-"), kFalhaGravacao + textoDoErro(e));
+        falha(MotivoCancelamento::FalhaLoteAbate, kFalhaGravacao + textoDoErro(e));
         return false;
     }
 }
@@ -313,13 +314,14 @@ bool GravacaoProducao::AlocaPrateleira()
              {QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
         return true;
     } catch (const std::exception& e) {
-        CancelaLoteGerado(QStringLiteral("01-") + textoDoErro(e));
+        CancelaLoteGerado(MotivoCancelamento::Prateleira, textoDoErro(e));
         return false;
     }
 }
 
-void GravacaoProducao::CancelaLoteGerado(const QString& motivo)
+void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QString& detalhe)
 {
+    const QString motivo = textoMotivo(codigo, detalhe);
     const auto& e = m_etiqueta;
     auto& gravado = m_etiqueta.gravacaoAtual;
     const bool movimento = gravado.idMovimentoAnterior.isValid() && !gravado.idMovimentoAnterior.isNull();
@@ -361,17 +363,17 @@ void GravacaoProducao::CancelaLoteGerado(const QString& motivo)
             m_aviso.mostraMensagem(QStringLiteral("Não foi possível cancelar a caixa %1, que ficou gravada sem "
                                                   "etiqueta!\rMotivo do cancelamento: %2\r%3")
                                        .arg(e.numeroCaixa, motivo, textoDoErro(erro)),
-                                   12, true);
+                                   fonte::kErro, true);
         throw;
     }
 }
 
-void GravacaoProducao::falha(const QString& codigo, const QString& mensagem)
+void GravacaoProducao::falha(MotivoCancelamento codigo, const QString& mensagem)
 {
     // Taken back before the operator is told, so the box never waits on a
     // dialog; a cancellation that fails has told which box stayed.
-    CancelaLoteGerado(codigo + mensagem);
-    m_aviso.mostraMensagem(mensagem, 12, true);
+    CancelaLoteGerado(codigo, mensagem);
+    m_aviso.mostraMensagem(mensagem, fonte::kErro, true);
 }
 
 void GravacaoProducao::AtualizaRegistroAbate()

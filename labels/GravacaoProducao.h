@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/TEtiqueta.h"
+#include "labels/MotivoCancelamento.h"
 
 #include <QString>
 
@@ -48,7 +49,7 @@ public:
     // box) and the stock exit posted for the box it replaced. Does nothing
     // when this label recorded nothing. When it cannot run, the operator is
     // told which box stayed recorded without a label and the error goes on.
-    void CancelaLoteGerado(const QString& motivo);
+    void CancelaLoteGerado(MotivoCancelamento motivo, const QString& detalhe = {});
 
     // Marks the slaughter records of the carcass badge as printed (or as a
     // second copy).
@@ -67,7 +68,7 @@ private:
     void insereLoteEntrada();
     void vinculaEtiquetasInternas();
     void geraProducaoAutomatica();
-    void falha(const QString& codigo, const QString& mensagem);
+    void falha(MotivoCancelamento codigo, const QString& mensagem);
 
     TEtiqueta& m_etiqueta;
     QString m_db;

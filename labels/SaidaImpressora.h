@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/TamanhoFonte.h"
+
 #include <QString>
 
 namespace vorna::labels {
@@ -29,8 +31,8 @@ public:
     // system's error code; failures are shown to the operator.
     int EnviaArquivoSpool(const QString& arquivo, const QString& impressora);
 
-    static constexpr int kFonteErroPorta = 20;
-    static constexpr int kFonteErroFila = 9;
+    static constexpr int kFonteErroPorta = fonte::kAviso;
+    static constexpr int kFonteErroFila = fonte::kErroLayout;
 
 private:
     void avisa(const QString& mensagem, int tamanhoFonte);

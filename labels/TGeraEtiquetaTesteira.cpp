@@ -6,9 +6,11 @@
 #include "labels/ErroImpressora.h"
 #include "labels/ImpressaoZPL.h"
 #include "labels/LayoutPorCampos.h"
+#include "labels/MotivoCancelamento.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TFixCriticalSection.h"
 #include "labels/TParametrosEtiquetaList.h"
+#include "labels/TamanhoFonte.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
 #include "platform/db/Query.h"
@@ -36,8 +38,6 @@ using vorna::db::Query;
 namespace {
 
 const QString kDataBase = QString::fromLatin1(vorna::db::kMainDatabase);
-constexpr int kFonteLayout = 20;
-constexpr int kFonteErroLayout = 9;
 
 QString textoErro(const std::exception& e)
 {
@@ -154,7 +154,7 @@ void TGeraEtiquetaTesteira::run()
         // A step already told the operator; the remaining labels are dropped.
     } catch (const std::exception& e) {
         try {
-            mostra(textoErro(e), 12, true);
+            mostra(textoErro(e), fonte::kErro, true);
         } catch (...) {
         }
     } catch (...) {
@@ -270,13 +270,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
         layout.open();
     } catch (const std::exception& e) {
         // The job ends (run() tells the operator); the box goes first.
-        CancelaLoteGerado(QStringLiteral("03-") + textoErro(e));
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, textoErro(e));
         throw;
     }
     if (layout.isEmpty()) {
         const QString mensagem = QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id);
-        CancelaLoteGerado(QStringLiteral("03-") + mensagem);
-        mostra(mensagem, kFonteLayout, true);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, mensagem);
+        mostra(mensagem, fonte::kAviso, true);
         throw Parada();
     }
 
@@ -312,12 +312,12 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
     } catch (const Parada&) {
         throw;
     } catch (const ErroImpressora& e) {
-        CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
-        mostra(e.mensagem(), kFonteLayout, true);
+        CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
+        mostra(e.mensagem(), fonte::kAviso, true);
         return false;
     } catch (const std::exception& e) {
-        CancelaLoteGerado(QStringLiteral("03-") + textoErro(e));
-        mostra(textoErro(e), kFonteLayout, true);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, textoErro(e));
+        mostra(textoErro(e), fonte::kAviso, true);
         return false;
     }
     if (envio.etiquetas > 0)
@@ -333,8 +333,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
     } else {
         mensagem = mensagemSemDados(id, envio.parametros);
     }
-    CancelaLoteGerado(QStringLiteral("02-") + mensagem);
-    mostra(mensagem, kFonteLayout, true);
+    CancelaLoteGerado(MotivoCancelamento::LayoutSemDados, mensagem);
+    mostra(mensagem, fonte::kAviso, true);
     return false;
 }
 
@@ -392,7 +392,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
             throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: não há nome livre para o arquivo de impressão."));
         if (!ativo) {
             mostra(QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id),
-                   kFonteLayout, true);
+                   fonte::kAviso, true);
             throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: layout inativo."));
         }
         const QString sqlDados = etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
@@ -402,16 +402,16 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
         Impressaodll = texto.unicode;
         if (texto.semLinhas) {
             const QString mensagem = mensagemSemDados(id, texto.parametros);
-            CancelaLoteGerado(QStringLiteral("02-") + mensagem);
-            mostra(mensagem, kFonteLayout, true);
+            CancelaLoteGerado(MotivoCancelamento::LayoutSemDados, mensagem);
+            mostra(mensagem, fonte::kAviso, true);
         } else if (Impressaodll) {
             try {
                 SaidaImpressora saida(*this);
                 saida.EnviaTextoPorta(texto.texto, etiqueta.portaImpressora);
                 resultado = true;
             } catch (const ErroImpressora& e) {
-                CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
-                mostra(e.mensagem(), kFonteLayout, true);
+                CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
+                mostra(e.mensagem(), fonte::kAviso, true);
                 resultado = false;
             }
         } else {
@@ -425,8 +425,8 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     } catch (const std::exception& e) {
         const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r")
                                  + idDescricao + QStringLiteral("!\r\r") + textoErro(e);
-        CancelaLoteGerado(QStringLiteral("03-") + mensagem);
-        mostra(mensagem, kFonteErroLayout, true);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, mensagem);
+        mostra(mensagem, fonte::kErroLayout, true);
     }
 
     if (static_cast<qint64>(idLayout) != 0)
@@ -441,7 +441,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
                                                          : saida.EnviaArquivoPorta(arquivo, etiqueta.portaImpressora);
         resultado = retorno == 0;
         if (!resultado)
-            CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+            CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
         avisos.repassa(*this);
     }
     Impressaodll = false;
@@ -608,7 +608,7 @@ void TGeraEtiquetaTesteira::AtualizaPallet()
         }
     });
     if (falhou)
-        mostra(QStringLiteral("Problemas com a impressão da Etiqueta Pallet!"), kFonteLayout, true);
+        mostra(QStringLiteral("Problemas com a impressão da Etiqueta Pallet!"), fonte::kAviso, true);
 }
 
 void TGeraEtiquetaTesteira::AtualizaSaldoProducao()

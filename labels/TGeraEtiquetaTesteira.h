@@ -5,6 +5,7 @@
 #include "labels/GravacaoProducao.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TLoteAbate.h"
+#include "labels/MotivoCancelamento.h"
 
 #include <QList>
 #include <QPair>
@@ -99,7 +100,7 @@ private:
     void GravaLoteEntrada();
     void VinculaLoteAbate();
     bool AlocaPrateleira();
-    void CancelaLoteGerado(const QString& motivo);
+    void CancelaLoteGerado(MotivoCancelamento motivo, const QString& detalhe = {});
     void AtualizaRegistroAbate();
     void MarcaSegundaVia();
     void DesmarcaSegundaVia();

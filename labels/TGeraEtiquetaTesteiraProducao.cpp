@@ -47,10 +47,10 @@ bool TGeraEtiquetaTesteira::AlocaPrateleira()
     return gravacao().AlocaPrateleira();
 }
 
-void TGeraEtiquetaTesteira::CancelaLoteGerado(const QString& motivo)
+void TGeraEtiquetaTesteira::CancelaLoteGerado(MotivoCancelamento motivo, const QString& detalhe)
 {
     try {
-        gravacao().CancelaLoteGerado(motivo);
+        gravacao().CancelaLoteGerado(motivo, detalhe);
     } catch (const vorna::db::DatabaseError&) {
         // The operator already knows which box stayed recorded without a label.
         if (etiqueta.gravacaoAtual.caixaGravada)

@@ -1,6 +1,7 @@
 #include "labels/ValidacaoEtiqueta.h"
 
 #include "labels/AvisoImpressao.h"
+#include "labels/TamanhoFonte.h"
 #include "platform/db/FailureNotRefusal.h"
 #include "platform/db/OneShot.h"
 #include "shell/core/U_VORNA.h"
@@ -72,7 +73,7 @@ bool ValidacaoEtiqueta::ValidaEtiqueta()
             falha(QStringLiteral("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! "
                                  "Linha código => ") +
                       vorna::sys::floatToStr(e.idLinhaProducao),
-                  20);
+                  fonte::kAviso);
     } else if (e.operacaoProcessoTela != QLatin1String("RE") && e.operacaoProcessoTela != QLatin1String("RP")) {
         if (m_valida)
             validaCadastro();
@@ -103,10 +104,10 @@ bool ValidacaoEtiqueta::validaPecasRastreaveis()
                              QStringLiteral(") ultrapassou a quantidade restante possível(") +
                              vorna::sys::floatToStr(quantidade) +
                              QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
-                         18);
+                         fonte::kRastreabilidade);
     } catch (const vorna::db::DatabaseError& erro) {
         // The label is refused: the operator must see why.
-        return falha(QString::fromUtf8(erro.what()), 12);
+        return falha(QString::fromUtf8(erro.what()), fonte::kErro);
     }
     return true;
 }
@@ -127,25 +128,25 @@ bool ValidacaoEtiqueta::validaCadastro()
     const auto lote = buscaValor(QStringLiteral("VORNA_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
                                  QStringLiteral("Numero_Lote"), e.numeroLote);
     if (ordem.isNull())
-        return falha(QStringLiteral("Ordem de Produção não informada!\rÉ necessário Informar!"), 24);
+        return falha(QStringLiteral("Ordem de Produção não informada!\rÉ necessário Informar!"), fonte::kOrdemNaoInformada);
     if (lote.isNull())
-        return falha(QStringLiteral("Informe o Lote!"), 35);
+        return falha(QStringLiteral("Informe o Lote!"), fonte::kFaltaInformar);
     if (e.codigoProduto.trimmed().isEmpty())
-        return falha(QStringLiteral("Informe o Produto!"), 35);
+        return falha(QStringLiteral("Informe o Produto!"), fonte::kFaltaInformar);
     if (e.qtdPC == 0)
-        return falha(QStringLiteral("Informe a Quantidade de Peças!"), 35);
+        return falha(QStringLiteral("Informe a Quantidade de Peças!"), fonte::kFaltaInformar);
     if (e.validaTara && e.tara < 0)
-        return falha(QStringLiteral("Tara inválida, não pode ser negativa!"), 30);
+        return falha(QStringLiteral("Tara inválida, não pode ser negativa!"), fonte::kPesoOuTara);
     if (e.validaPeso && e.pesoLiquido == 0)
-        return falha(QStringLiteral("Peso inválido!\rPeso 0(zerado)!"), 30);
+        return falha(QStringLiteral("Peso inválido!\rPeso 0(zerado)!"), fonte::kPesoOuTara);
     if (e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
         return falha(QStringLiteral("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: ") +
                          QString::number(e.qtdPcMinima) + QStringLiteral(" )"),
-                     20);
+                     fonte::kAviso);
     if (e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
         return falha(QStringLiteral("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: ") +
                          QString::number(e.qtdPcMaxima) + QStringLiteral(" )"),
-                     20);
+                     fonte::kAviso);
     if (!validaSituacaoItem())
         return false;
     if (e.OrdemProducaoGenerica)
@@ -160,13 +161,13 @@ bool ValidacaoEtiqueta::validaCadastro()
                  {QStringLiteral("idioma"), vorna::db::keyValue(e.idIdioma)}});
         });
         if (descricao.isNull())
-            return falha(QStringLiteral("Idioma não cadastrado para o produto selecionado!"), 20);
+            return falha(QStringLiteral("Idioma não cadastrado para o produto selecionado!"), fonte::kAviso);
     }
     if (e.validaPesoMinimoMaximo && (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo))
         return falha(QStringLiteral("Peso inválido!\rDeve estar entre ") +
                          vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMinimo) + QStringLiteral(" e ") +
                          vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMaximo),
-                     23);
+                     fonte::kPesoForaDosLimites);
     return true;
 }
 
@@ -190,18 +191,18 @@ bool ValidacaoEtiqueta::validaSituacaoItem()
             return true;
         const QString situacao = q.fieldByName(QStringLiteral("situacao")).asString();
         if (situacao == QLatin1String("P"))
-            return falha(QStringLiteral("Item em Pausa!"), 35);
+            return falha(QStringLiteral("Item em Pausa!"), fonte::kFaltaInformar);
         if (situacao == QLatin1String("C"))
-            return falha(QStringLiteral("Item já concluído!"), 35);
+            return falha(QStringLiteral("Item já concluído!"), fonte::kFaltaInformar);
         if (q.fieldByName(QStringLiteral("quantidade_produzida")).asFloat() > 0)
             return falha(QStringLiteral("Operação não permitida! Já existe lançamento de produção manual para este "
                                         "produto ") +
                              e.codigoProduto + QStringLiteral(" e OP ") + comoTexto(e.idTabelaPcp) +
                              QStringLiteral(" !"),
-                         18);
+                         fonte::kRastreabilidade);
         return true;
     } catch (const vorna::db::DatabaseError& erro) {
-        return falha(QString::fromUtf8(erro.what()), 12);
+        return falha(QString::fromUtf8(erro.what()), fonte::kErro);
     }
 }
 
@@ -231,7 +232,7 @@ bool ValidacaoEtiqueta::validaDiasFuturos(const QDateTime& agora)
                              vorna::sys::dateToStr(maiorData) + QStringLiteral(".") + QStringLiteral("\r") +
                              QStringLiteral("Altere o parâmetro ou modifique a data de produção na Ordem de "
                                             "Produção."),
-                         20);
+                         fonte::kAviso);
     }
     return true;
 }
@@ -246,7 +247,7 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
 
     // Date and time compared: an expiry of today at midnight is already past.
     if (e.dataValidade < agora)
-        return falha(QStringLiteral("Data de Validade(") + dia(e.dataValidade) + QStringLiteral(") inválida!!"), 20);
+        return falha(QStringLiteral("Data de Validade(") + dia(e.dataValidade) + QStringLiteral(") inválida!!"), fonte::kAviso);
 
     if (e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D")) {
         if (e.operacaoProcessoTela != QLatin1String("RE")) {
@@ -258,7 +259,7 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
                     {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
             });
             if (situacao.toString() != QLatin1String("Iniciada"))
-                return falha(QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
+                return falha(QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), fonte::kOrdemEmProducao);
         }
         if (e.producao == 1) {
             const bool possui = vorna::db::unlessDatabaseFails("yield parameter check", true, [&] {
@@ -281,7 +282,7 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
                 return falha(QStringLiteral("Rendimento ativado!!!\rProduto ") + e.codigoProduto.trimmed() +
                                  QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.") +
                                  QStringLiteral("\r") + QStringLiteral("Processo abortado!"),
-                             25);
+                             fonte::kOrdemEmProducao);
         }
     }
     return true;
@@ -303,7 +304,7 @@ bool ValidacaoEtiqueta::validaRastreioOrigem()
                          vorna::sys::floatToStr(rastreio.idOrdemRecebimento) + QStringLiteral(" de ") +
                          dia(rastreio.dataRecebimento) + QStringLiteral(" ID. Rastreio: ") +
                          vorna::sys::floatToStr(rastreio.idRastreioOrigem),
-                     18);
+                     fonte::kRastreabilidade);
     return true;
 }
 

@@ -162,7 +162,7 @@ void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStrin
         g.GravaLoteEntrada();
         QElapsedTimer t;
         t.start();
-        g.CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+        g.CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
         cancelamento.push_back(t.nsecsElapsed() / 1e6);
     }
 

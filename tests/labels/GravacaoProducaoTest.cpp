@@ -121,7 +121,7 @@ TEST_F(GravacaoProducaoTest, ReprocessingTakesThePreviousBoxOutAndItsCancellatio
     EXPECT_EQ(db.scalar("select id_lote_anterior from vorna_pcp.lote_entrada where id_lote_entrada = " + idGerado()),
               anterior);
 
-    gravacao().CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+    gravacao().CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
     EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_lote_entrada = " + idGerado()), "0");
     EXPECT_EQ(db.scalar("select motivo from vorna_pcp.lote_entrada_nao_impresso where id_lote_entrada = " +
                         idGerado()),
@@ -151,7 +151,7 @@ TEST_F(GravacaoProducaoTest, RecordingThatFailsBeforeTheReprocessingRanLeavesThe
               "0,1");
     EXPECT_EQ(pegada(), "1,0,0,0,0,1");
     // Asked again, the cancellation finds nothing of this label to take back.
-    gravacao().CancelaLoteGerado(QStringLiteral("04-Falha na impressão"));
+    gravacao().CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
     EXPECT_EQ(pegada(), "1,0,0,0,0,1");
 }
 
@@ -281,7 +281,7 @@ TEST_F(GravacaoProducaoTest, CancellingAPlacedBoxFreesItsShelfPosition)
     ASSERT_TRUE(gravacao().GravaLoteEntrada());
     ASSERT_TRUE(gravacao().AlocaPrateleira());
     ASSERT_EQ(pegada(), "1,0,1,0,0,0");
-    gravacao().CancelaLoteGerado(QStringLiteral("02-Etiqueta não impressa"));
+    gravacao().CancelaLoteGerado(MotivoCancelamento::LayoutSemDados, QStringLiteral("Etiqueta não impressa"));
     EXPECT_EQ(pegada(), "0,1,0,0,0,0");
     EXPECT_EQ(db.scalar("select numero_caixa || '|' || motivo || '|' || usuario from"
                         " vorna_pcp.lote_entrada_nao_impresso"),
@@ -311,7 +311,7 @@ TEST_F(GravacaoProducaoTest, CancellationThatCannotRunTellsWhichBoxStayedRecorde
     ASSERT_TRUE(gravacao().GravaLoteEntrada());
     etiqueta.numeroCaixa = QStringLiteral("00001001001");
     db.exec("alter function vorna_pcp.pkg_lote_entrada_cancela_impressao(numeric, text) rename to fora");
-    EXPECT_THROW(gravacao().CancelaLoteGerado(QStringLiteral("04-Falha na impressão")), vorna::db::DatabaseError);
+    EXPECT_THROW(gravacao().CancelaLoteGerado(MotivoCancelamento::FalhaImpressao), vorna::db::DatabaseError);
     ASSERT_EQ(avisos.avisos.size(), 1);
     EXPECT_TRUE(avisos.avisos[0].mensagem.startsWith(
         QStringLiteral("Não foi possível cancelar a caixa 00001001001, que ficou gravada sem etiqueta!")));
