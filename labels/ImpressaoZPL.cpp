@@ -39,10 +39,12 @@ ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida)
 QString ImpressaoZPL::resolucaoDaEstacao()
 {
     Query q(kDataBase);
-    q.sql() << QStringLiteral(" select B.RESOLUCAO_IMPRESSORA_ZEBRA ")
-            << QStringLiteral("   from vorna_pcp.parametro_balanca b ")
-            << QStringLiteral("  where b.codigo_empresa = :codigo_empresa ")
-            << QStringLiteral("    and b.estacao = :estacao ");
+    q.setSql(QStringList{
+        QStringLiteral(" select B.RESOLUCAO_IMPRESSORA_ZEBRA "),
+        QStringLiteral("   from vorna_pcp.parametro_balanca b "),
+        QStringLiteral("  where b.codigo_empresa = :codigo_empresa "),
+        QStringLiteral("    and b.estacao = :estacao "),
+    });
     const QVariant empresa = vorna::shell::EmpresaAtual();
     auto& codigoEmpresa = q.paramByName(QStringLiteral("codigo_empresa"));
     if (empresa.isNull())
@@ -65,10 +67,12 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     m_envio.resolucao = codigo;
 
     Query layout(kDataBase);
-    layout.sql() << QStringLiteral("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi ")
-                 << QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L ")
-                 << QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP ")
-                 << QStringLiteral("   AND L.NOVO_LAYOUT = 1 ");
+    layout.setSql(QStringList{
+        QStringLiteral("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi "),
+        QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L "),
+        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP "),
+        QStringLiteral("   AND L.NOVO_LAYOUT = 1 "),
+    });
     layout.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setValue(vorna::db::keyValue(idLayout));
     layout.open();
     if (layout.isEmpty())

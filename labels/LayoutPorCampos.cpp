@@ -138,13 +138,15 @@ LayoutPorCampos::Texto LayoutPorCampos::Gera(const QString& databaseName, double
     dados.open();
 
     Query campos(databaseName);
-    campos.sql() << QStringLiteral("SELECT /*PRG #8214*/ r.ordem ordem_registro,")
-                 << QStringLiteral("       l.ID_LAYOUT_EXP_CAMPO, l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, l.TIPO, l.FORMATO,")
-                 << QStringLiteral("       l.TAMANHO, l.CONTEUDO, l.NOME, l.ELIMINA_ESPACO_VAZIO, r.FIXO")
-                 << QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP_CAMPO l")
-                 << QStringLiteral("  JOIN vorna_ven.layout_exp_registro r ON r.id_layout_exp_registro = l.id_layout_exp_registro")
-                 << QStringLiteral(" WHERE r.id_layout_exp = :id_layout_exp")
-                 << QStringLiteral("   ORDER BY r.ordem, l.ordem");
+    campos.setSql(QStringList{
+        QStringLiteral("SELECT /*PRG #8214*/ r.ordem ordem_registro,"),
+        QStringLiteral("       l.ID_LAYOUT_EXP_CAMPO, l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, l.TIPO, l.FORMATO,"),
+        QStringLiteral("       l.TAMANHO, l.CONTEUDO, l.NOME, l.ELIMINA_ESPACO_VAZIO, r.FIXO"),
+        QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP_CAMPO l"),
+        QStringLiteral("  JOIN vorna_ven.layout_exp_registro r ON r.id_layout_exp_registro = l.id_layout_exp_registro"),
+        QStringLiteral(" WHERE r.id_layout_exp = :id_layout_exp"),
+        QStringLiteral("   ORDER BY r.ordem, l.ordem"),
+    });
     campos.paramByName(QStringLiteral("id_layout_exp")).setValue(vorna::db::keyValue(idLayout));
     campos.open();
     QStringList expressoes;

@@ -260,11 +260,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
     const QString id = vorna::db::floatToText(idLayout);
 
     Query layout(dataBaseNameThread);
-    layout.sql() << QStringLiteral("SELECT /*PRG #8214*/ L.ID_LAYOUT_EXP,")
-                 << QStringLiteral("       L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO, L.ID_IDIOMA, L.SQL, L.ATIVO,")
-                 << QStringLiteral("       coalesce(L.NOVO_LAYOUT, 0) NOVO_LAYOUT")
-                 << QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L")
-                 << QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT");
+    layout.setSql(QStringList{
+        QStringLiteral("SELECT /*PRG #8214*/ L.ID_LAYOUT_EXP,"),
+        QStringLiteral("       L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO, L.ID_IDIOMA, L.SQL, L.ATIVO,"),
+        QStringLiteral("       coalesce(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"),
+        QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L"),
+        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT"),
+    });
     layout.paramByName(QStringLiteral("ID_LAYOUT")).setValue(vorna::db::keyValue(idLayout));
     try {
         layout.open();
