@@ -250,8 +250,7 @@ void GravacaoProducao::vinculaEtiquetasInternas()
 void GravacaoProducao::geraProducaoAutomatica()
 {
     const auto& e = m_etiqueta;
-    const auto id = vorna::db::valor(
-        m_db, QStringLiteral(" select nextval('vorna_pcp.sq_producao_automatica') id_producao_automatica"));
+    const QVariant id = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_producao_automatica"));
     // The pre-label reading, its pieces and the net weight in grams.
     const QString stringPlc = e.PreEtiquetasLeitura + QLatin1Char('%') +
                               vorna::sys::formatFloat(QStringLiteral("00"), e.PreEtiquetaQtdePecas) +

@@ -102,7 +102,7 @@ int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& po
             avisa(mensagemArquivo("Problemas ao acessar o arquivo de impressão ", arquivo), kFonteErroPorta);
         } else {
             for (;;) {
-                const QByteArray bloco = file.read(64 * 1024);
+                const QByteArray bloco = file.read(qint64{64} * 1024);
                 if (bloco.isEmpty() && file.error() != QFileDevice::NoError) {
                     avisa(mensagemArquivo("Problemas ao ler o arquivo de impressão ", arquivo), kFonteErroPorta);
                     break;

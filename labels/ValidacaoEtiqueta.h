@@ -2,6 +2,7 @@
 
 #include "labels/TEtiqueta.h"
 #include "labels/TRastreioOrigem.h"
+#include "platform/db/MainDatabase.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,7 +22,7 @@ public:
     // Look-ups of shared data run on mainDataBaseName, the checks' own
     // statements on the job's database.
     ValidacaoEtiqueta(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso,
-                      QString mainDataBaseName = QStringLiteral("Data_Base"));
+                      QString mainDataBaseName = QString::fromLatin1(vorna::db::kMainDatabase));
 
     // True when the label passed. Throws vorna::db::DatabaseError when the
     // traced raw material cannot be read: that stops the job.
@@ -30,7 +31,7 @@ public:
     // Fills the balance of the traced reception item; zeros and an empty
     // unit when it has no boxes yet or is ignored.
     static void BuscaRastreioOrigem(TRastreioOrigem& rastreio, const QVariant& idRastreioOrigem,
-                                    const QString& dataBaseName = QStringLiteral("Data_Base"));
+                                    const QString& dataBaseName = QString::fromLatin1(vorna::db::kMainDatabase));
 
 private:
     bool falha(const QString& mensagem, int tamanhoFonte);
