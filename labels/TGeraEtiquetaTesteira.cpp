@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -156,6 +157,7 @@ void TGeraEtiquetaTesteira::run()
         try {
             mostra(textoErro(e), fonte::kErro, true);
         } catch (...) {
+            qWarning("label job: the operator could not be told: %s", e.what());
         }
     } catch (...) {
         qWarning("label job: unknown failure");
@@ -571,30 +573,34 @@ void reabre(vorna::db::Dataset* dataset)
     dataset->close();
     dataset->open();
 }
+
+// A screen's dataset that cannot be read again keeps what it showed: the
+// label is out and its box recorded, so the job does not stop for it. The
+// failure is logged, and the screen's next reading shows the cause.
+bool reabreNaTela(const char* oQue, const std::function<void()>& passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("label job: the screen's %s could not be read again: %s", oQue, e.what());
+        return false;
+    }
+}
 } // namespace
 
 void TGeraEtiquetaTesteira::AtualizaRastreabilidade()
 {
     if (!etiqueta.Q_Rastreabilidade)
         return;
-    Synchronize([&] {
-        try {
-            reabre(etiqueta.Q_Rastreabilidade);
-        } catch (const std::exception&) {
-        }
-    });
+    Synchronize([&] { reabreNaTela("traceability", [&] { reabre(etiqueta.Q_Rastreabilidade); }); });
 }
 
 void TGeraEtiquetaTesteira::AtualizaResumo()
 {
     if (!etiqueta.Q_Resumo)
         return;
-    Synchronize([&] {
-        try {
-            reabre(etiqueta.Q_Resumo);
-        } catch (const std::exception&) {
-        }
-    });
+    Synchronize([&] { reabreNaTela("production summary", [&] { reabre(etiqueta.Q_Resumo); }); });
 }
 
 void TGeraEtiquetaTesteira::AtualizaPallet()
@@ -602,13 +608,7 @@ void TGeraEtiquetaTesteira::AtualizaPallet()
     if (!etiqueta.Q_BuscaPallet)
         return;
     bool falhou = false;
-    Synchronize([&] {
-        try {
-            reabre(etiqueta.Q_BuscaPallet);
-        } catch (const std::exception&) {
-            falhou = true;
-        }
-    });
+    Synchronize([&] { falhou = !reabreNaTela("pallet", [&] { reabre(etiqueta.Q_BuscaPallet); }); });
     if (falhou)
         mostra(QStringLiteral("Problemas com a impressão da Etiqueta Pallet!"), fonte::kAviso, true);
 }
@@ -619,7 +619,7 @@ void TGeraEtiquetaTesteira::AtualizaSaldoProducao()
     if (!saldo)
         return;
     Synchronize([saldo] {
-        try {
+        reabreNaTela("production balance", [saldo] {
             QString produto;
             if (saldo->isActive() && !saldo->isEmpty())
                 produto = saldo->fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
@@ -628,8 +628,7 @@ void TGeraEtiquetaTesteira::AtualizaSaldoProducao()
                 saldo->locate(QStringLiteral("CODIGO_PRODUTO"), produto);
             if (saldo->isEmpty())
                 saldo->close();
-        } catch (const std::exception&) {
-        }
+        });
     });
 }
 

@@ -129,6 +129,7 @@ Session::~Session()
     try {
         close();
     } catch (...) {
+        // A destructor must not throw; the connection is let go either way.
     }
 }
 
