@@ -4,6 +4,7 @@
 #include "labels/TextoAnsi.h"
 #include "platform/sys/Station.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,15 @@
 
 namespace vorna::labels {
 
+namespace {
+
+// The texts shown to the operator, translated when shown.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(vorna::labels::ArquivoEtiqueta)
+};
+
+} // namespace
+
 QString ArquivoEtiqueta::pasta()
 {
     // One folder per user, for that user alone: in a shared folder another
@@ -25,14 +35,12 @@ QString ArquivoEtiqueta::pasta()
     const QString folder = sys::temporaryFolder() + QStringLiteral("VORNA-%1/").arg(::geteuid());
     // Without the trailing '/', which would make the system follow a link.
     const QByteArray caminho = QFile::encodeName(folder.chopped(1));
-    const auto recusa = [&folder](const QString& motivo) {
-        return ErroEtiqueta(QStringLiteral("A pasta de etiquetas %1 não pode ser usada: %2").arg(folder, motivo));
-    };
     if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        throw recusa(QString::fromLocal8Bit(std::strerror(errno)));
+        throw ErroEtiqueta(Textos::tr("A pasta de etiquetas %1 não pode ser usada: %2")
+                               .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
     const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        throw recusa(QStringLiteral("não é uma pasta."));
+        throw ErroEtiqueta(Textos::tr("A pasta de etiquetas %1 não pode ser usada: não é uma pasta.").arg(folder));
     struct stat st {};
     const bool lida = ::fstat(fd, &st) == 0;
     const bool minha = lida && st.st_uid == ::geteuid();
@@ -40,9 +48,11 @@ QString ArquivoEtiqueta::pasta()
     const bool privada = minha && ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
     ::close(fd);
     if (!minha)
-        throw recusa(QStringLiteral("pertence a outro usuário."));
+        throw ErroEtiqueta(
+            Textos::tr("A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.").arg(folder));
     if (!privada)
-        throw recusa(QStringLiteral("não foi possível torná-la privada."));
+        throw ErroEtiqueta(
+            Textos::tr("A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.").arg(folder));
     return folder;
 }
 

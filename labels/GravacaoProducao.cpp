@@ -15,6 +15,8 @@
 #include "platform/sys/NumberConversion.h"
 #include "shell/core/U_VORNA.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace vorna::labels {
@@ -23,7 +25,16 @@ namespace {
 
 using vorna::db::Parametros;
 
-const QString kFalhaGravacao = QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r");
+// The texts shown to the operator, translated when shown.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(vorna::labels::GravacaoProducao)
+};
+
+// A box that could not be recorded, with the database's reason.
+QString falhaGravacao(const std::exception& e)
+{
+    return Textos::tr("Problemas ao gerar Etiqueta Testeira! \r%1").arg(QString::fromUtf8(e.what()));
+}
 
 QString textoDoErro(const std::exception& e)
 {
@@ -136,7 +147,7 @@ bool GravacaoProducao::GravaLoteEntrada()
             geraProducaoAutomatica();
         return true;
     } catch (const std::exception& e) {
-        falha(MotivoCancelamento::FalhaGravacao, kFalhaGravacao + textoDoErro(e));
+        falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
         return false;
     }
 }
@@ -297,7 +308,7 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
         return true;
     } catch (const std::exception& e) {
         m_etiqueta.listaLoteAbate.clear();
-        falha(MotivoCancelamento::FalhaLoteAbate, kFalhaGravacao + textoDoErro(e));
+        falha(MotivoCancelamento::FalhaLoteAbate, falhaGravacao(e));
         return false;
     }
 }
@@ -360,8 +371,8 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
         // The box may be left recorded without a label: the operator must
         // know its number to take it back.
         if (gravado.caixaGravada)
-            m_aviso.mostraMensagem(QStringLiteral("Não foi possível cancelar a caixa %1, que ficou gravada sem "
-                                                  "etiqueta!\rMotivo do cancelamento: %2\r%3")
+            m_aviso.mostraMensagem(Textos::tr("Não foi possível cancelar a caixa %1, que ficou gravada sem "
+                                              "etiqueta!\rMotivo do cancelamento: %2\r%3")
                                        .arg(e.numeroCaixa, motivo, textoDoErro(erro)),
                                    fonte::kErro, true);
         throw;

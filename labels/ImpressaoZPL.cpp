@@ -9,6 +9,7 @@
 #include "platform/db/ValueText.h"
 #include "shell/core/U_VORNA.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <functional>
@@ -23,9 +24,14 @@ namespace {
 
 const QString kDataBase = QString::fromLatin1(vorna::db::kMainDatabase);
 
+// The texts shown to the operator, translated when shown.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(vorna::labels::ImpressaoZPL)
+};
+
 QString campoVazio(const char* resolucao, const QString& id)
 {
-    return QStringLiteral("O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+    return Textos::tr("O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.")
         .arg(QLatin1String(resolucao), id);
 }
 
@@ -76,12 +82,12 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     layout.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setValue(vorna::db::keyValue(idLayout));
     layout.open();
     if (layout.isEmpty())
-        throw ErroEtiqueta(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
+        throw ErroEtiqueta(Textos::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
 
     const QString sqlLayout = layout.fieldByName(QStringLiteral("SQL")).asString();
     if (sqlLayout.trimmed().isEmpty())
         throw ErroEtiqueta(
-            QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+            Textos::tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
     const QString zpl203 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).asString();
     const QString zpl300 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
     const QString zpl600 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString();
@@ -106,7 +112,8 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
         const PParametrosEtiqueta entrada = parametros.GetParam(locale.toUpper(param.name()));
         if (!entrada)
             throw ErroEtiqueta(
-                QStringLiteral("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                Textos::tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de "
+                           "Impressão")
                     .arg(param.name(), id));
     }
     for (int i = 0; i < params.count(); ++i) {
@@ -115,9 +122,9 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
         try {
             CatalogoParametros::Vincula(param, entrada->valor, entrada->tipoDados);
         } catch (const std::invalid_argument&) {
-            throw ErroEtiqueta(QStringLiteral("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
-                                   .arg(param.name(), entrada->valor.toString())
-                                   .arg(entrada->tipoDados));
+            throw ErroEtiqueta(Textos::tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                                   .arg(param.name(), entrada->valor.toString(),
+                                        QString::number(entrada->tipoDados)));
         }
     }
 
@@ -207,8 +214,8 @@ public:
             return;
         }
         if (!m_emDados)
-            throw ErroEtiqueta(QStringLiteral("O valor da coluna %1 contém caracteres de comando da impressora"
-                                              " (^ ou ~) fora de um campo de dados do layout.")
+            throw ErroEtiqueta(Textos::tr("O valor da coluna %1 contém caracteres de comando da impressora"
+                                          " (^ ou ~) fora de um campo de dados do layout.")
                                    .arg(marca.coluna));
         if (!m_fh && !m_fhInserido) {
             m_texto.insert(m_comandoDados, QStringLiteral("^FH"));

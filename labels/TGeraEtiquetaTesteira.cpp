@@ -276,7 +276,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
         throw;
     }
     if (layout.isEmpty()) {
-        const QString mensagem = QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id);
+        const QString mensagem = tr("Verifique a existência do Layout Informado(%1)!").arg(id);
         CancelaLoteGerado(MotivoCancelamento::ErroLayout, mensagem);
         mostra(mensagem, fonte::kAviso, true);
         throw Parada();
@@ -329,8 +329,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
     QString mensagem;
     static const QStringList kResolucoes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     if (!kResolucoes.contains(envio.resolucao)) {
-        mensagem = QStringLiteral("Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2"
-                                  " nem 3. Layout (%2) !")
+        mensagem = tr("Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2"
+                      " nem 3. Layout (%2) !")
                        .arg(envio.resolucao, id);
     } else {
         mensagem = mensagemSemDados(id, envio.parametros);
@@ -342,11 +342,13 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
 
 QString TGeraEtiquetaTesteira::mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros)
 {
-    QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
+    // Each parameter on a line of its own, "name = value".
+    QString lista;
     for (const auto& [nome, valor] : parametros)
-        mensagem += nome + QStringLiteral(" = ") + valor + QLatin1Char('\r');
-    mensagem += QStringLiteral("Total parametros: %1").arg(parametros.size());
-    return mensagem;
+        lista += nome + QStringLiteral(" = ") + valor + QLatin1Char('\r');
+    //: %2 lists the data query's parameters, each "name = value" ending a line of its own.
+    return tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3")
+        .arg(id, lista, QString::number(parametros.size()));
 }
 
 namespace {
@@ -391,11 +393,11 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     try {
         arquivo = ArquivoEtiqueta::nomeLivre(etiqueta.numeroCaixa);
         if (arquivo.isEmpty())
-            throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: não há nome livre para o arquivo de impressão."));
+            throw ErroEtiqueta(tr("Etiqueta interrompida: não há nome livre para o arquivo de impressão."));
         if (!ativo) {
-            mostra(QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id),
+            mostra(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id),
                    fonte::kAviso, true);
-            throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: layout inativo."));
+            throw ErroEtiqueta(tr("Etiqueta interrompida: layout inativo."));
         }
         const QString sqlDados = etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
         const auto texto = LayoutPorCampos::Gera(
@@ -418,15 +420,15 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
             }
         } else {
             if (!ArquivoEtiqueta::grava(arquivo, texto.linhas))
-                throw ErroEtiqueta(QStringLiteral("Problemas ao gravar o arquivo de impressão \"%1\"!").arg(arquivo));
+                throw ErroEtiqueta(tr("Problemas ao gravar o arquivo de impressão \"%1\"!").arg(arquivo));
             arquivoGravado = true;
         }
     } catch (const Parada&) {
         // The cancellation could not run and the operator was told: the job ends.
         throw;
     } catch (const std::exception& e) {
-        const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r")
-                                 + idDescricao + QStringLiteral("!\r\r") + textoErro(e);
+        const QString mensagem =
+            tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1!\r\r%2").arg(idDescricao, textoErro(e));
         CancelaLoteGerado(MotivoCancelamento::ErroLayout, mensagem);
         mostra(mensagem, fonte::kErroLayout, true);
     }
@@ -495,7 +497,7 @@ void TGeraEtiquetaTesteira::IniciaStatus()
 {
     if (!m_tela || !etiqueta.BarraStatus)
         return;
-    const QString texto = QStringLiteral("Etiquetas : 1 de %1").arg(etiqueta.qtdEtiquetas);
+    const QString texto = tr("Etiquetas : 1 de %1").arg(etiqueta.qtdEtiquetas);
     Synchronize([&] {
         if (etiqueta.BarraStatus)
             m_tela->IniciaStatus(etiqueta.BarraStatus, texto);
@@ -527,7 +529,7 @@ void TGeraEtiquetaTesteira::AtualizaStatus()
     if (!m_tela || !etiqueta.BarraStatus)
         return;
     const QString texto =
-        QStringLiteral("Etiquetas Impressas: %1 de %2").arg(etiqueta.iteracaoEtiquetas).arg(etiqueta.qtdEtiquetas);
+        tr("Etiquetas Impressas: %1 de %2").arg(etiqueta.iteracaoEtiquetas).arg(etiqueta.qtdEtiquetas);
     Synchronize([&] {
         if (etiqueta.BarraStatus)
             m_tela->AtualizaStatus(etiqueta.BarraStatus, texto);
@@ -550,7 +552,8 @@ void TGeraEtiquetaTesteira::mostra(const QString& mensagem, int tamanhoFonte, bo
     if (etiqueta.gravacaoAtual.caixaCancelada) {
         const QString caixa = etiqueta.numeroCaixa.isEmpty() ? etiqueta.idLoteEntradaGerado.toString()
                                                              : etiqueta.numeroCaixa;
-        mensagemSincronizada += QStringLiteral("\rCaixa %1 cancelada.").arg(caixa);
+        //: %1 is the message shown to the operator, %2 the number of the cancelled box.
+        mensagemSincronizada = tr("%1\rCaixa %2 cancelada.").arg(mensagem, caixa);
     }
     tamanhoFonteMsg = tamanhoFonte;
     disparaSomErro = somErro;
@@ -610,7 +613,7 @@ void TGeraEtiquetaTesteira::AtualizaPallet()
         }
     });
     if (falhou)
-        mostra(QStringLiteral("Problemas com a impressão da Etiqueta Pallet!"), fonte::kAviso, true);
+        mostra(tr("Problemas com a impressão da Etiqueta Pallet!"), fonte::kAviso, true);
 }
 
 void TGeraEtiquetaTesteira::AtualizaSaldoProducao()

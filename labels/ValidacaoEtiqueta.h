@@ -32,6 +32,10 @@ public:
     static void BuscaRastreioOrigem(TRastreioOrigem& rastreio, const QVariant& idRastreioOrigem,
                                     const QString& dataBaseName = QStringLiteral("Data_Base"));
 
+    // The message of a box with fewer pieces than its minimum, in the
+    // active language.
+    static QString mensagemQuantidadeMinima(int minimo);
+
 private:
     bool falha(const QString& mensagem, int tamanhoFonte);
     bool validaPecasRastreaveis();
