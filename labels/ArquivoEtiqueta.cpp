@@ -4,7 +4,6 @@
 #include "labels/TextoAnsi.h"
 #include "platform/sys/Station.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +19,12 @@ namespace vorna::labels {
 
 namespace {
 
-// The texts shown to the operator, translated when shown.
-struct Textos {
-    Q_DECLARE_TR_FUNCTIONS(vorna::labels::ArquivoEtiqueta)
-};
+// A refused label folder, for the operator and for the box it cancels.
+template <typename... Valores>
+ErroEtiqueta recusa(const char* fonte, const Valores&... valores)
+{
+    return ErroEtiqueta(TextoOperador::de("vorna::labels::ArquivoEtiqueta", fonte, valores...));
+}
 
 } // namespace
 
@@ -36,11 +37,13 @@ QString ArquivoEtiqueta::pasta()
     // Without the trailing '/', which would make the system follow a link.
     const QByteArray caminho = QFile::encodeName(folder.chopped(1));
     if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        throw ErroEtiqueta(Textos::tr("A pasta de etiquetas %1 não pode ser usada: %2")
-                               .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta", "A pasta de etiquetas %1 não pode ser usada: %2"),
+                     folder, QString::fromLocal8Bit(std::strerror(errno)));
     const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        throw ErroEtiqueta(Textos::tr("A pasta de etiquetas %1 não pode ser usada: não é uma pasta.").arg(folder));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
+                                       "A pasta de etiquetas %1 não pode ser usada: não é uma pasta."),
+                     folder);
     struct stat st {};
     const bool lida = ::fstat(fd, &st) == 0;
     const bool minha = lida && st.st_uid == ::geteuid();
@@ -48,11 +51,13 @@ QString ArquivoEtiqueta::pasta()
     const bool privada = minha && ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
     ::close(fd);
     if (!minha)
-        throw ErroEtiqueta(
-            Textos::tr("A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.").arg(folder));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
+                                       "A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário."),
+                     folder);
     if (!privada)
-        throw ErroEtiqueta(
-            Textos::tr("A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.").arg(folder));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
+                                       "A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada."),
+                     folder);
     return folder;
 }
 

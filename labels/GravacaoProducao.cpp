@@ -31,9 +31,12 @@ struct Textos {
 };
 
 // A box that could not be recorded, with the database's reason.
-QString falhaGravacao(const std::exception& e)
+TextoOperador falhaGravacao(const std::exception& e)
 {
-    return Textos::tr("Problemas ao gerar Etiqueta Testeira! \r%1").arg(QString::fromUtf8(e.what()));
+    return TextoOperador::de("vorna::labels::GravacaoProducao",
+                             QT_TRANSLATE_NOOP("vorna::labels::GravacaoProducao",
+                                               "Problemas ao gerar Etiqueta Testeira! \r%1"),
+                             QString::fromUtf8(e.what()));
 }
 
 QString textoDoErro(const std::exception& e)
@@ -379,12 +382,12 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
     }
 }
 
-void GravacaoProducao::falha(MotivoCancelamento codigo, const QString& mensagem)
+void GravacaoProducao::falha(MotivoCancelamento codigo, const TextoOperador& texto)
 {
     // Taken back before the operator is told, so the box never waits on a
     // dialog; a cancellation that fails has told which box stayed.
-    CancelaLoteGerado(codigo, mensagem);
-    m_aviso.mostraMensagem(mensagem, fonte::kErro, true);
+    CancelaLoteGerado(codigo, texto.registro);
+    m_aviso.mostraMensagem(texto.mensagem, fonte::kErro, true);
 }
 
 void GravacaoProducao::AtualizaRegistroAbate()

@@ -698,7 +698,7 @@
 <context>
     <name>vorna::labels::ArquivoEtiqueta</name>
     <message>
-        <location filename="../labels/ArquivoEtiqueta.cpp" line="+39"/>
+        <location filename="../labels/ArquivoEtiqueta.cpp" line="+40"/>
         <source>A pasta de etiquetas %1 não pode ser usada: %2</source>
         <translation>The label folder %1 cannot be used: %2</translation>
     </message>
@@ -708,12 +708,12 @@
         <translation>The label folder %1 cannot be used: it is not a folder.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.</source>
         <translation>The label folder %1 cannot be used: it belongs to another user.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.</source>
         <translation>The label folder %1 cannot be used: it could not be made private.</translation>
     </message>
@@ -721,12 +721,12 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+36"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+37"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>Problems generating the Box Label! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+340"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>Box %1 could not be cancelled and stayed recorded without a label!<byte value="xd"/>Cancellation reason: %2<byte value="xd"/>%3</translation>
     </message>
@@ -734,12 +734,12 @@
 <context>
     <name>vorna::labels::ImpressaoZPL</name>
     <message>
-        <location filename="../labels/ImpressaoZPL.cpp" line="+34"/>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+35"/>
         <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
@@ -749,12 +749,12 @@
         <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parameter (%1) used in the SQL of Label Layout (%2) is not provided by the Printing Routine</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
         <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
     </message>
@@ -820,33 +820,33 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+279"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+294"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Label not printed: the resolution of the station&apos;s Zebra printer (%1) is not 1, 2 or 3. Layout (%2) !</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
         <extracomment>%2 lists the data query&apos;s parameters, each &quot;name = value&quot; ending a line of its own.</extracomment>
         <translation>Label not printed, weigh again.Layout (%1) ! Parameters: %2Total parameters: %3</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Etiqueta interrompida: não há nome livre para o arquivo de impressão.</source>
         <translation>Label stopped: there is no free name for the print file.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>The given Layout(%1) is inactive! Please check!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Etiqueta interrompida: layout inativo.</source>
         <translation>Label stopped: inactive layout.</translation>
     </message>
@@ -856,12 +856,12 @@
         <translation>Problems writing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error Printing Label. Check the Print Lay-Out !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Etiquetas : 1 de %1</source>
         <translation>Labels : 1 of %1</translation>
     </message>

@@ -698,7 +698,7 @@
 <context>
     <name>vorna::labels::ArquivoEtiqueta</name>
     <message>
-        <location filename="../labels/ArquivoEtiqueta.cpp" line="+39"/>
+        <location filename="../labels/ArquivoEtiqueta.cpp" line="+40"/>
         <source>A pasta de etiquetas %1 não pode ser usada: %2</source>
         <translation>La carpeta de etiquetas %1 no se puede usar: %2</translation>
     </message>
@@ -708,12 +708,12 @@
         <translation>La carpeta de etiquetas %1 no se puede usar: no es una carpeta.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.</source>
         <translation>La carpeta de etiquetas %1 no se puede usar: pertenece a otro usuario.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.</source>
         <translation>La carpeta de etiquetas %1 no se puede usar: no fue posible hacerla privada.</translation>
     </message>
@@ -721,12 +721,12 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+36"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+37"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>¡Problemas al generar la Etiqueta de Caja! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+340"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>¡No fue posible cancelar la caja %1, que quedó grabada sin etiqueta!<byte value="xd"/>Motivo de la cancelación: %2<byte value="xd"/>%3</translation>
     </message>
@@ -734,12 +734,12 @@
 <context>
     <name>vorna::labels::ImpressaoZPL</name>
     <message>
-        <location filename="../labels/ImpressaoZPL.cpp" line="+34"/>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+35"/>
         <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>El campo Código ZPL %1 dpi del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Layout de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
     </message>
@@ -749,12 +749,12 @@
         <translation>El campo Comando SQL del Layout de Etiqueta (%1) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
         <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
     </message>
@@ -820,33 +820,33 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+279"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+294"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Etiqueta no impresa: la resolución de la impresora Zebra de la estación (%1) no es 1, 2 ni 3. Layout (%2) !</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
         <extracomment>%2 lists the data query&apos;s parameters, each &quot;name = value&quot; ending a line of its own.</extracomment>
         <translation>Etiqueta no impresa, realice el pesaje nuevamente.Layout (%1) ! Parámetros: %2Total parámetros: %3</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Etiqueta interrompida: não há nome livre para o arquivo de impressão.</source>
         <translation>Etiqueta interrumpida: no hay un nombre libre para el archivo de impresión.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>¡El Layout Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Etiqueta interrompida: layout inativo.</source>
         <translation>Etiqueta interrumpida: layout inactivo.</translation>
     </message>
@@ -856,12 +856,12 @@
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error al Imprimir Etiqueta. ¡Verifique el Lay-Out de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Etiquetas : 1 de %1</source>
         <translation>Etiquetas : 1 de %1</translation>
     </message>
