@@ -17,6 +17,17 @@
 
 namespace vorna::labels {
 
+namespace {
+
+// A refused label folder, for the operator and for the box it cancels.
+template <typename... Valores>
+ErroEtiqueta recusa(const char* fonte, const Valores&... valores)
+{
+    return ErroEtiqueta(TextoOperador::de("vorna::labels::ArquivoEtiqueta", fonte, valores...));
+}
+
+} // namespace
+
 QString ArquivoEtiqueta::pasta()
 {
     // One folder per user, for that user alone: in a shared folder another
@@ -25,14 +36,14 @@ QString ArquivoEtiqueta::pasta()
     const QString folder = sys::temporaryFolder() + QStringLiteral("VORNA-%1/").arg(::geteuid());
     // Without the trailing '/', which would make the system follow a link.
     const QByteArray caminho = QFile::encodeName(folder.chopped(1));
-    const auto recusa = [&folder](const QString& motivo) {
-        return ErroEtiqueta(QStringLiteral("A pasta de etiquetas %1 não pode ser usada: %2").arg(folder, motivo));
-    };
     if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        throw recusa(QString::fromLocal8Bit(std::strerror(errno)));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta", "A pasta de etiquetas %1 não pode ser usada: %2"),
+                     folder, QString::fromLocal8Bit(std::strerror(errno)));
     const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        throw recusa(QStringLiteral("não é uma pasta."));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
+                                       "A pasta de etiquetas %1 não pode ser usada: não é uma pasta."),
+                     folder);
     struct stat st {};
     const bool lida = ::fstat(fd, &st) == 0;
     const bool minha = lida && st.st_uid == ::geteuid();
@@ -40,9 +51,13 @@ QString ArquivoEtiqueta::pasta()
     const bool privada = minha && ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
     ::close(fd);
     if (!minha)
-        throw recusa(QStringLiteral("pertence a outro usuário."));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
+                                       "A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário."),
+                     folder);
     if (!privada)
-        throw recusa(QStringLiteral("não foi possível torná-la privada."));
+        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
+                                       "A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada."),
+                     folder);
     return folder;
 }
 

@@ -15,6 +15,8 @@
 #include "platform/sys/NumberConversion.h"
 #include "shell/core/U_VORNA.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace vorna::labels {
@@ -23,7 +25,19 @@ namespace {
 
 using vorna::db::Parametros;
 
-const QString kFalhaGravacao = QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r");
+// The texts shown to the operator, translated when shown.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(vorna::labels::GravacaoProducao)
+};
+
+// A box that could not be recorded, with the database's reason.
+TextoOperador falhaGravacao(const std::exception& e)
+{
+    return TextoOperador::de("vorna::labels::GravacaoProducao",
+                             QT_TRANSLATE_NOOP("vorna::labels::GravacaoProducao",
+                                               "Problemas ao gerar Etiqueta Testeira! \r%1"),
+                             QString::fromUtf8(e.what()));
+}
 
 QString textoDoErro(const std::exception& e)
 {
@@ -136,7 +150,7 @@ bool GravacaoProducao::GravaLoteEntrada()
             geraProducaoAutomatica();
         return true;
     } catch (const std::exception& e) {
-        falha(MotivoCancelamento::FalhaGravacao, kFalhaGravacao + textoDoErro(e));
+        falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
         return false;
     }
 }
@@ -296,7 +310,7 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
         return true;
     } catch (const std::exception& e) {
         m_etiqueta.listaLoteAbate.clear();
-        falha(MotivoCancelamento::FalhaLoteAbate, kFalhaGravacao + textoDoErro(e));
+        falha(MotivoCancelamento::FalhaLoteAbate, falhaGravacao(e));
         return false;
     }
 }
@@ -359,20 +373,20 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
         // The box may be left recorded without a label: the operator must
         // know its number to take it back.
         if (gravado.caixaGravada)
-            m_aviso.mostraMensagem(QStringLiteral("Não foi possível cancelar a caixa %1, que ficou gravada sem "
-                                                  "etiqueta!\rMotivo do cancelamento: %2\r%3")
+            m_aviso.mostraMensagem(Textos::tr("Não foi possível cancelar a caixa %1, que ficou gravada sem "
+                                              "etiqueta!\rMotivo do cancelamento: %2\r%3")
                                        .arg(e.numeroCaixa, motivo, textoDoErro(erro)),
                                    fonte::kErro, true);
         throw;
     }
 }
 
-void GravacaoProducao::falha(MotivoCancelamento codigo, const QString& mensagem)
+void GravacaoProducao::falha(MotivoCancelamento codigo, const TextoOperador& texto)
 {
     // Taken back before the operator is told, so the box never waits on a
     // dialog; a cancellation that fails has told which box stayed.
-    CancelaLoteGerado(codigo, mensagem);
-    m_aviso.mostraMensagem(mensagem, fonte::kErro, true);
+    CancelaLoteGerado(codigo, texto.registro);
+    m_aviso.mostraMensagem(texto.mensagem, fonte::kErro, true);
 }
 
 void GravacaoProducao::AtualizaRegistroAbate()

@@ -2,6 +2,7 @@
 
 #include "labels/TEtiqueta.h"
 #include "labels/MotivoCancelamento.h"
+#include "labels/TextoOperador.h"
 
 #include <QString>
 
@@ -68,7 +69,8 @@ private:
     void insereLoteEntrada();
     void vinculaEtiquetasInternas();
     void geraProducaoAutomatica();
-    void falha(MotivoCancelamento codigo, const QString& mensagem);
+    // Cancels the box with the Portuguese text and shows the translated one.
+    void falha(MotivoCancelamento codigo, const TextoOperador& texto);
 
     TEtiqueta& m_etiqueta;
     QString m_db;

@@ -23,10 +23,18 @@ namespace {
 
 const QString kDataBase = QString::fromLatin1(vorna::db::kMainDatabase);
 
-QString campoVazio(const char* resolucao, const QString& id)
+// A layout error for the operator and for the box it cancels.
+template <typename... Valores>
+ErroEtiqueta erro(const char* fonte, const Valores&... valores)
 {
-    return QStringLiteral("O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.")
-        .arg(QLatin1String(resolucao), id);
+    return ErroEtiqueta(TextoOperador::de("vorna::labels::ImpressaoZPL", fonte, valores...));
+}
+
+ErroEtiqueta campoVazio(const char* resolucao, const QString& id)
+{
+    return erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
+                                  "O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique."),
+                QString::fromLatin1(resolucao), id);
 }
 
 } // namespace
@@ -76,21 +84,23 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     layout.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setValue(vorna::db::keyValue(idLayout));
     layout.open();
     if (layout.isEmpty())
-        throw ErroEtiqueta(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
+        throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL", "Layout Etiqueta (%1) não localizado. Por favor verifique."),
+                   id);
 
     const QString sqlLayout = layout.fieldByName(QStringLiteral("SQL")).asString();
     if (sqlLayout.trimmed().isEmpty())
-        throw ErroEtiqueta(
-            QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+        throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
+                                     "O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique."),
+                   id);
     const QString zpl203 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).asString();
     const QString zpl300 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
     const QString zpl600 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString();
     if (codigo == QLatin1String("1") && zpl203.trimmed().isEmpty())
-        throw ErroEtiqueta(campoVazio("203", id));
+        throw campoVazio("203", id);
     if (codigo == QLatin1String("2") && zpl300.trimmed().isEmpty())
-        throw ErroEtiqueta(campoVazio("300", id));
+        throw campoVazio("300", id);
     if (codigo == QLatin1String("3") && zpl600.trimmed().isEmpty())
-        throw ErroEtiqueta(campoVazio("600", id));
+        throw campoVazio("600", id);
 
     const QString modelo = codigo == QLatin1String("1")   ? zpl203
                            : codigo == QLatin1String("2") ? zpl300
@@ -105,9 +115,10 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
         auto& param = params.at(i);
         const PParametrosEtiqueta entrada = parametros.GetParam(locale.toUpper(param.name()));
         if (!entrada)
-            throw ErroEtiqueta(
-                QStringLiteral("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
-                    .arg(param.name(), id));
+            throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
+                                         "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na "
+                                         "Rotina de Impressão"),
+                       param.name(), id);
     }
     for (int i = 0; i < params.count(); ++i) {
         auto& param = params.at(i);
@@ -115,9 +126,9 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
         try {
             CatalogoParametros::Vincula(param, entrada->valor, entrada->tipoDados);
         } catch (const std::invalid_argument&) {
-            throw ErroEtiqueta(QStringLiteral("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
-                                   .arg(param.name(), entrada->valor.toString())
-                                   .arg(entrada->tipoDados));
+            throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
+                                         "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3"),
+                       param.name(), entrada->valor.toString(), QString::number(entrada->tipoDados));
         }
     }
 
@@ -207,9 +218,10 @@ public:
             return;
         }
         if (!m_emDados)
-            throw ErroEtiqueta(QStringLiteral("O valor da coluna %1 contém caracteres de comando da impressora"
-                                              " (^ ou ~) fora de um campo de dados do layout.")
-                                   .arg(marca.coluna));
+            throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
+                                         "O valor da coluna %1 contém caracteres de comando da impressora"
+                                         " (^ ou ~) fora de um campo de dados do layout."),
+                       marca.coluna);
         if (!m_fh && !m_fhInserido) {
             m_texto.insert(m_comandoDados, QStringLiteral("^FH"));
             m_inicioDados += 3;

@@ -7,6 +7,7 @@
 #include "labels/TextoAnsi.h"
 #include "platform/print/RawPrintJob.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
@@ -22,27 +23,14 @@ bool eh(const QString& porta, const char* nome)
     return porta.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
 }
 
+// The texts shown to the operator, translated when shown.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(vorna::labels::SaidaImpressora)
+};
+
 QString mensagemConexao(const QString& porta)
 {
-    return QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !");
-}
-
-QString mensagemAbertura(const QString& porta)
-{
-    return QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !");
-}
-
-const QString kMensagemEnvio = QStringLiteral("Problemas ao enviar dados para a impressora !");
-const QString kMensagemFechamento = QStringLiteral("Problemas ao fechar a conexão com a impressora !");
-
-QString mensagemArquivo(const char* inicio, const QString& arquivo)
-{
-    return QString::fromUtf8(inicio) + QLatin1Char('"') + arquivo + QLatin1Char('"') + QLatin1Char('!');
-}
-
-QString mensagemFila(const char* inicio, int codigo)
-{
-    return QString::fromUtf8(inicio) + QStringLiteral("\r\rCódigo Técnico do Erro => ") + QString::number(codigo);
+    return Textos::tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
 }
 
 } // namespace
@@ -99,12 +87,12 @@ int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& po
     {
         QFile file(arquivo);
         if (!file.open(QIODevice::ReadOnly)) {
-            avisa(mensagemArquivo("Problemas ao acessar o arquivo de impressão ", arquivo), kFonteErroPorta);
+            avisa(Textos::tr("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo), kFonteErroPorta);
         } else {
             for (;;) {
                 const QByteArray bloco = file.read(qint64{64} * 1024);
                 if (bloco.isEmpty() && file.error() != QFileDevice::NoError) {
-                    avisa(mensagemArquivo("Problemas ao ler o arquivo de impressão ", arquivo), kFonteErroPorta);
+                    avisa(Textos::tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo), kFonteErroPorta);
                     break;
                 }
                 if (bloco.isEmpty())
@@ -125,12 +113,12 @@ int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& po
                 saida = PortaImpressora::cria(porta);
             if (!saida->abre()) {
                 qWarning("printer port %s: %s", qUtf8Printable(porta), qUtf8Printable(saida->errorString()));
-                avisa(mensagemAbertura(porta), kFonteErroPorta);
+                avisa(Textos::tr("Problemas ao abrir a porta %1 da impressora !").arg(porta), kFonteErroPorta);
             } else {
                 if (!saida->escreve(dados + kFimDeLinha))
-                    avisa(kMensagemEnvio, kFonteErroPorta);
+                    avisa(Textos::tr("Problemas ao enviar dados para a impressora !"), kFonteErroPorta);
                 if (!saida->fecha())
-                    avisa(kMensagemFechamento, kFonteErroPorta);
+                    avisa(Textos::tr("Problemas ao fechar a conexão com a impressora !"), kFonteErroPorta);
             }
         } catch (...) {
             avisa(mensagemConexao(porta), kFonteErroPorta);
@@ -142,22 +130,25 @@ int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& po
 int SaidaImpressora::EnviaArquivoSpool(const QString& arquivo, const QString& impressora)
 {
     print::RawPrintJob job;
-    const char* falha = nullptr;
+    QString falha; // with the print system's error code as %1
     if (!job.open(impressora.trimmed())) {
-        avisa(QStringLiteral("Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou "
-                             "use impressão diretamente para porta da Impressora selecionando por exemplo a porta "
-                             "\"LPT1\"!"),
+        avisa(Textos::tr("Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou "
+                         "use impressão diretamente para porta da Impressora selecionando por exemplo a porta "
+                         "\"LPT1\"!"),
               kFonteErroFila);
         return job.lastError();
     }
     if (!job.createJob(QFileInfo(arquivo).fileName()))
-        falha = "Problemas ao adicionar a impressão na fila de Impressão!";
+        falha = Textos::tr("Problemas ao adicionar a impressão na fila de Impressão!"
+                           "\r\rCódigo Técnico do Erro => %1");
     else if (!job.sendFile(arquivo))
-        falha = "Problemas ao transferir dados da impressão para fila de Impressão!";
+        falha = Textos::tr("Problemas ao transferir dados da impressão para fila de Impressão!"
+                           "\r\rCódigo Técnico do Erro => %1");
     else if (!job.release())
-        falha = "Problemas ao escalonar impressão na fila de Impressão!";
-    if (falha) {
-        avisa(mensagemFila(falha, job.lastError()), kFonteErroFila);
+        falha = Textos::tr("Problemas ao escalonar impressão na fila de Impressão!"
+                           "\r\rCódigo Técnico do Erro => %1");
+    if (!falha.isEmpty()) {
+        avisa(falha.arg(job.lastError()), kFonteErroFila);
         return job.lastError();
     }
     return 0;

@@ -49,6 +49,20 @@ QString textoErro(const std::exception& e)
     return QString::fromStdString(e.what());
 }
 
+// The error in Portuguese, as kept with the box it cancels.
+QString registroErro(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const ErroOperador*>(&e))
+        return erro->registro();
+    return QString::fromStdString(e.what());
+}
+
+template <typename... Valores>
+TextoOperador textoDe(const char* fonte, const Valores&... valores)
+{
+    return TextoOperador::de("vorna::labels::TGeraEtiquetaTesteira", fonte, valores...);
+}
+
 // The jobs started in this process, so that the module's exit can stop them.
 struct TarefasVivas {
     std::mutex mutex;
@@ -274,13 +288,15 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
         layout.open();
     } catch (const std::exception& e) {
         // The job ends (run() tells the operator); the box goes first.
-        CancelaLoteGerado(MotivoCancelamento::ErroLayout, textoErro(e));
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
         throw;
     }
     if (layout.isEmpty()) {
-        const QString mensagem = QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id);
-        CancelaLoteGerado(MotivoCancelamento::ErroLayout, mensagem);
-        mostra(mensagem, fonte::kAviso, true);
+        const auto aviso = textoDe(
+            QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira", "Verifique a existência do Layout Informado(%1)!"),
+            id);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, aviso.registro);
+        mostra(aviso.mensagem, fonte::kAviso, true);
         throw Parada();
     }
 
@@ -320,7 +336,7 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
         mostra(e.mensagem(), fonte::kAviso, true);
         return false;
     } catch (const std::exception& e) {
-        CancelaLoteGerado(MotivoCancelamento::ErroLayout, textoErro(e));
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
         mostra(textoErro(e), fonte::kAviso, true);
         return false;
     }
@@ -328,27 +344,30 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
         return true;
 
     // Nothing reached the printer: no row, or no template for the resolution.
-    QString mensagem;
     static const QStringList kResolucoes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    if (!kResolucoes.contains(envio.resolucao)) {
-        mensagem = QStringLiteral("Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2"
-                                  " nem 3. Layout (%2) !")
-                       .arg(envio.resolucao, id);
-    } else {
-        mensagem = mensagemSemDados(id, envio.parametros);
-    }
-    CancelaLoteGerado(MotivoCancelamento::LayoutSemDados, mensagem);
-    mostra(mensagem, fonte::kAviso, true);
+    const TextoOperador aviso =
+        kResolucoes.contains(envio.resolucao)
+            ? mensagemSemDados(id, envio.parametros)
+            : textoDe(QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                        "Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não "
+                                        "é 1, 2 nem 3. Layout (%2) !"),
+                      envio.resolucao, id);
+    CancelaLoteGerado(MotivoCancelamento::LayoutSemDados, aviso.registro);
+    mostra(aviso.mensagem, fonte::kAviso, true);
     return false;
 }
 
-QString TGeraEtiquetaTesteira::mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros)
+TextoOperador TGeraEtiquetaTesteira::mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros)
 {
-    QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
+    // Each parameter on a line of its own, "name = value".
+    QString lista;
     for (const auto& [nome, valor] : parametros)
-        mensagem += nome + QStringLiteral(" = ") + valor + QLatin1Char('\r');
-    mensagem += QStringLiteral("Total parametros: %1").arg(parametros.size());
-    return mensagem;
+        lista += nome + QStringLiteral(" = ") + valor + QLatin1Char('\r');
+    //: %2 lists the data query's parameters, each "name = value" ending a line of its own.
+    return textoDe(QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                     "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: "
+                                     "%2Total parametros: %3"),
+                   id, lista, QString::number(parametros.size()));
 }
 
 namespace {
@@ -393,11 +412,14 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     try {
         arquivo = ArquivoEtiqueta::nomeLivre(etiqueta.numeroCaixa);
         if (arquivo.isEmpty())
-            throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: não há nome livre para o arquivo de impressão."));
+            throw ErroEtiqueta(textoDe(QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                                         "Etiqueta interrompida: não há nome livre para o arquivo "
+                                                         "de impressão.")));
         if (!ativo) {
-            mostra(QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id),
+            mostra(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id),
                    fonte::kAviso, true);
-            throw ErroEtiqueta(QStringLiteral("Etiqueta interrompida: layout inativo."));
+            throw ErroEtiqueta(textoDe(
+                QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira", "Etiqueta interrompida: layout inativo.")));
         }
         const QString sqlDados = etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
         const auto texto = LayoutPorCampos::Gera(
@@ -405,9 +427,9 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
             [this](vorna::db::ParamList& params) { CatalogoParametros::Preenche(params, etiqueta); });
         Impressaodll = texto.unicode;
         if (texto.semLinhas) {
-            const QString mensagem = mensagemSemDados(id, texto.parametros);
-            CancelaLoteGerado(MotivoCancelamento::LayoutSemDados, mensagem);
-            mostra(mensagem, fonte::kAviso, true);
+            const auto aviso = mensagemSemDados(id, texto.parametros);
+            CancelaLoteGerado(MotivoCancelamento::LayoutSemDados, aviso.registro);
+            mostra(aviso.mensagem, fonte::kAviso, true);
         } else if (Impressaodll) {
             try {
                 SaidaImpressora saida(*this);
@@ -420,17 +442,20 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
             }
         } else {
             if (!ArquivoEtiqueta::grava(arquivo, texto.linhas))
-                throw ErroEtiqueta(QStringLiteral("Problemas ao gravar o arquivo de impressão \"%1\"!").arg(arquivo));
+                throw ErroEtiqueta(textoDe(QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                                             "Problemas ao gravar o arquivo de impressão \"%1\"!"),
+                                           arquivo));
             arquivoGravado = true;
         }
     } catch (const Parada&) {
         // The cancellation could not run and the operator was told: the job ends.
         throw;
     } catch (const std::exception& e) {
-        const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r")
-                                 + idDescricao + QStringLiteral("!\r\r") + textoErro(e);
-        CancelaLoteGerado(MotivoCancelamento::ErroLayout, mensagem);
-        mostra(mensagem, fonte::kErroLayout, true);
+        const char* erroLayout = QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                                   "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1!"
+                                                   "\r\r%2");
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, textoDe(erroLayout, idDescricao, registroErro(e)).registro);
+        mostra(textoDe(erroLayout, idDescricao, textoErro(e)).mensagem, fonte::kErroLayout, true);
     }
 
     if (static_cast<qint64>(idLayout) != 0)
@@ -497,7 +522,7 @@ void TGeraEtiquetaTesteira::IniciaStatus()
 {
     if (!m_tela || !etiqueta.BarraStatus)
         return;
-    const QString texto = QStringLiteral("Etiquetas : 1 de %1").arg(etiqueta.qtdEtiquetas);
+    const QString texto = tr("Etiquetas : 1 de %1").arg(etiqueta.qtdEtiquetas);
     Synchronize([&] {
         if (etiqueta.BarraStatus)
             m_tela->IniciaStatus(etiqueta.BarraStatus, texto);
@@ -529,7 +554,7 @@ void TGeraEtiquetaTesteira::AtualizaStatus()
     if (!m_tela || !etiqueta.BarraStatus)
         return;
     const QString texto =
-        QStringLiteral("Etiquetas Impressas: %1 de %2").arg(etiqueta.iteracaoEtiquetas).arg(etiqueta.qtdEtiquetas);
+        tr("Etiquetas Impressas: %1 de %2").arg(etiqueta.iteracaoEtiquetas).arg(etiqueta.qtdEtiquetas);
     Synchronize([&] {
         if (etiqueta.BarraStatus)
             m_tela->AtualizaStatus(etiqueta.BarraStatus, texto);
@@ -552,7 +577,8 @@ void TGeraEtiquetaTesteira::mostra(const QString& mensagem, int tamanhoFonte, bo
     if (etiqueta.gravacaoAtual.caixaCancelada) {
         const QString caixa = etiqueta.numeroCaixa.isEmpty() ? etiqueta.idLoteEntradaGerado.toString()
                                                              : etiqueta.numeroCaixa;
-        mensagemSincronizada += QStringLiteral("\rCaixa %1 cancelada.").arg(caixa);
+        //: %1 is the message shown to the operator, %2 the number of the cancelled box.
+        mensagemSincronizada = tr("%1\rCaixa %2 cancelada.").arg(mensagem, caixa);
     }
     tamanhoFonteMsg = tamanhoFonte;
     disparaSomErro = somErro;
@@ -610,7 +636,7 @@ void TGeraEtiquetaTesteira::AtualizaPallet()
     bool falhou = false;
     Synchronize([&] { falhou = !reabreNaTela("pallet", [&] { reabre(etiqueta.Q_BuscaPallet); }); });
     if (falhou)
-        mostra(QStringLiteral("Problemas com a impressão da Etiqueta Pallet!"), fonte::kAviso, true);
+        mostra(tr("Problemas com a impressão da Etiqueta Pallet!"), fonte::kAviso, true);
 }
 
 void TGeraEtiquetaTesteira::AtualizaSaldoProducao()

@@ -6,6 +6,7 @@
 #include "labels/TEtiqueta.h"
 #include "labels/TLoteAbate.h"
 #include "labels/MotivoCancelamento.h"
+#include "labels/TextoOperador.h"
 
 #include <QList>
 #include <QPair>
@@ -72,7 +73,7 @@ private:
     bool ImprimeLayout(bool secundaria);
     bool imprimeModelo(double idLayout, const QString& sqlLayout);
     bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
-    static QString mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros);
+    static TextoOperador mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros);
 
     // Screen steps: each a blocking call on the user-interface thread.
     void Synchronize(const std::function<void()>& passo);

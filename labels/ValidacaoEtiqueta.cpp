@@ -15,9 +15,16 @@
 #include "platform/sys/DateTimeFormat.h"
 #include "platform/sys/NumberConversion.h"
 
+#include <QCoreApplication>
+
 namespace vorna::labels {
 
 namespace {
+
+// The texts shown to the operator, translated when shown.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(vorna::labels::ValidacaoEtiqueta)
+};
 
 // A value as the default conversion writes it: numbers without trailing zeros.
 QString comoTexto(const QVariant& valor)
@@ -50,6 +57,11 @@ ValidacaoEtiqueta::ValidacaoEtiqueta(TEtiqueta& etiqueta, QString dataBaseName, 
 {
 }
 
+QString ValidacaoEtiqueta::mensagemQuantidadeMinima(int minimo)
+{
+    return Textos::tr("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: %1 )").arg(minimo);
+}
+
 bool ValidacaoEtiqueta::falha(const QString& mensagem, int tamanhoFonte)
 {
     m_valida = false;
@@ -70,9 +82,9 @@ bool ValidacaoEtiqueta::ValidaEtiqueta()
         // Carcass-side lines number boxes with the factory code; their
         // labels carry no order, lot or weight of their own.
         if (m_valida && e.imprimeCodigoFabricaCodBar && e.codigoFabricaCodBar.isEmpty())
-            falha(QStringLiteral("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! "
-                                 "Linha código => ") +
-                      vorna::sys::floatToStr(e.idLinhaProducao),
+            falha(Textos::tr("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! "
+                             "Linha código => %1")
+                      .arg(vorna::sys::floatToStr(e.idLinhaProducao)),
                   fonte::kAviso);
     } else if (e.operacaoProcessoTela != QLatin1String("RE") && e.operacaoProcessoTela != QLatin1String("RP")) {
         if (m_valida)
@@ -99,11 +111,10 @@ bool ValidacaoEtiqueta::validaPecasRastreaveis()
               e.idItemTabelaPcp.isNull() ? QVariant() : QVariant(e.idItemTabelaPcp.toDouble())}});
         const double quantidade = restante.isNull() ? 0 : restante.toDouble();
         if (e.qtdPC > quantidade)
-            return falha(QStringLiteral("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (") +
-                             QString::number(e.qtdPC) +
-                             QStringLiteral(") ultrapassou a quantidade restante possível(") +
-                             vorna::sys::floatToStr(quantidade) +
-                             QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
+            return falha(Textos::tr("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (%1) "
+                                    "ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que "
+                                    "Entrou na Produção!")
+                             .arg(QString::number(e.qtdPC), vorna::sys::floatToStr(quantidade)),
                          fonte::kRastreabilidade);
     } catch (const vorna::db::DatabaseError& erro) {
         // The label is refused: the operator must see why.
@@ -128,24 +139,23 @@ bool ValidacaoEtiqueta::validaCadastro()
     const auto lote = buscaValor(QStringLiteral("VORNA_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
                                  QStringLiteral("Numero_Lote"), e.numeroLote);
     if (ordem.isNull())
-        return falha(QStringLiteral("Ordem de Produção não informada!\rÉ necessário Informar!"), fonte::kOrdemNaoInformada);
+        return falha(Textos::tr("Ordem de Produção não informada!\rÉ necessário Informar!"), fonte::kOrdemNaoInformada);
     if (lote.isNull())
-        return falha(QStringLiteral("Informe o Lote!"), fonte::kFaltaInformar);
+        return falha(Textos::tr("Informe o Lote!"), fonte::kFaltaInformar);
     if (e.codigoProduto.trimmed().isEmpty())
-        return falha(QStringLiteral("Informe o Produto!"), fonte::kFaltaInformar);
+        return falha(Textos::tr("Informe o Produto!"), fonte::kFaltaInformar);
     if (e.qtdPC == 0)
-        return falha(QStringLiteral("Informe a Quantidade de Peças!"), fonte::kFaltaInformar);
+        return falha(Textos::tr("Informe a Quantidade de Peças!"), fonte::kFaltaInformar);
     if (e.validaTara && e.tara < 0)
-        return falha(QStringLiteral("Tara inválida, não pode ser negativa!"), fonte::kPesoOuTara);
+        return falha(Textos::tr("Tara inválida, não pode ser negativa!"), fonte::kPesoOuTara);
     if (e.validaPeso && e.pesoLiquido == 0)
-        return falha(QStringLiteral("Peso inválido!\rPeso 0(zerado)!"), fonte::kPesoOuTara);
+        return falha(Textos::tr("Peso inválido!\rPeso 0(zerado)!"), fonte::kPesoOuTara);
     if (e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
-        return falha(QStringLiteral("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: ") +
-                         QString::number(e.qtdPcMinima) + QStringLiteral(" )"),
+        return falha(mensagemQuantidadeMinima(e.qtdPcMinima),
                      fonte::kAviso);
     if (e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
-        return falha(QStringLiteral("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: ") +
-                         QString::number(e.qtdPcMaxima) + QStringLiteral(" )"),
+        return falha(Textos::tr("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )")
+                         .arg(e.qtdPcMaxima),
                      fonte::kAviso);
     if (!validaSituacaoItem())
         return false;
@@ -161,12 +171,12 @@ bool ValidacaoEtiqueta::validaCadastro()
                  {QStringLiteral("idioma"), vorna::db::keyValue(e.idIdioma)}});
         });
         if (descricao.isNull())
-            return falha(QStringLiteral("Idioma não cadastrado para o produto selecionado!"), fonte::kAviso);
+            return falha(Textos::tr("Idioma não cadastrado para o produto selecionado!"), fonte::kAviso);
     }
     if (e.validaPesoMinimoMaximo && (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo))
-        return falha(QStringLiteral("Peso inválido!\rDeve estar entre ") +
-                         vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMinimo) + QStringLiteral(" e ") +
-                         vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMaximo),
+        return falha(Textos::tr("Peso inválido!\rDeve estar entre %1 e %2")
+                         .arg(vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMinimo),
+                              vorna::sys::formatFloat(QStringLiteral("0.000 Kg"), e.pesoMaximo)),
                      fonte::kPesoForaDosLimites);
     return true;
 }
@@ -191,14 +201,13 @@ bool ValidacaoEtiqueta::validaSituacaoItem()
             return true;
         const QString situacao = q.fieldByName(QStringLiteral("situacao")).asString();
         if (situacao == QLatin1String("P"))
-            return falha(QStringLiteral("Item em Pausa!"), fonte::kFaltaInformar);
+            return falha(Textos::tr("Item em Pausa!"), fonte::kFaltaInformar);
         if (situacao == QLatin1String("C"))
-            return falha(QStringLiteral("Item já concluído!"), fonte::kFaltaInformar);
+            return falha(Textos::tr("Item já concluído!"), fonte::kFaltaInformar);
         if (q.fieldByName(QStringLiteral("quantidade_produzida")).asFloat() > 0)
-            return falha(QStringLiteral("Operação não permitida! Já existe lançamento de produção manual para este "
-                                        "produto ") +
-                             e.codigoProduto + QStringLiteral(" e OP ") + comoTexto(e.idTabelaPcp) +
-                             QStringLiteral(" !"),
+            return falha(Textos::tr("Operação não permitida! Já existe lançamento de produção manual para este "
+                                    "produto %1 e OP %2 !")
+                             .arg(e.codigoProduto, comoTexto(e.idTabelaPcp)),
                          fonte::kRastreabilidade);
         return true;
     } catch (const vorna::db::DatabaseError& erro) {
@@ -225,13 +234,10 @@ bool ValidacaoEtiqueta::validaDiasFuturos(const QDateTime& agora)
         const QDate maiorData =
             agora.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
         if (e.dataProducao.isValid() && e.dataProducao.date() > maiorData)
-            return falha(QStringLiteral("Data de Produção(") + dia(e.dataProducao) +
-                             QStringLiteral(") inválida!!") + QStringLiteral("\r") +
-                             QStringLiteral("A maior data possível setada nos parâmetros de Materiais "
-                                            "(parâmetro \"Dias Futuro Estoque\") é ") +
-                             vorna::sys::dateToStr(maiorData) + QStringLiteral(".") + QStringLiteral("\r") +
-                             QStringLiteral("Altere o parâmetro ou modifique a data de produção na Ordem de "
-                                            "Produção."),
+            return falha(Textos::tr("Data de Produção(%1) inválida!!\rA maior data possível setada nos parâmetros "
+                                    "de Materiais (parâmetro \"Dias Futuro Estoque\") é %2.\rAltere o parâmetro ou "
+                                    "modifique a data de produção na Ordem de Produção.")
+                             .arg(dia(e.dataProducao), vorna::sys::dateToStr(maiorData)),
                          fonte::kAviso);
     }
     return true;
@@ -247,7 +253,7 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
 
     // Date and time compared: an expiry of today at midnight is already past.
     if (e.dataValidade < agora)
-        return falha(QStringLiteral("Data de Validade(") + dia(e.dataValidade) + QStringLiteral(") inválida!!"), fonte::kAviso);
+        return falha(Textos::tr("Data de Validade(%1) inválida!!").arg(dia(e.dataValidade)), fonte::kAviso);
 
     if (e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D")) {
         if (e.operacaoProcessoTela != QLatin1String("RE")) {
@@ -259,7 +265,7 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
                     {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
             });
             if (situacao.toString() != QLatin1String("Iniciada"))
-                return falha(QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), fonte::kOrdemEmProducao);
+                return falha(Textos::tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), fonte::kOrdemEmProducao);
         }
         if (e.producao == 1) {
             const bool possui = vorna::db::unlessDatabaseFails("yield parameter check", true, [&] {
@@ -279,9 +285,9 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
                     {{QStringLiteral("sequencial_produto"), vorna::db::keyValue(e.sequencialProduto)}});
             });
             if (!possui)
-                return falha(QStringLiteral("Rendimento ativado!!!\rProduto ") + e.codigoProduto.trimmed() +
-                                 QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.") +
-                                 QStringLiteral("\r") + QStringLiteral("Processo abortado!"),
+                return falha(Textos::tr("Rendimento ativado!!!\rProduto %1 não possui \"parâmetro de rendimento\" "
+                                        "cadastrado.\rProcesso abortado!")
+                                 .arg(e.codigoProduto.trimmed()),
                              fonte::kOrdemEmProducao);
         }
     }
@@ -296,14 +302,12 @@ bool ValidacaoEtiqueta::validaRastreioOrigem()
     TRastreioOrigem rastreio;
     BuscaRastreioOrigem(rastreio, e.idRastreioOrigem, m_dbPrincipal);
     if (e.pesoLiquido > rastreio.saldoProduzir && rastreio.unidadeMedida.toUpper() == QLatin1String("KG"))
-        return falha(QStringLiteral("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: ") +
-                         vorna::sys::formatFloat(QStringLiteral("#####0.00"), rastreio.pesoRecepcionado) +
-                         QStringLiteral(" Kg, Quantidade Produzida ") +
-                         vorna::sys::formatFloat(QStringLiteral("#####0.00"), rastreio.pesoProduzido) +
-                         QStringLiteral(" Kg. Ordem de Recebimento ") +
-                         vorna::sys::floatToStr(rastreio.idOrdemRecebimento) + QStringLiteral(" de ") +
-                         dia(rastreio.dataRecebimento) + QStringLiteral(" ID. Rastreio: ") +
-                         vorna::sys::floatToStr(rastreio.idRastreioOrigem),
+        return falha(Textos::tr("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade "
+                                "Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5")
+                         .arg(vorna::sys::formatFloat(QStringLiteral("#####0.00"), rastreio.pesoRecepcionado),
+                              vorna::sys::formatFloat(QStringLiteral("#####0.00"), rastreio.pesoProduzido),
+                              vorna::sys::floatToStr(rastreio.idOrdemRecebimento), dia(rastreio.dataRecebimento),
+                              vorna::sys::floatToStr(rastreio.idRastreioOrigem)),
                      fonte::kRastreabilidade);
     return true;
 }

@@ -33,6 +33,10 @@ public:
     static void BuscaRastreioOrigem(TRastreioOrigem& rastreio, const QVariant& idRastreioOrigem,
                                     const QString& dataBaseName = QString::fromLatin1(vorna::db::kMainDatabase));
 
+    // The message of a box with fewer pieces than its minimum, in the
+    // active language.
+    static QString mensagemQuantidadeMinima(int minimo);
+
 private:
     bool falha(const QString& mensagem, int tamanhoFonte);
     bool validaPecasRastreaveis();

@@ -696,6 +696,296 @@
     </message>
 </context>
 <context>
+    <name>vorna::labels::ArquivoEtiqueta</name>
+    <message>
+        <location filename="../labels/ArquivoEtiqueta.cpp" line="+40"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: %2</source>
+        <translation>The label folder %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: não é uma pasta.</source>
+        <translation>The label folder %1 cannot be used: it is not a folder.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.</source>
+        <translation>The label folder %1 cannot be used: it belongs to another user.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.</source>
+        <translation>The label folder %1 cannot be used: it could not be made private.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::GravacaoProducao</name>
+    <message>
+        <location filename="../labels/GravacaoProducao.cpp" line="+37"/>
+        <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
+        <translation>Problems generating the Box Label! <byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location line="+340"/>
+        <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
+        <translation>Box %1 could not be cancelled and stayed recorded without a label!<byte value="xd"/>Cancellation reason: %2<byte value="xd"/>%3</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::ImpressaoZPL</name>
+    <message>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+35"/>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label Layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) used in the SQL of Label Layout (%2) is not provided by the Printing Routine</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
+        <translation>The value of column %1 contains printer command characters (^ or ~) outside a data field of the layout.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::SaidaImpressora</name>
+    <message>
+        <location filename="../labels/SaidaImpressora.cpp" line="+33"/>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening the connection to printer port %1 !</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>Problems accessing the print file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>Problems reading the print file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>Problems opening printer port %1 !</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer !</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer !</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>Default Printer not found !<byte value="xd"/>If there is no Default printer, install one or print straight to the Printer port by selecting, for example, port &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems adding the print job to the Print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems transferring the print data to the Print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems scheduling the print job in the Print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::TGeraEtiquetaTesteira</name>
+    <message>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+294"/>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the given Layout(%1) exists!</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
+        <translation>Label not printed: the resolution of the station&apos;s Zebra printer (%1) is not 1, 2 or 3. Layout (%2) !</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
+        <extracomment>%2 lists the data query&apos;s parameters, each &quot;name = value&quot; ending a line of its own.</extracomment>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: %2Total parameters: %3</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Etiqueta interrompida: não há nome livre para o arquivo de impressão.</source>
+        <translation>Label stopped: there is no free name for the print file.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The given Layout(%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Etiqueta interrompida: layout inativo.</source>
+        <translation>Label stopped: inactive layout.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>Problems writing the print file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Error Printing Label. Check the Print Lay-Out !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Labels : 1 of %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Labels Printed: %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1<byte value="xd"/>Caixa %2 cancelada.</source>
+        <extracomment>%1 is the message shown to the operator, %2 the number of the cancelled box.</extracomment>
+        <translation>%1<byte value="xd"/>Box %2 cancelled.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>Problems printing the Pallet Label!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::ValidacaoEtiqueta</name>
+    <message>
+        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+62"/>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
+        <translation>Quantity below the minimum required for each box!<byte value="xd"/>( Minimum: %1 )</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
+        <translation>The Plant Code must be set in the Production Lines register! Line code =&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>Traceability Enabled for this Production Order!<byte value="xd"/><byte value="xd"/>The Quantity of Pieces entered (%1) exceeded the remaining possible quantity(%2) in Relation to the Raw Material that Entered Production!</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
+        <translation>Production Order not entered!<byte value="xd"/>It must be Entered!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informe o Lote!</source>
+        <translation>Enter the Lot!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informe o Produto!</source>
+        <translation>Enter the Product!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>Enter the Quantity of Pieces!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>Invalid tare, it cannot be negative!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peso inválido!<byte value="xd"/>Peso 0(zerado)!</source>
+        <translation>Invalid weight!<byte value="xd"/>Weight 0(zero)!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
+        <translation>Quantity above the maximum allowed for each box! ( Maximum: %1 )</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>Language not registered for the selected product!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peso inválido!<byte value="xd"/>Deve estar entre %1 e %2</source>
+        <translation>Invalid weight!<byte value="xd"/>It must be between %1 and %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Item em Pausa!</source>
+        <translation>Item on Hold!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Item já concluído!</source>
+        <translation>Item already completed!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
+        <translation>Operation not allowed! A manual production entry already exists for this product %1 and Production Order %2 !</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>Production Date(%1) invalid!!<byte value="xd"/>The latest date allowed by the Materials settings (parameter &quot;Dias Futuro Estoque&quot;) is %2.<byte value="xd"/>Change the parameter or the production date in the Production Order.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Data de Validade(%1) inválida!!</source>
+        <translation>Expiry Date(%1) invalid!!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>Production Order not Started by Production Control!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
+        <translation>Yield enabled!!!<byte value="xd"/>Product %1 has no &quot;yield parameter&quot; registered.<byte value="xd"/>Process aborted!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
+        <translation>Attention! Insufficient balance to produce! Quantity received: %1 Kg, Quantity Produced %2 Kg. Receiving Order %3 of %4 Trace ID: %5</translation>
+    </message>
+</context>
+<context>
     <name>vorna::shell::TF_Erro</name>
     <message>
         <location filename="../shell/TF_Erro.cpp" line="+75"/>

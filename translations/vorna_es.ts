@@ -696,6 +696,296 @@
     </message>
 </context>
 <context>
+    <name>vorna::labels::ArquivoEtiqueta</name>
+    <message>
+        <location filename="../labels/ArquivoEtiqueta.cpp" line="+40"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: %2</source>
+        <translation>La carpeta de etiquetas %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: não é uma pasta.</source>
+        <translation>La carpeta de etiquetas %1 no se puede usar: no es una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.</source>
+        <translation>La carpeta de etiquetas %1 no se puede usar: pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.</source>
+        <translation>La carpeta de etiquetas %1 no se puede usar: no fue posible hacerla privada.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::GravacaoProducao</name>
+    <message>
+        <location filename="../labels/GravacaoProducao.cpp" line="+37"/>
+        <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
+        <translation>¡Problemas al generar la Etiqueta de Caja! <byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location line="+340"/>
+        <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
+        <translation>¡No fue posible cancelar la caja %1, que quedó grabada sin etiqueta!<byte value="xd"/>Motivo de la cancelación: %2<byte value="xd"/>%3</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::ImpressaoZPL</name>
+    <message>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+35"/>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 dpi del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del Layout de Etiqueta (%1) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
+        <translation>El valor de la columna %1 contiene caracteres de comando de la impresora (^ o ~) fuera de un campo de datos del layout.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::SaidaImpressora</name>
+    <message>
+        <location filename="../labels/SaidaImpressora.cpp" line="+33"/>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora !</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora !</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora !</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>¡Impresora Predeterminada no encontrada !<byte value="xd"/>¡Si no existe una impresora Predeterminada, instale una o imprima directamente en el puerto de la Impresora seleccionando, por ejemplo, el puerto &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al agregar la impresión a la cola de Impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al transferir los datos de la impresión a la cola de Impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al programar la impresión en la cola de Impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::TGeraEtiquetaTesteira</name>
+    <message>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+294"/>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
+        <translation>Etiqueta no impresa: la resolución de la impresora Zebra de la estación (%1) no es 1, 2 ni 3. Layout (%2) !</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
+        <extracomment>%2 lists the data query&apos;s parameters, each &quot;name = value&quot; ending a line of its own.</extracomment>
+        <translation>Etiqueta no impresa, realice el pesaje nuevamente.Layout (%1) ! Parámetros: %2Total parámetros: %3</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Etiqueta interrompida: não há nome livre para o arquivo de impressão.</source>
+        <translation>Etiqueta interrumpida: no hay un nombre libre para el archivo de impresión.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Layout Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Etiqueta interrompida: layout inativo.</source>
+        <translation>Etiqueta interrumpida: layout inactivo.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Error al Imprimir Etiqueta. ¡Verifique el Lay-Out de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Etiquetas : 1 de %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Etiquetas Impresas: %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1<byte value="xd"/>Caixa %2 cancelada.</source>
+        <extracomment>%1 is the message shown to the operator, %2 the number of the cancelled box.</extracomment>
+        <translation>%1<byte value="xd"/>Caja %2 cancelada.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>¡Problemas con la impresión de la Etiqueta de Pallet!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::ValidacaoEtiqueta</name>
+    <message>
+        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+62"/>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
+        <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!<byte value="xd"/>( Mínimo: %1 )</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
+        <translation>¡Es necesario configurar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>¡Trazabilidad Activada para esta OP!<byte value="xd"/><byte value="xd"/>¡La Cantidad de Piezas informada (%1) superó la cantidad restante posible(%2) en Relación a la Materia Prima que Entró en la Producción!</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
+        <translation>¡Orden de Producción no informada!<byte value="xd"/>¡Es necesario Informarla!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informe o Lote!</source>
+        <translation>¡Informe el Lote!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informe o Produto!</source>
+        <translation>¡Informe el Producto!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>¡Informe la Cantidad de Piezas!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>¡Tara inválida, no puede ser negativa!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peso inválido!<byte value="xd"/>Peso 0(zerado)!</source>
+        <translation>¡Peso inválido!<byte value="xd"/>¡Peso 0(en cero)!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
+        <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: %1 )</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>¡Idioma no registrado para el producto seleccionado!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Peso inválido!<byte value="xd"/>Deve estar entre %1 e %2</source>
+        <translation>¡Peso inválido!<byte value="xd"/>Debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Item em Pausa!</source>
+        <translation>¡Ítem en Pausa!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Item já concluído!</source>
+        <translation>¡Ítem ya concluido!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
+        <translation>¡Operación no permitida! ¡Ya existe un registro de producción manual para este producto %1 y OP %2 !</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>¡¡Fecha de Producción(%1) inválida!!<byte value="xd"/>La mayor fecha posible configurada en los parámetros de Materiales (parámetro &quot;Dias Futuro Estoque&quot;) es %2.<byte value="xd"/>Modifique el parámetro o cambie la fecha de producción en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Data de Validade(%1) inválida!!</source>
+        <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
+        <translation>¡¡¡Rendimiento activado!!!<byte value="xd"/>El producto %1 no tiene &quot;parámetro de rendimiento&quot; registrado.<byte value="xd"/>¡Proceso abortado!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
+        <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: %1 Kg, Cantidad Producida %2 Kg. Orden de Recepción %3 del %4 ID. Trazabilidad: %5</translation>
+    </message>
+</context>
+<context>
     <name>vorna::shell::TF_Erro</name>
     <message>
         <location filename="../shell/TF_Erro.cpp" line="+75"/>

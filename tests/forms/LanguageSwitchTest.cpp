@@ -4,6 +4,10 @@
 #include "forms/TCF_Login.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "forms/TF_Single_Form5.h"
+#include "labels/AvisoImpressao.h"
+#include "labels/ErroImpressora.h"
+#include "labels/SaidaImpressora.h"
+#include "labels/ValidacaoEtiqueta.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -102,6 +106,46 @@ TEST(LanguageSwitch, DeviceWarningsFollowTheActiveLanguage)
         dispatcher.setActiveLanguage(c.language);
         EXPECT_EQ(vorna::devices::tituloAdvertencia(), QString::fromUtf8(c.titulo));
         EXPECT_EQ(vorna::devices::avisoPortaInexistente(QStringLiteral("COM7")), QString::fromUtf8(c.porta));
+    }
+}
+
+class SemAviso final : public vorna::labels::AvisoImpressao {
+public:
+    void mostraMensagem(const QString&, int, bool) override {}
+};
+
+// The message of a label sent to a port that cannot be opened.
+QString avisoDaPortaAusente()
+{
+    SemAviso aviso;
+    vorna::labels::SaidaImpressora saida(aviso);
+    try {
+        saida.EnviaTextoPorta(QStringLiteral("^XA^XZ"), QStringLiteral("PORTA_AUSENTE"));
+    } catch (const vorna::labels::ErroImpressora& e) {
+        return e.mensagem();
+    }
+    return QStringLiteral("<no failure>");
+}
+
+TEST(LanguageSwitch, LabelMessagesFollowTheActiveLanguage)
+{
+    LanguageSwitch dispatcher;
+    const struct {
+        LanguageSwitch::Language language;
+        const char* minimo;
+        const char* porta;
+    } cases[] = {
+        { LanguageSwitch::Spanish, "¡Cantidad inferior a la cantidad mínima exigida para cada caja!\r( Mínimo: 12 )",
+          "¡Problemas al abrir la conexión con el puerto PORTA_AUSENTE de la impresora !" },
+        { LanguageSwitch::English, "Quantity below the minimum required for each box!\r( Minimum: 12 )",
+          "Problems opening the connection to printer port PORTA_AUSENTE !" },
+        { LanguageSwitch::Portuguese, "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 12 )",
+          "Problemas ao abrir conexão com a porta PORTA_AUSENTE da impressora !" },
+    };
+    for (const auto& c : cases) {
+        dispatcher.setActiveLanguage(c.language);
+        EXPECT_EQ(vorna::labels::ValidacaoEtiqueta::mensagemQuantidadeMinima(12), QString::fromUtf8(c.minimo));
+        EXPECT_EQ(avisoDaPortaAusente(), QString::fromUtf8(c.porta));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tests/labels/BancoProducao.h"
 #include "tests/labels/TelaGravada.h"
 
+#include "forms/core/LanguageSwitch.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
 #include "platform/db/Session.h"
@@ -266,6 +267,40 @@ TEST_F(GravacaoEtiquetaJobTest, EveryLabelThatDoesNotGoOutTakesItsBoxBackWithIts
     qunsetenv("ClientName");
     EXPECT_EQ(conta("vorna_pcp.lote_entrada"), "0");
     EXPECT_TRUE(sink->jobs().isEmpty());
+}
+
+// The operator reads the failure in the active language; the reason kept
+// with the cancelled box stays in Portuguese.
+TEST_F(GravacaoEtiquetaJobTest, CancelledBoxKeepsItsReasonInPortugueseWhateverTheLanguage)
+{
+    modelo(410, "SELECT 1 AS \"N\" WHERE :OUTRO IS NULL", "<<N>>");
+    vorna::forms::LanguageSwitch idioma;
+    idioma.setActiveLanguage(vorna::forms::LanguageSwitch::Spanish);
+    const struct {
+        int layout;
+        const char* mensagem;
+        const char* motivo;
+    } casos[] = {
+        {999, "mensagem 20 1 ¡Verifique la existencia del Layout Informado(999)!\rCaja CX1 cancelada.",
+         "03-Verifique a existência do Layout Informado(999)!"},
+        {410,
+         "mensagem 20 1 Parámetro (OUTRO) informado en el SQL del Layout de Etiqueta (410) no previsto en la Rutina "
+         "de Impresión\rCaja CX2 cancelada.",
+         "03-Parâmetro (OUTRO) informado no SQL do Layout de Etiqueta (410) não previsto na Rotina de Impressão"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        tela->passos.clear();
+        const QString caixa = QStringLiteral("CX%1").arg(++n);
+        auto e = job(1, c.layout);
+        e.numeroCaixa = caixa;
+        executa(e);
+        EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(db.scalar("select motivo from vorna_pcp.lote_entrada_nao_impresso where numero_caixa = '" +
+                            caixa.toStdString() + "'"),
+                  c.motivo);
+    }
 }
 
 // A reprocessed box whose shelf fails: the new box goes once, the old box is
