@@ -5,11 +5,15 @@
 #include "module/ModuleScreens.h"
 
 #include "shell/ScreenCatalog.h"
+#include "station/TF_ImpressaoEtiquetasLogin.h"
 
 namespace vorna::module {
 
 void registerScreens()
 {
+    using vorna::shell::ScreenCatalog;
+    ScreenCatalog::registerScreen(QStringLiteral("Ex_F_ImpressaoEtiquetasLogin"),
+                                  [] { return new vorna::station::TF_ImpressaoEtiquetasLogin(); });
 }
 
 } // namespace vorna::module

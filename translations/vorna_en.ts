@@ -782,4 +782,149 @@
         <translation>Description</translation>
     </message>
 </context>
+<context>
+    <name>vorna::station</name>
+    <message>
+        <location filename="../station/core/LoginEstacao.cpp" line="+206"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O Usuário sem permissão para esta operação ! </source>
+        <translation>User without permission for this operation! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não é possível iniciar a pesagem! </source>
+        <translation>Weighing cannot be started! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não existe Ordem de Produção ativa  para a linha </source>
+        <translation>There is no active Production Order for line </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nenhhum </source>
+        <translation>No </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local de Produção</source>
+        <translation>Production Location</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> cadastrado para o usuário </source>
+        <translation> registered for user </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation> Enter the Production Location in the Parameters to continue!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::Origem</name>
+    <message>
+        <location filename="../station/core/RegrasEstacao.cpp" line="+23"/>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Industrializados</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tendal</source>
+        <translation>Carcass Hall</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+153"/>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loga o usuário</source>
+        <translation>Logs the user in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+28"/>
+        <source>Login para Liberação</source>
+        <translation>Login for Release</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_VerificaSenha</name>
+    <message>
+        <location filename="../station/TF_VerificaSenha.cpp" line="+87"/>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Type the user name and the password</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+</context>
 </TS>

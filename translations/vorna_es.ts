@@ -782,4 +782,149 @@
         <translation>Descripción</translation>
     </message>
 </context>
+<context>
+    <name>vorna::station</name>
+    <message>
+        <location filename="../station/core/LoginEstacao.cpp" line="+206"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O Usuário sem permissão para esta operação ! </source>
+        <translation>¡Usuario sin permiso para esta operación! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não é possível iniciar a pesagem! </source>
+        <translation>¡No es posible iniciar el pesaje! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não existe Ordem de Produção ativa  para a linha </source>
+        <translation>No existe Orden de Producción activa para la línea </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nenhhum </source>
+        <translation>Ningún </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local de Produção</source>
+        <translation>Local de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> cadastrado para o usuário </source>
+        <translation> registrado para el usuario </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation> ¡Informe el Local de Producción en los Parámetros para continuar!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::Origem</name>
+    <message>
+        <location filename="../station/core/RegrasEstacao.cpp" line="+23"/>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Industrializados</source>
+        <translation>Industrializados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+153"/>
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loga o usuário</source>
+        <translation>Inicia la sesión del usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+28"/>
+        <source>Login para Liberação</source>
+        <translation>Inicio de sesión para Liberación</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_VerificaSenha</name>
+    <message>
+        <location filename="../station/TF_VerificaSenha.cpp" line="+87"/>
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Escriba el nombre del usuario y la contraseña</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
 </TS>

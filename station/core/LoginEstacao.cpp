@@ -1,6 +1,8 @@
 #include "station/core/LoginEstacao.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Session.h"
 #include "platform/db/FailureNotRefusal.h"
 #include "platform/db/OneShot.h"
 #include "shell/core/U_VORNA.h"
@@ -176,6 +178,27 @@ std::optional<qint64> CodigoUsuario(const QString& usuario)
                                                        " WHERE  username = :usuario "),
                                         {{QStringLiteral("usuario"), usuario}});
     return v.isNull() ? std::optional<qint64>() : std::optional<qint64>(v.toLongLong());
+}
+
+bool ProvaSenha(vorna::db::Session& conexao, QStringList parametros, const QString& usuario, const QString& senha)
+{
+    conexao.close();
+    const auto semCredenciais = [](const QString& linha) {
+        const QString nome = linha.section(u'=', 0, 0).trimmed();
+        return nome.compare(QLatin1String("USER NAME"), Qt::CaseInsensitive) == 0
+               || nome.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
+    };
+    parametros.removeIf(semCredenciais);
+    parametros << QStringLiteral("USER NAME=") + usuario << QStringLiteral("PASSWORD=") + senha;
+    conexao.setParams(parametros);
+    if (usuario.trimmed().isEmpty() || senha.isEmpty())
+        return false;
+    try {
+        conexao.open();
+    } catch (const vorna::db::DatabaseError&) {
+        // A refused password is an answer, not a fault; the text would only repeat it.
+    }
+    return conexao.isConnected();
 }
 
 QString MensagemSenhaInvalida()

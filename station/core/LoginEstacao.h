@@ -7,6 +7,7 @@
 
 namespace vorna::db {
 class Dataset;
+class Session;
 }
 
 // The station login's statements and the checks it makes without widgets.
@@ -45,6 +46,14 @@ bool ExisteOrdemProducaoAtiva(qint64 idLinhaProducao);
 void GravaPortaImpressora(qint64 idParametroBalanca, const QString& porta);
 // The database's numeric id of a user; none for an unknown user.
 std::optional<qint64> CodigoUsuario(const QString& usuario);
+
+// Proves a password: connects `conexao` (closed first) with `parametros`
+// whose user name and password are replaced by the typed ones. True when it
+// is then connected. An empty password is refused without asking the server
+// (the client would otherwise fall back to stored or trusted credentials).
+// Connection errors are expected answers here and never reported; the
+// password stays in the connection's parameters only.
+bool ProvaSenha(vorna::db::Session& conexao, QStringList parametros, const QString& usuario, const QString& senha);
 
 // Texts of the login's refusals.
 QString MensagemSenhaInvalida();
