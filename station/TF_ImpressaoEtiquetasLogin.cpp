@@ -7,6 +7,7 @@
 #include "platform/ui/ApplicationExceptions.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "shell/core/U_VORNA.h"
+#include "station/TF_ImpressaoEtiquetas.h"
 #include "station/core/LoginEstacao.h"
 
 #include <QAction>
@@ -262,10 +263,17 @@ void TF_ImpressaoEtiquetasLogin::ConfiguraProcessosLinha()
     ConfiguraProcessosEstacao(possuiEtapas);
 }
 
-void TF_ImpressaoEtiquetasLogin::ConfiguraProcessosEstacao(bool /*possuiEtapas*/)
+void TF_ImpressaoEtiquetasLogin::ConfiguraProcessosEstacao(bool possuiEtapas)
 {
-    // The station's process and products panels, its "Saldo Produção" button,
-    // width and order-label panel follow the line; they come with the station form.
+    auto* estacao = qobject_cast<TF_ImpressaoEtiquetas*>(F_ImpressaoEtiquetas.data());
+    if (!estacao)
+        return;
+    estacao->pnlProcesso->setVisible(possuiEtapas);
+    estacao->pnlProdutosProcessos->setVisible(possuiEtapas);
+    estacao->B_SaldoProducao->setVisible(!possuiEtapas);
+    estacao->resize(possuiEtapas ? 1023 : 1035 - estacao->pnlProdutosProcessos->width(), estacao->height());
+    estacao->pnlEtiqueta->setVisible(Q_Linha.isActive() && !Q_Linha.isEmpty()
+                                     && Q_Linha.fieldByName(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).asInteger() == 1);
 }
 
 bool TF_ImpressaoEtiquetasLogin::ProducaoPorLocal()

@@ -854,9 +854,202 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_ImpressaoEtiquetas</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+257"/>
+        <source>Saída da Produção</source>
+        <translation>Production Output</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>P.O. Label(F7)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peças (F3)</source>
+        <translation>Pieces (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Data Impressão</source>
+        <translation>Print &amp;Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Fix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirms the Label Printing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesagem Automática</source>
+        <translation>Automatic &amp;Weighing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Multiple Labels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>Variable Standard &amp;Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oduction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Last Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;2nd &amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Reversal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Rev. Last</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo &amp;Produção</source>
+        <translation>&amp;Production Balance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Read Pre-Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etq. Pallet</source>
+        <translation>Pallet Label</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Minha Estação</source>
+        <translation>My Station</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Código Produto</source>
+        <translation>Product Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mais Produzido</source>
+        <translation>Most Produced</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>The production movement species must be set in the Production Parameters!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! Complete os dados para dar início à Pesagem</source>
+        <translation>The Movement Types must be entered in the Production Parameters! Complete the data to start Weighing</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>WARNING! No scales are configured. Please check.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>The Factory Code must be filled in the Production Lines register!</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+153"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+154"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
@@ -894,6 +1087,24 @@
         <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+50"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -854,9 +854,202 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_ImpressaoEtiquetas</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+257"/>
+        <source>Saída da Produção</source>
+        <translation>Salida de la Producción</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Produção</source>
+        <translation>Orden Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>Etiqueta O.P(F7)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peças (F3)</source>
+        <translation>Piezas (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Data Impressão</source>
+        <translation>&amp;Fecha Impresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Fijar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma</source>
+        <translation>Confirma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirma la Impresión de la Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Pesaje Automático</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Múltiples Etiquetas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Padrão</source>
+        <translation>Peso Estándar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>&amp;Peso Estándar Variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oducción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Última Etq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;2ª &amp;Copia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Reversión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Rev. Última</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Parar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo &amp;Produção</source>
+        <translation>Saldo &amp;Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Leer Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etq. Pallet</source>
+        <translation>Etq. Pallet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Minha Estação</source>
+        <translation>Mi Estación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Código Produto</source>
+        <translation>Código Producto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mais Produzido</source>
+        <translation>Más Producido</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! Complete os dados para dar início à Pesagem</source>
+        <translation>¡Es necesario informar los Tipos de Movimiento en el Registro de Parámetros de Producción! Complete los datos para iniciar el Pesaje</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>¡Es necesario completar el Código de Fábrica en el Registro de Líneas de Producción!</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+153"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+154"/>
         <source>Login</source>
         <translation>Inicio de sesión</translation>
     </message>
@@ -894,6 +1087,24 @@
         <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+50"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
+#include "platform/db/OneShot.h"
 #include "shell/core/U_VORNA.h"
 
 namespace vorna::station {
@@ -204,6 +205,43 @@ QStringList sqlSaldoProducao()
         QStringLiteral("/*DESCRICAO(I)*/ S.DESCRICAO, S.CODIGO_PRODUTO /*DESCRICAO(F)*/"),
         QStringLiteral("/*CODIGO_PRODUTO(I)*/ S.CODIGO_PRODUTO /*CODIGO_PRODUTO(F)*/"),
         QStringLiteral("/*MAIS_PRODUZIDO(I)*/ S.PESO_PRODUZIDO DESC, S.DESCRICAO /*MAIS_PRODUZIDO(F)*/")};
+}
+
+QStringList sqlParametroNumeroEtiqueta()
+{
+    return {QStringLiteral("SELECT N.*, E.SIF, N.IMPRIME_EMPRESA"),
+            QStringLiteral("  FROM VORNA_PCP.PARAMETRO_NUMERO_ETIQUETA N"),
+            QStringLiteral("  JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
+            QStringLiteral(" WHERE N.CODIGO_EMPRESA = :codigo_empresa")};
+}
+
+bool UsuarioUtilizaPesoPadrao()
+{
+    return vorna::db::valor(QString::fromLatin1(vorna::shell::kDataBase),
+                            QStringLiteral("SELECT F.UTILIZA_PESO_PADRAO FROM VORNA_RH.FUNCIONARIO F"
+                                           " WHERE upper(F.USERNAME) = VORNA.USUARIO()"))
+               .toInt()
+           == 1;
+}
+
+bool TerminalTemProdutosSaida(const QString& nomeTerminal)
+{
+    return vorna::db::existe(QString::fromLatin1(vorna::shell::kDataBase),
+                             QStringLiteral("SELECT 1 FROM VORNA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"
+                                            "  JOIN VORNA_PCP.LINHA_PRODUCAO_PROC_TERMINAL PT"
+                                            "    ON PT.ID_LINHA_PRODUCAO_PROC_TERM = TP.ID_LINHA_PRODUCAO_PROC_TERM"
+                                            "  JOIN VORNA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = PT.ID_PARAMETRO_BALANCA"
+                                            " WHERE PT.TIPO = 'S' AND PB.ESTACAO = :nome_terminal"),
+                             {{QStringLiteral("nome_terminal"), nomeTerminal}});
+}
+
+QString EspecieMovimentacao(const QVariant& tipoMovimentacao)
+{
+    if (tipoMovimentacao.isNull() || tipoMovimentacao.toString().isEmpty())
+        return {};
+    return vorna::shell::BuscaValor(QStringLiteral("VORNA_MAT.TIPO_MOVIMENTACAO"), QStringLiteral("CODIGO_ESPECIE"),
+                                    QStringLiteral("CODIGO_TIPO_MOVIMENTACAO"), tipoMovimentacao)
+        .toString();
 }
 
 } // namespace vorna::station

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariant>
 
 // Statements of the weighing station's frame: company parameters, the orders
 // offered for a product, the last labels of the terminal and the progress of
@@ -52,5 +53,17 @@ QString blocoOrdemProdutosProcesso(OrdemProdutosProcesso ordem);
 // the process, the weight produced and to produce and the percentage.
 // Every ORDER BY block is on; turn all off and one on before opening.
 QStringList sqlSaldoProducao();
+
+// Q_ParametroNumeroEtiqueta (:codigo_empresa): the company's box numbering
+// with its SIF and whether labels print the factory code (IMPRIME_EMPRESA).
+QStringList sqlParametroNumeroEtiqueta();
+
+// The signed-in user may weigh at standard weight (employee record).
+bool UsuarioUtilizaPesoPadrao();
+// This terminal turns out products of some process (its output rows), so the
+// progress grid starts on "Minha Estação".
+bool TerminalTemProdutosSaida(const QString& nomeTerminal);
+// The species of a movement type (VORNA_MAT.TIPO_MOVIMENTACAO); empty for none.
+QString EspecieMovimentacao(const QVariant& tipoMovimentacao);
 
 } // namespace vorna::station

@@ -1,0 +1,217 @@
+// The station's start-up on the demo plant, offscreen, under its login:
+// origins, reversal buttons, the scale list, movement types, the factory
+// code, F1 and the separators it keeps while open.
+#include "station/TF_ImpressaoEtiquetas.h"
+#include "station/TF_ImpressaoEtiquetasLogin.h"
+#include "station/TF_ImpressaoEtiquetasMensagem.h"
+
+#include "platform/db/Session.h"
+#include "platform/sys/FormatSettings.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "tests/forms/RespostaModal.h"
+#include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using vorna::station::TF_ImpressaoEtiquetas;
+using vorna::station::TF_ImpressaoEtiquetasLogin;
+using vorna::test::RespostaModal;
+using vorna::test::TestDatabase;
+
+namespace {
+
+// A key as the operator presses it: to the control that has the focus.
+void tecla(QWidget* janela, Qt::Key k)
+{
+    QWidget* alvo = janela->focusWidget();
+    QTest::keyClick(alvo ? alvo : janela, k);
+}
+
+class ImpressaoEtiquetasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qputenv("ClientName", "ESTACAO01"); }
+
+    // The login as OK leaves it for the station: line chosen, rights read.
+    void entra(const QString& usuario, const QString& senha, int linha)
+    {
+        login.reset();
+        session.reset();
+        session = vorna::test::testSession(db, QStringLiteral("Data_Base"), usuario, senha);
+        login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
+        login->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(login.get()));
+        ASSERT_TRUE(login->Q_Linha.locate(QStringLiteral("ID_LINHA_PRODUCAO"), linha)) << linha;
+        login->DBLookupComboBox2CloseUp();
+        login->Q_DireitosUsuarioEstorno.close();
+        login->Q_DireitosUsuarioEstorno.paramByName(QStringLiteral("codigo_empresa"))
+            .setValue(login->Q_Linha.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        login->Q_DireitosUsuarioEstorno.open();
+    }
+
+    // The station shown; the text of a message box or station message it raised.
+    std::unique_ptr<TF_ImpressaoEtiquetas> abre(QString* mensagem = nullptr)
+    {
+        auto estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
+        QPointer<QTimer> resposta = RespostaModal::quandoAbrir([mensagem](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                if (mensagem)
+                    *mensagem = box->text();
+                box->accept();
+            } else if (auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w)) {
+                if (mensagem)
+                    *mensagem = m->Panel1->text();
+                m->SpeedButton1->click();
+            }
+        });
+        estacao->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
+        delete resposta.data();
+        return estacao;
+    }
+
+    TestDatabase db;
+    std::unique_ptr<vorna::db::Session> session;
+    std::unique_ptr<TF_ImpressaoEtiquetasLogin> login;
+};
+
+TEST_F(ImpressaoEtiquetasTest, LineTypeGivesTheOriginAndItsName)
+{
+    db.exec("insert into vorna_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa)"
+            " select codigo_empresa, 0 from vorna_fis.empresa on conflict do nothing");
+    const struct {
+        int linha;
+        const char *origem, *nome;
+    } cases[] = {{1, "P", "Desossa"}, {2, "M", "Miúdos"}, {3, "T", "Tendal"}, {4, "E", "Embutidos"},
+                 {5, "I", "Industrializados"}};
+    for (const auto& c : cases) {
+        entra(QStringLiteral("SUPERVISOR"), QStringLiteral("supervisor"), c.linha);
+        QString mensagem;
+        auto estacao = abre(&mensagem);
+        EXPECT_EQ(estacao->Origem.toStdString(), c.origem) << c.linha;
+        EXPECT_EQ(estacao->Label15->text().toStdString(), c.nome) << c.linha;
+        EXPECT_EQ(estacao->DBLookupComboBox2->currentText().toStdString(),
+                  login->Q_Linha.fieldByName(QStringLiteral("DESCRICAO")).asString().toStdString());
+        EXPECT_TRUE(mensagem.isEmpty()) << qPrintable(mensagem);
+        EXPECT_EQ(estacao->Label14->text(), "SUPERVISOR");
+        EXPECT_EQ(estacao->windowTitle(), "Saída da Produção");
+    }
+}
+
+TEST_F(ImpressaoEtiquetasTest, ReversalRightDecidesBothButtonsWhereverButtonsAreSet)
+{
+    const struct {
+        const char* direito;
+        bool estorno, ultima;
+    } cases[] = {{"T", true, true}, {"U", false, true}, {"X", false, false}};
+    for (const auto& c : cases) {
+        db.exec(std::string("update vorna_pcp.parametro_usuario_estorno set tipo_permissao_estorno = '") + c.direito
+                + "' where usuario = 'OPERADOR'");
+        entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
+        auto estacao = abre();
+        const auto confere = [&](const char* quando) {
+            EXPECT_EQ(estacao->B_Estorno->isEnabled(), c.estorno) << c.direito << ' ' << quando;
+            EXPECT_EQ(estacao->b_EstornaUltimaEtiqueta->isEnabled(), c.ultima) << c.direito << ' ' << quando;
+        };
+        confere("start-up");
+        tecla(estacao.get(), Qt::Key_F1);
+        EXPECT_FALSE(estacao->B_Producao->isEnabled());
+        EXPECT_TRUE(estacao->Edit2->isEnabled());
+        EXPECT_TRUE(estacao->pesagemAtiva);
+        EXPECT_EQ(estacao->Operacao, "PR");
+        confere("F1");
+        estacao->Habilita_Desabilita_Botoes(false);
+        EXPECT_FALSE(estacao->B_Estorno->isEnabled()) << c.direito;
+        EXPECT_FALSE(estacao->b_EstornaUltimaEtiqueta->isEnabled()) << c.direito;
+        EXPECT_TRUE(estacao->B_Producao->isEnabled());
+        EXPECT_FALSE(estacao->Edit2->isEnabled());
+        estacao->Habilita_Desabilita_Botoes(true);
+        confere("enabled again");
+    }
+}
+
+TEST_F(ImpressaoEtiquetasTest, NoScaleWarnsAndF1StaysOff)
+{
+    db.exec("delete from vorna_pcp.parametro_balanca_item where id_parametro_balanca = 1");
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
+    QString mensagem;
+    auto estacao = abre(&mensagem);
+    EXPECT_EQ(mensagem.toStdString(), "ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.");
+    EXPECT_FALSE(estacao->B_Producao->isEnabled());
+    tecla(estacao.get(), Qt::Key_F1);
+    EXPECT_FALSE(estacao->Edit2->isEnabled());
+    EXPECT_FALSE(estacao->pesagemAtiva);
+}
+
+TEST_F(ImpressaoEtiquetasTest, StationWithScalesShowsThemDefaultFirst)
+{
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
+    auto estacao = abre();
+    EXPECT_EQ(estacao->cmbBalanca->count(), 2);
+    EXPECT_EQ(estacao->cmbBalanca->currentText(), "Toledo Desossa");
+    EXPECT_TRUE(estacao->cmbBalanca->isEnabled());
+    EXPECT_TRUE(estacao->B_Producao->isEnabled());
+    EXPECT_TRUE(estacao->parametrizado);
+    EXPECT_EQ(estacao->parametroPeriferico.PortaComunicacao, "COM1");
+    EXPECT_FALSE(estacao->cmbPrioridadeOP->isEnabled());
+    EXPECT_FALSE(estacao->edtEtiqueta->isEnabled());
+    EXPECT_TRUE(estacao->pnlParar->isVisible()); // the demo company controls stops
+    EXPECT_FALSE(estacao->pnlProcesso->isVisible());
+}
+
+TEST_F(ImpressaoEtiquetasTest, MissingMovementTypeLeavesOnlyExit)
+{
+    db.exec("update vorna_pcp.parametros set producao = null where codigo_empresa = 1");
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
+    QString mensagem;
+    auto estacao = abre(&mensagem);
+    EXPECT_EQ(mensagem.toStdString(), "É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! "
+                        "Complete os dados para dar início à Pesagem");
+    EXPECT_TRUE(estacao->B_Sair->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{estacao->B_Producao, estacao->B_SegundaVia, estacao->B_UltimaEtiqueta,
+                                                      estacao->b_EstornaUltimaEtiqueta, estacao->cmbBalanca,
+                                                      estacao->CheckBox2, estacao->BitBtn3})
+        EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+    EXPECT_TRUE(estacao->Edit2->isReadOnly() || !estacao->Edit2->isEnabled());
+}
+
+TEST_F(ImpressaoEtiquetasTest, EmptyFactoryCodePrintedByTheCompanyStopsStartUpWithF1Off)
+{
+    db.exec("insert into vorna_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa) values (1, 1)"
+            " on conflict (codigo_empresa) do update set imprime_empresa = 1");
+    db.exec("update vorna_pcp.linha_producao set codigo_fabrica = ' ' where id_linha_producao = 1");
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
+    QString mensagem;
+    auto estacao = abre(&mensagem);
+    EXPECT_EQ(mensagem.toStdString(), "É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!");
+    EXPECT_FALSE(estacao->B_Producao->isEnabled());
+    tecla(estacao.get(), Qt::Key_F1);
+    EXPECT_FALSE(estacao->pesagemAtiva);
+}
+
+TEST_F(ImpressaoEtiquetasTest, WeightsUseADotWhileTheStationIsOpen)
+{
+    auto formato = vorna::sys::formatSettings();
+    formato.decimalSeparator = QLatin1Char(',');
+    formato.thousandSeparator = QLatin1Char('.');
+    vorna::sys::setFormatSettings(formato);
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
+    {
+        auto estacao = abre();
+        EXPECT_EQ(vorna::sys::formatSettings().decimalSeparator, QLatin1Char('.'));
+        EXPECT_EQ(vorna::sys::formatSettings().thousandSeparator, QLatin1Char(','));
+        EXPECT_EQ(estacao->lblPesoLiq->text(), "0.000");
+    }
+    EXPECT_EQ(vorna::sys::formatSettings().decimalSeparator, QLatin1Char(','));
+    EXPECT_EQ(vorna::sys::formatSettings().thousandSeparator, QLatin1Char('.'));
+}
+
+} // namespace
