@@ -88,6 +88,10 @@ void TF_ImpressaoEtiquetas::criaControles()
     qryBalanca.setSql(vorna::devices::sqlListaBalancasEstacao());
     Q_OrdemProducao.setName(QStringLiteral("Q_OrdemProducao"));
     Q_OrdemProducao.setSql(sqlOrdemProducao());
+    Q_OrdemProducaoDefault.setName(QStringLiteral("Q_OrdemProducaoDefault"));
+    Q_OrdemProducaoDefault.setSql(sqlOrdemProducaoDefault());
+    Q_Prioridade_OP.setName(QStringLiteral("Q_Prioridade_OP"));
+    Q_Prioridade_OP.setSql(sqlPrioridadeOP());
     Q_Resumo.setName(QStringLiteral("Q_Resumo"));
     Q_Resumo.setSql(sqlResumo());
     Q_Resumo.setCachedUpdates(true); // labels printed here are shown, never posted
@@ -521,6 +525,131 @@ void TF_ImpressaoEtiquetas::reabreOrdemProducao()
     Q_OrdemProducao.open();
 }
 
+int TF_ImpressaoEtiquetas::processoAtual() const
+{
+    const auto& processos = m_login.Q_Processo;
+    if (!possuiPainelProcesso() || !processos.isActive() || processos.isEmpty())
+        return 0;
+    return processos.fieldByName(QStringLiteral("ID_PROCESSO")).asInteger();
+}
+
+void TF_ImpressaoEtiquetas::LeOrdemEncontrada(const vorna::db::Query& ordens)
+{
+    generica = ordens.fieldByName(QStringLiteral("GENERICA")).asInteger();
+    vIdTabelaPcP = ordens.fieldByName(QStringLiteral("ID_TABELA_PCP")).asString().trimmed().toLongLong();
+    data_etiqueta_informada_op = !ordens.fieldByName(QStringLiteral("DATA_ETIQUETA")).isNull();
+}
+
+void TF_ImpressaoEtiquetas::AtualizaOrdensCandidatas(vorna::db::Query& ordens, const QVariant& ordemAnterior)
+{
+    const bool mudou = codigo_produto_new != codigo_produto_old || id_item_tabela_pcp_new != id_item_tabela_pcp_old;
+    if (!mudou || codigo_produto_new.isEmpty())
+        return;
+    codigo_produto_old = codigo_produto_new;
+    id_item_tabela_pcp_old = id_item_tabela_pcp_new;
+    GravaOrdensCandidatas(ordens);
+    reabreOrdemProducao();
+    id_item_tabela_pcp_new = Q_OrdemProducao.isEmpty()
+                                 ? QString()
+                                 : Q_OrdemProducao.fieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).asString();
+    if (cmbPrioridadeOP->isEnabled()
+        && !(ordemAnterior.isValid() && Q_OrdemProducao.locate(QStringLiteral("ID_TABELA_PCP"), ordemAnterior)))
+        Q_OrdemProducao.first();
+}
+
+void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
+{
+    const QVariant ordemAnterior = cmbPrioridadeOP->keyValue();
+    vIdTabelaPcP = -1;
+
+    AbreParametros(true);
+    const QDate dia = DiaProducao(vorna::shell::DataHoraServidor().date(),
+                                  Q_Parametros.fieldByName(QStringLiteral("HORA_TRANSACAO")).asString(),
+                                  Q_Parametros.fieldByName(QStringLiteral("HORA_INICIO_DIA")).asString());
+    const QString produto = Edit2->text().isEmpty() || codigo_produto.isEmpty() ? QStringLiteral("0") : codigo_produto;
+    Q_OrdemProducaoDefault.close();
+    Q_OrdemProducaoDefault.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaLinha());
+    Q_OrdemProducaoDefault.paramByName(QStringLiteral("id_linha_producao")).setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    Q_OrdemProducaoDefault.paramByName(QStringLiteral("data")).setValue(dia);
+    Q_OrdemProducaoDefault.paramByName(QStringLiteral("id_processo")).setValue(processoAtual());
+    Q_OrdemProducaoDefault.paramByName(QStringLiteral("codigo_produto")).setValue(produto);
+    Q_OrdemProducaoDefault.open();
+
+    Q_Prioridade_OP.close();
+    const bool industrializado = campoLinha(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("I");
+    if (!Q_OrdemProducaoDefault.isEmpty() && !industrializado) {
+        LeOrdemEncontrada(Q_OrdemProducaoDefault);
+        AtualizaOrdensCandidatas(Q_OrdemProducaoDefault, ordemAnterior);
+    } else {
+        Q_Prioridade_OP.paramByName(QStringLiteral("id_linha_producao")).setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
+        Q_Prioridade_OP.paramByName(QStringLiteral("codigo_produto")).setValue(codigo_produto);
+        Q_Prioridade_OP.paramByName(QStringLiteral("id_processo")).setValue(processoAtual());
+        Q_Prioridade_OP.open();
+        if (!Q_Prioridade_OP.isEmpty())
+            LeOrdemEncontrada(Q_Prioridade_OP);
+        else
+            LocalizaProximaOrdem();
+        AtualizaOrdensCandidatas(Q_Prioridade_OP, ordemAnterior);
+    }
+
+    v_imprime_data_abate_reprocesso = false;
+    if (Q_OrdemProducao.isActive() && !Q_OrdemProducao.isEmpty()) {
+        vorna::db::Query situacao;
+        situacao.setSql(sqlSituacaoOrdem());
+        situacao.paramByName(QStringLiteral("id_tabela_pcp")).setValue(Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).value());
+        situacao.paramByName(QStringLiteral("codigo_produto")).setValue(codigo_produto);
+        situacao.open();
+        if (!situacao.isEmpty() && situacao.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("I")) {
+            F_Mensagem->mostraOk(tr("A Ordem de Produção escolhida como padrão (") + cmbPrioridadeOP->currentText()
+                                 + tr(") está Inativa! "));
+            Habilita_Desabilita_Botoes(false);
+            B_SegundaVia->setEnabled(false);
+            B_Estorno->setEnabled(false);
+            b_EstornaUltimaEtiqueta->setEnabled(false);
+        } else if (!situacao.isEmpty()) {
+            v_imprime_data_abate_reprocesso
+                = situacao.fieldByName(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")).asInteger() == 1
+                  && v_permite_data_abate_impres_etq;
+        }
+        BuscaResumoProducao(Label14->text(), Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).value());
+    }
+
+    cmbPrioridadeOP->setEnabled(campoLinha(QStringLiteral("PERMITE_SELECIONAR_OP")).toInt() == 1);
+    ConfiguraLote();
+
+    if (Q_OrdemProducaoDefault.isEmpty() && (!Q_OrdemProducao.isActive() || Q_OrdemProducao.isEmpty())
+        && (!Q_Prioridade_OP.isActive() || Q_Prioridade_OP.isEmpty())) {
+        F_Mensagem->mostraOk(tr("Não existe Ordem de Produção ativa para o Produto ") + codigo_produto + QLatin1Char('!'));
+        Habilita_Desabilita_Botoes(false);
+    } else if (Q_OrdemProducao.isActive() && !Q_OrdemProducao.isEmpty() && cmbPrioridadeOP->currentIndex() < 0) {
+        Q_OrdemProducao.first();
+    }
+}
+
+void TF_ImpressaoEtiquetas::LocalizaProximaOrdem()
+{
+    const QString ean = ProdutoDoEan(Edit2->text());
+    const QString produto = ean.isEmpty() ? Edit2->text() : ean;
+    Q_Prioridade_OP.close();
+    Q_Prioridade_OP.paramByName(QStringLiteral("id_linha_producao")).setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    Q_Prioridade_OP.paramByName(QStringLiteral("codigo_produto")).setValue(produto);
+    Q_Prioridade_OP.paramByName(QStringLiteral("id_processo")).setValue(processoAtual());
+    Q_Prioridade_OP.open();
+    // Only a next order is worth a new product entry: without one the entry
+    // would start again from here and never end.
+    if (Q_Prioridade_OP.isEmpty())
+        return;
+    LeOrdemEncontrada(Q_Prioridade_OP);
+    if (CheckBox1->isChecked()) {
+        CarregaDetalhesProduto();
+    } else {
+        Edit2->setText(produto);
+        Edit2Exit();
+    }
+}
+
+void TF_ImpressaoEtiquetas::Edit2Exit() {}
+
 void TF_ImpressaoEtiquetas::B_ProducaoClick()
 {
     if (!B_Producao->isEnabled())
@@ -681,5 +810,6 @@ void TF_ImpressaoEtiquetas::ConfiguraLote() {}
 void TF_ImpressaoEtiquetas::IniciaControleParadas() {}
 void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}
 void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta() {}
+void TF_ImpressaoEtiquetas::CarregaDetalhesProduto() {}
 
 } // namespace vorna::station

@@ -95,6 +95,8 @@ public:
     vorna::db::Query Q_ParametroNumeroEtiqueta;
     vorna::db::Query qryBalanca;
     vorna::db::Query Q_OrdemProducao;
+    vorna::db::Query Q_OrdemProducaoDefault;
+    vorna::db::Query Q_Prioridade_OP;
     vorna::db::Query Q_Resumo;
     vorna::db::Query Q_SaldoProducao;
     vorna::db::DataSource* DS_Balanca = nullptr;
@@ -135,6 +137,11 @@ public:
     void B_ProducaoClick();
     void Habilita_Desabilita_Botoes(bool situacao);
     void BuscaResumoProducao(const QString& usuario, const QVariant& idOrdem);
+    void LocalizaOrdemProducao(const QString& codigo_produto);
+    void LocalizaProximaOrdem();
+    // The product entry (the product's details, limits and tare); it comes
+    // with the product entry's part of the screen and does nothing yet.
+    void Edit2Exit();
     void atualizarGridProdutosProcessos();
 
 protected:
@@ -157,6 +164,10 @@ private:
     bool VerificaCodigoFabrica();
     void ConfiguraPesoPadraoUsuario();
     void reabreOrdemProducao();
+    // Key 9 and the order list rebuilt from `ordens` when the product or item changed.
+    void AtualizaOrdensCandidatas(vorna::db::Query& ordens, const QVariant& ordemAnterior);
+    void LeOrdemEncontrada(const vorna::db::Query& ordens);
+    int processoAtual() const;
 
     // Steps of the station that later parts of the screen carry out; they do
     // nothing yet.
@@ -167,6 +178,7 @@ private:
     void IniciaControleParadas();
     void ConfiguraRecipienteIndustrial();
     void HabilitaLeituraPreEtiqueta();
+    void CarregaDetalhesProduto();
 
     TF_ImpressaoEtiquetasLogin& m_login;
     QChar m_decimalAnterior;

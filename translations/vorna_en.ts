@@ -856,7 +856,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+257"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+261"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>
@@ -1044,6 +1044,21 @@
         <location line="+35"/>
         <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
         <translation>The Factory Code must be filled in the Production Lines register!</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>A Ordem de Produção escolhida como padrão (</source>
+        <translation>The Production Order chosen as default (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) está Inativa! </source>
+        <translation>) is Inactive! </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Não existe Ordem de Produção ativa para o Produto </source>
+        <translation>There is no active Production Order for Product </translation>
     </message>
 </context>
 <context>

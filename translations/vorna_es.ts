@@ -856,7 +856,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+257"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+261"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
@@ -1044,6 +1044,21 @@
         <location line="+35"/>
         <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
         <translation>¡Es necesario completar el Código de Fábrica en el Registro de Líneas de Producción!</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>A Ordem de Produção escolhida como padrão (</source>
+        <translation>¡La Orden de Producción elegida como estándar (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) está Inativa! </source>
+        <translation>) está Inactiva! </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Não existe Ordem de Produção ativa para o Produto </source>
+        <translation>No existe Orden de Producción activa para el Producto </translation>
     </message>
 </context>
 <context>

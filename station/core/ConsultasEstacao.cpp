@@ -207,6 +207,31 @@ QStringList sqlSaldoProducao()
         QStringLiteral("/*MAIS_PRODUZIDO(I)*/ S.PESO_PRODUZIDO DESC, S.DESCRICAO /*MAIS_PRODUZIDO(F)*/")};
 }
 
+QStringList sqlSituacaoOrdem()
+{
+    return {QStringLiteral("SELECT T.SITUACAO, T.OPERACAO,"),
+            QStringLiteral("       coalesce(I.DATA_ABATE, CAST(current_date AS timestamp)) DATA_ABATE,"),
+            QStringLiteral("       I.IMPRIMIR_DATA_ABATE_REPROCESSO"),
+            QStringLiteral("  FROM VORNA_PCP.TABELA_PCP T"),
+            QStringLiteral("  LEFT JOIN (VORNA_PCP.ITEM_TABELA_PCP I"),
+            QStringLiteral("             JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+            QStringLiteral("                                      AND PR.CODIGO_PRODUTO = :codigo_produto)"),
+            QStringLiteral("    ON I.ID_TABELA_PCP = T.ID_TABELA_PCP"),
+            QStringLiteral(" WHERE T.ID_TABELA_PCP = :id_tabela_pcp"),
+            QStringLiteral(" ORDER BY I.PRIORIDADE_PRODUCAO"),
+            QStringLiteral(" LIMIT 1")};
+}
+
+QString ProdutoDoEan(const QString& codigoBarra)
+{
+    return vorna::db::valor(QString::fromLatin1(vorna::shell::kDataBase),
+                            QStringLiteral("SELECT /*PRG# 4902*/ P.CODIGO_PRODUTO FROM VORNA_VEN.PRODUTO P"
+                                           "  JOIN VORNA_VEN.PRODUTO_EAN E ON E.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+                                           " WHERE E.CODIGO_EAN = :CODIGO_BARRA"),
+                            {{QStringLiteral("CODIGO_BARRA"), codigoBarra}})
+        .toString();
+}
+
 QStringList sqlParametroNumeroEtiqueta()
 {
     return {QStringLiteral("SELECT N.*, E.SIF, N.IMPRIME_EMPRESA"),

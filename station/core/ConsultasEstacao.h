@@ -54,6 +54,14 @@ QString blocoOrdemProdutosProcesso(OrdemProdutosProcesso ordem);
 // Every ORDER BY block is on; turn all off and one on before opening.
 QStringList sqlSaldoProducao();
 
+// The state of a listed order for a product (:id_tabela_pcp, :codigo_produto):
+// SITUACAO and OPERACAO of the order, and of its first item of the product
+// (if any) DATA_ABATE (today when empty) and IMPRIMIR_DATA_ABATE_REPROCESSO.
+QStringList sqlSituacaoOrdem();
+
+// The product of a scanned EAN code; empty when the code is no EAN.
+QString ProdutoDoEan(const QString& codigoBarra);
+
 // Q_ParametroNumeroEtiqueta (:codigo_empresa): the company's box numbering
 // with its SIF and whether labels print the factory code (IMPRIME_EMPRESA).
 QStringList sqlParametroNumeroEtiqueta();

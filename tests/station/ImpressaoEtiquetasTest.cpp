@@ -5,6 +5,7 @@
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 
+#include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
 #include "platform/sys/FormatSettings.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -212,6 +213,104 @@ TEST_F(ImpressaoEtiquetasTest, WeightsUseADotWhileTheStationIsOpen)
     }
     EXPECT_EQ(vorna::sys::formatSettings().decimalSeparator, QLatin1Char(','));
     EXPECT_EQ(vorna::sys::formatSettings().thousandSeparator, QLatin1Char('.'));
+}
+
+TEST_F(ImpressaoEtiquetasTest, OrdersForAProductTheDaysOrderTwiceInKeyNine)
+{
+    for (const int permite : {0, 1}) {
+        db.exec("update vorna_pcp.linha_producao set permite_selecionar_op = " + std::to_string(permite)
+                + " where id_linha_producao = 6");
+        entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+        auto estacao = abre();
+        ASSERT_EQ(login->Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asInteger(), 2);
+        estacao->Edit2->setText(QStringLiteral("1001"));
+        estacao->codigo_produto_new = QStringLiteral("1001");
+        estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
+        // Read on the station's own connection: the IN-list is private to it.
+        EXPECT_EQ(vorna::db::valor(QStringLiteral("Data_Base"),
+                                   QStringLiteral("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero)"
+                                                  " FROM vorna.clausula_in WHERE chave = 9"))
+                      .toString()
+                      .toStdString(),
+                  "4,4,5");
+        EXPECT_EQ(estacao->vIdTabelaPcP, 4);
+        EXPECT_EQ(estacao->generica, 0);
+        EXPECT_EQ(estacao->cmbPrioridadeOP->isEnabled(), permite == 1);
+        EXPECT_EQ(estacao->cmbPrioridadeOP->currentText().toStdString(), "4 - OP Porcionamento");
+        EXPECT_EQ(estacao->cmbPrioridadeOP->count(), permite == 1 ? 2 : 1);
+        EXPECT_EQ(estacao->id_item_tabela_pcp_new, "5");
+    }
+}
+
+TEST_F(ImpressaoEtiquetasTest, NoOrderForTheProductSaysSoAndGoesIdle)
+{
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    auto estacao = abre();
+    tecla(estacao.get(), Qt::Key_F1);
+    ASSERT_TRUE(estacao->Edit2->isEnabled());
+    estacao->Edit2->setText(QStringLiteral("9999"));
+    estacao->codigo_produto_new = QStringLiteral("9999");
+    QString mensagem;
+    RespostaModal::quandoAbrir([&](QWidget* w) {
+        auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w);
+        ASSERT_NE(m, nullptr);
+        mensagem = m->Panel1->text();
+        m->SpeedButton1->click();
+    });
+    estacao->LocalizaOrdemProducao(QStringLiteral("9999"));
+    EXPECT_EQ(mensagem.toStdString(), "Não existe Ordem de Produção ativa para o Produto 9999!");
+    EXPECT_FALSE(estacao->Edit2->isEnabled());
+    EXPECT_TRUE(estacao->B_Producao->isEnabled());
+    EXPECT_EQ(estacao->vIdTabelaPcP, -1);
+}
+
+TEST_F(ImpressaoEtiquetasTest, InactiveDefaultOrderIsReportedAndTheStationGoesIdle)
+{
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    auto estacao = abre();
+    tecla(estacao.get(), Qt::Key_F1);
+    estacao->Edit2->setText(QStringLiteral("1001"));
+    estacao->codigo_produto_new = QStringLiteral("1001");
+    estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
+    ASSERT_EQ(estacao->cmbPrioridadeOP->currentText(), QStringLiteral("4 - OP Porcionamento"));
+    // The product entry settled on the order's item: the same product and item
+    // keep the listed orders, and the chosen one is inactivated meanwhile.
+    estacao->id_item_tabela_pcp_old = estacao->id_item_tabela_pcp_new;
+    db.exec("update vorna_pcp.tabela_pcp set situacao = 'I' where id_tabela_pcp = 4");
+    QString mensagem;
+    RespostaModal::quandoAbrir([&](QWidget* w) {
+        if (auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w)) {
+            mensagem = m->Panel1->text();
+            m->SpeedButton1->click();
+        }
+    });
+    estacao->Edit2->setText(QStringLiteral("1001"));
+    estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
+    EXPECT_EQ(mensagem.toStdString(), "A Ordem de Produção escolhida como padrão (4 - OP Porcionamento) está Inativa! ");
+    EXPECT_FALSE(estacao->Edit2->isEnabled());
+    EXPECT_FALSE(estacao->B_SegundaVia->isEnabled());
+    EXPECT_FALSE(estacao->B_Estorno->isEnabled());
+    EXPECT_FALSE(estacao->b_EstornaUltimaEtiqueta->isEnabled());
+}
+
+TEST_F(ImpressaoEtiquetasTest, NextOrderTakesTheEansProductOnlyWhenFound)
+{
+    db.exec("insert into vorna_ven.produto_ean (codigo_ean, sequencial_produto, codigo_empresa)"
+            " values ('7890000000021', 2, 1)");
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    ASSERT_TRUE(login->Q_Processo.locate(QStringLiteral("ID_PROCESSO"), 3)); // packing makes the rump
+    auto estacao = abre();
+    estacao->Edit2->setText(QStringLiteral("7890000000021"));
+    estacao->LocalizaProximaOrdem();
+    EXPECT_EQ(estacao->Edit2->text(), "1002");
+    EXPECT_EQ(estacao->vIdTabelaPcP, 4);
+
+    // Nothing found: the typed text stays and no product entry starts.
+    estacao->vIdTabelaPcP = -1;
+    estacao->Edit2->setText(QStringLiteral("7890000000099"));
+    estacao->LocalizaProximaOrdem();
+    EXPECT_EQ(estacao->Edit2->text(), "7890000000099");
+    EXPECT_EQ(estacao->vIdTabelaPcP, -1);
 }
 
 } // namespace
