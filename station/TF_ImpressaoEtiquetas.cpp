@@ -1,6 +1,10 @@
 #include "station/TF_ImpressaoEtiquetas.h"
 
 #include "devices/BuscaParametrizacaoPeriferico.h"
+#include "devices/ComDataPacket.h"
+#include "devices/PortaSerial.h"
+#include "devices/RotinasPeriferico.h"
+#include "devices/SocketCliente.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/Field.h"
 #include "platform/db/Session.h"
@@ -29,6 +33,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "forms/ToolBarPanel.h"
@@ -61,6 +66,7 @@ vorna::ui::DBLookupComboBox* combo(QWidget* pai, const char* nome, vorna::db::Da
 
 TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     : TF_Single_Form5(&login)
+    , FListaDeBalanca(&login)
     , m_login(login)
 {
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetas"));
@@ -71,6 +77,9 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
 
 TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 {
+    Timer1->stop();
+    DesligaPacoteBalanca();
+    FListaDeBalanca.libera();
     // Weights are shown and parsed with "." while the station is open.
     auto formato = vorna::sys::formatSettings();
     formato.decimalSeparator = m_decimalAnterior;
@@ -252,6 +261,15 @@ void TF_ImpressaoEtiquetas::criaControles()
     connect(DS_OrdemProducao, &vorna::db::DataSource::dataChanged, this,
             [this, mostraAtual] { mostraAtual(cmbPrioridadeOP, Q_OrdemProducao); });
     F_Mensagem = new TF_ImpressaoEtiquetasMensagem(this);
+    ComDataPacketBalanca = new vorna::devices::ComDataPacket(this);
+    ComDataPacketBalanca->setDescartaCortados(true);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, vorna::ui::guarded([this] { Timer1Timer(); }));
+    connect(cmbBalanca, &QComboBox::activated, this, vorna::ui::guarded([this](int indice) {
+        qryBalanca.setRecNo(indice + 1);
+        cmbBalancaClick();
+    }));
     resize(1035, 700);
 }
 
@@ -403,6 +421,7 @@ void TF_ImpressaoEtiquetas::FormShow()
     }
 
     // 16.-17.
+    Timer1->start();
     ConfiguraRecipienteIndustrial();
     HabilitaLeituraPreEtiqueta();
     auto& base = vorna::db::Session::byName(kDataBase);
@@ -458,9 +477,9 @@ void TF_ImpressaoEtiquetas::AbreBalancas()
                          ? 0
                          : qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger();
     parametroPeriferico = vorna::devices::BuscaParametrizacaoPeriferico(empresaDaLinha(), vorna::shell::NomeEstacao(), item);
-    // The scale combo: hidden without a serial port, grey with one scale only.
-    cmbBalanca->setVisible(!parametroPeriferico.TerminalSemPortaSerial);
-    cmbBalanca->setEnabled(qryBalanca.recordCount() != 1);
+    ConfiguraComboBalanca();
+    ComDataPacketBalanca->setStartString(parametroPeriferico.CaracterInicio ? QString(QChar(parametroPeriferico.CaracterInicio)) : QString());
+    ComDataPacketBalanca->setStopString(parametroPeriferico.CaracterFim ? QString(QChar(parametroPeriferico.CaracterFim)) : QString());
     if (parametroPeriferico.TerminalSemPortaSerial) {
         b_Liga->hide();
         parametrizado = false;
@@ -664,6 +683,7 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
     id_item_tabela_pcp_new.clear();
     ConfiguraLote();
     CriaListaBalancas();
+    DesligaPacoteBalanca();
     ConectaBalancaSelecionada();
     pesagemAtiva = true;
     Habilita_Desabilita_Botoes(true);
@@ -803,9 +823,96 @@ void TF_ImpressaoEtiquetas::closeEvent(QCloseEvent* event)
 
 // Not yet built: scale devices and the reader, lots, stops, the industrial
 // recipient and the pre-label reading.
-void TF_ImpressaoEtiquetas::CriaListaBalancas() {}
+void TF_ImpressaoEtiquetas::CriaListaBalancas()
+{
+    FListaDeBalanca.cria(empresaDaLinha(), vorna::shell::NomeEstacao());
+}
+
+void TF_ImpressaoEtiquetas::DesligaPacoteBalanca()
+{
+    ComDataPacketBalanca->setComPort(nullptr);
+}
+
+void TF_ImpressaoEtiquetas::ConfiguraComboBalanca()
+{
+    // Hidden without a serial port, grey with one scale only.
+    cmbBalanca->setVisible(!parametroPeriferico.TerminalSemPortaSerial);
+    cmbBalanca->setEnabled(qryBalanca.recordCount() != 1);
+}
+
+void TF_ImpressaoEtiquetas::ConectaBalancaSelecionada()
+{
+    if (qryBalanca.isEmpty())
+        return;
+    parametroPeriferico = vorna::devices::BuscaParametrizacaoPeriferico(
+        empresaDaLinha(), vorna::shell::NomeEstacao(),
+        qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger());
+    if (parametroPeriferico.TerminalSemPortaSerial)
+        return;
+    ConfiguraLeituraBalanca();
+    ConectaBalanca(parametroPeriferico);
+}
+
+void TF_ImpressaoEtiquetas::ConectaBalanca(vorna::devices::TParametrizacaoPeriferico& settings)
+{
+    const int indice = qryBalanca.fieldByName(QStringLiteral("INDICE")).asInteger();
+    const bool serial = settings.balancaComunicacao == QLatin1String("S");
+    QObject* dispositivo = serial ? static_cast<QObject*>(FListaDeBalanca.portaSerial(indice))
+                                  : static_cast<QObject*>(FListaDeBalanca.socket(indice));
+    if (!dispositivo) {
+        // A scale item whose port has no device in the list: nothing to connect.
+        QMessageBox::warning(this, windowTitle(),
+                             tr("A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.")
+                                 .arg(cmbBalanca->currentText()));
+        return;
+    }
+    if (serial) {
+        auto* porta = qobject_cast<vorna::devices::PortaSerial*>(dispositivo);
+        if (ssClientBalanca)
+            vorna::devices::FecharDispositivo(ssClientBalanca);
+        ComPortBalanca = porta;
+        ComDataPacketBalanca->setComPort(porta);
+        ComDataPacketBalanca->setStartString(settings.CaracterInicio ? QString(QChar(settings.CaracterInicio)) : QString());
+        ComDataPacketBalanca->setStopString(settings.CaracterFim ? QString(QChar(settings.CaracterFim)) : QString());
+        if (porta->aberta())
+            porta->fechar();
+        vorna::devices::ConfigurarPortaBalanca(porta, settings);
+        settings.id_parametro_balanca_item = qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).value();
+        vorna::devices::DetectarPortaSerialBalanca(settings, *porta);
+        return;
+    }
+    auto* socket = qobject_cast<vorna::devices::SocketCliente*>(dispositivo);
+    // An open socket to another address is not the scale picked: reconnect.
+    const bool mesmaBalanca = socket->ativo() && socket->host() == settings.balancaIP
+                              && socket->port() == quint16(settings.balancaIpPorta);
+    if (mesmaBalanca)
+        return;
+    if (ComPortBalanca)
+        vorna::devices::FecharDispositivo(ComPortBalanca);
+    ssClientBalanca = socket;
+    if (socket->ativo())
+        socket->close();
+    vorna::devices::ConfigurarPortaBalanca(socket, settings);
+    vorna::devices::VerificaConexaoBalancaIP(*socket);
+}
+
+void TF_ImpressaoEtiquetas::cmbBalancaClick()
+{
+    DesligaPacoteBalanca();
+    ConectaBalancaSelecionada();
+}
+
+void TF_ImpressaoEtiquetas::Timer1Timer()
+{
+    const bool serial = ComPortBalanca && ComPortBalanca->aberta() && ComDataPacketBalanca->comPort();
+    const bool rede = ssClientBalanca && ssClientBalanca->ativo();
+    m_statusBalanca = serial || rede;
+    StatusBalanca->setText(m_statusBalanca ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
+    StatusBalanca->setStyleSheet(m_statusBalanca ? QStringLiteral("color: green;") : QStringLiteral("color: red;"));
+}
+
+void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca() {}
 void TF_ImpressaoEtiquetas::ConfiguraLeitorSerial() {}
-void TF_ImpressaoEtiquetas::ConectaBalancaSelecionada() {}
 void TF_ImpressaoEtiquetas::ConfiguraLote() {}
 void TF_ImpressaoEtiquetas::IniciaControleParadas() {}
 void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}

@@ -4,6 +4,7 @@
 #include "forms/TF_Single_Form5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "station/core/ListaBalancas.h"
 
 #include <QString>
 #include <QVariant>
@@ -17,6 +18,13 @@ class QLineEdit;
 class QSpinBox;
 class QTableView;
 class QToolButton;
+class QTimer;
+
+namespace vorna::devices {
+class ComDataPacket;
+class PortaSerial;
+class SocketCliente;
+}
 
 namespace vorna::ui {
 class DBLookupComboBox;
@@ -106,6 +114,14 @@ public:
 
     TF_ImpressaoEtiquetasMensagem* F_Mensagem = nullptr;
 
+    // Scale connections (see ListaBalancas): the serial port in use, its
+    // packet splitter and the network scale's socket.
+    ListaBalancas FListaDeBalanca;
+    vorna::devices::PortaSerial* ComPortBalanca = nullptr;
+    vorna::devices::ComDataPacket* ComDataPacketBalanca = nullptr;
+    vorna::devices::SocketCliente* ssClientBalanca = nullptr;
+    QTimer* Timer1 = nullptr;
+
     // State.
     QString Origem;
     QString Operacao;
@@ -143,6 +159,13 @@ public:
     // with the product entry's part of the screen and does nothing yet.
     void Edit2Exit();
     void atualizarGridProdutosProcessos();
+    void ConfiguraComboBalanca();
+    void ConectaBalanca(vorna::devices::TParametrizacaoPeriferico& settings);
+    void cmbBalancaClick();
+    // The connection lamp: on while the serial scale is open with its packet
+    // splitter, or the network scale's socket is connected.
+    void Timer1Timer();
+    bool StatusBalancaLigado() const { return m_statusBalanca; }
 
 protected:
     bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
@@ -172,6 +195,10 @@ private:
     // Steps of the station that later parts of the screen carry out; they do
     // nothing yet.
     void CriaListaBalancas();
+    void DesligaPacoteBalanca();
+    // The frame parser's settings for the generic routine and the on-request
+    // protocol's lamp come with the weighing part of the screen; nothing yet.
+    void ConfiguraLeituraBalanca();
     void ConfiguraLeitorSerial();
     void ConectaBalancaSelecionada();
     void ConfiguraLote();
@@ -183,6 +210,7 @@ private:
     TF_ImpressaoEtiquetasLogin& m_login;
     QChar m_decimalAnterior;
     QChar m_milharAnterior;
+    bool m_statusBalanca = false;
 };
 
 } // namespace vorna::station

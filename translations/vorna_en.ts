@@ -856,7 +856,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+261"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+279"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>
@@ -1026,7 +1026,7 @@
         <translation>Most Produced</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+123"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>The production movement species must be set in the Production Parameters!</translation>
     </message>
@@ -1059,6 +1059,11 @@
         <location line="+18"/>
         <source>Não existe Ordem de Produção ativa para o Produto </source>
         <translation>There is no active Production Order for Product </translation>
+    </message>
+    <message>
+        <location line="+224"/>
+        <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
+        <translation>Scale %1 has no device at this station. Check its settings.</translation>
     </message>
 </context>
 <context>

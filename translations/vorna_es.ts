@@ -856,7 +856,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+261"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+279"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
@@ -1026,7 +1026,7 @@
         <translation>Más Producido</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+123"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
     </message>
@@ -1059,6 +1059,11 @@
         <location line="+18"/>
         <source>Não existe Ordem de Produção ativa para o Produto </source>
         <translation>No existe Orden de Producción activa para el Producto </translation>
+    </message>
+    <message>
+        <location line="+224"/>
+        <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
+        <translation>La balanza %1 no tiene dispositivo en esta estación. Verifique la configuración.</translation>
     </message>
 </context>
 <context>
