@@ -244,6 +244,14 @@ void TF_ImpressaoEtiquetas::criaControles()
         if (Edit2->isEnabled() && !Edit2->hasFocus())
             Edit2->setFocus();
     });
+    connect(DBLookupComboBox2, &QComboBox::activated, this, vorna::ui::guarded([this](int indice) {
+        m_login.Q_Linha.setRecNo(indice + 1);
+        DBLookupComboBox2CloseUp();
+    }));
+    connect(cmbProcessoDetalhe, &QComboBox::activated, this, vorna::ui::guarded([this](int indice) {
+        m_login.Q_Processo.setRecNo(indice + 1);
+        cmbProcessoDetalheCloseUp();
+    }));
     connect(cmbItens, &QComboBox::activated, this, vorna::ui::guarded([this] { atualizarGridProdutosProcessos(); }));
     connect(cmbClassificar, &QComboBox::activated, this,
             vorna::ui::guarded([this] { atualizarGridProdutosProcessos(); }));
@@ -402,6 +410,7 @@ void TF_ImpressaoEtiquetas::FormShow()
     // 13.
     AplicaDireitosEstorno();
     reabreOrdemProducao();
+    m_ultimaLinha = DBLookupComboBox2->currentText();
     nomeTerminal = vorna::shell::NomeEstacao();
     ConfiguraLote();
 
@@ -542,6 +551,107 @@ void TF_ImpressaoEtiquetas::reabreOrdemProducao()
     Q_OrdemProducao.paramByName(QStringLiteral("permite_selecionar_op"))
         .setValue(campoLinha(QStringLiteral("PERMITE_SELECIONAR_OP")).toInt());
     Q_OrdemProducao.open();
+}
+
+void TF_ImpressaoEtiquetas::EsqueceOrdens()
+{
+    vorna::shell::ApagaClausulaIn(9);
+    cmbPrioridadeOP->setEnabled(false);
+    reabreOrdemProducao();
+    id_item_tabela_pcp_new = Q_OrdemProducao.isEmpty()
+                                 ? QString()
+                                 : Q_OrdemProducao.fieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).asString();
+    m_ultimaLinha = DBLookupComboBox2->currentText();
+}
+
+void TF_ImpressaoEtiquetas::AplicaPesagemAutomatica()
+{
+    if (parametroPeriferico.protocoloBalancaPrix == 1 || Q_Parametros.isEmpty())
+        return;
+    const QString tipo = m_login.v_origem;
+    const char* coluna = tipo == QLatin1String("M") || tipo == QLatin1String("I") ? "IMPRESSAO_AUTOMATICA_MIUDOS"
+                         : tipo == QLatin1String("T")                            ? "IMPRESSAO_AUTOMATICA_TENDAL"
+                                                                                 : "IMPRESSAO_AUTOMATICA_PRODUCAO";
+    CheckBox2->setChecked(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger() == 1);
+}
+
+void TF_ImpressaoEtiquetas::ReiniciaProducao()
+{
+    CheckBox1->setChecked(false);
+    Label22->clear();
+    Label16->clear();
+    Edit2->clear();
+    B_SaldoProducao->setEnabled(false);
+    AdrockDateTimeEdit1->setDate(vorna::shell::DataHoraServidor().date());
+    Label5->clear();
+    Label14->setText(vorna::shell::UsuarioBanco());
+    Operacao = QStringLiteral("PR");
+    producao = reclassifica = Estorno = false;
+    Edit2->setEnabled(false);
+    btnPesquisaProduto->setEnabled(false);
+    AdrockSpinEdit1->setEnabled(false);
+    if (campoLinha(QStringLiteral("INFORMAR_QTDE_PECAS")).toInt() == 0)
+        AdrockSpinEdit1->setValue(1);
+    pesagemAtiva = false;
+    if (!CheckBox1->isChecked() && Origem != QLatin1String("P") && Origem != QLatin1String("E")) {
+        BitBtn3->setEnabled(false);
+        LedConfirma->setEnabled(false);
+    }
+    if (CheckBox5->isChecked()) {
+        CheckBox5->setChecked(false);
+        ndtPesoPadrao->clear();
+        lblPesoBruto->setText(QStringLiteral("0.000"));
+        lblTara->setText(QStringLiteral("0.000"));
+        lblPesoLiq->setText(QStringLiteral("0.000"));
+    }
+}
+
+void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
+{
+    AbreParametros(false);
+    if (DBLookupComboBox2->currentText() != m_ultimaLinha)
+        EsqueceOrdens();
+    m_login.v_origem = campoLinha(QStringLiteral("TIPO_PROCESSO")).toString();
+    AplicaPesagemAutomatica();
+    AplicaOrigem();
+    ReiniciaProducao();
+    AplicaDireitosEstorno();
+    if (!VerificaTiposMovimento())
+        return;
+    pesagemAtiva = false;
+
+    // Another company's line has other scales: release this company's devices.
+    if (FListaDeBalanca.criada() && FListaDeBalanca.empresa() != empresaDaLinha()) {
+        DesligaPacoteBalanca();
+        FListaDeBalanca.libera();
+        ComPortBalanca = nullptr;
+        ssClientBalanca = nullptr;
+        AbreBalancas();
+    } else {
+        B_Producao->setEnabled(!qryBalanca.isEmpty());
+    }
+
+    ConfiguraPesoPadraoUsuario();
+    if (!VerificaCodigoFabrica())
+        return;
+    AplicaDireitosEstorno();
+    ConfiguraLote();
+    edtEtiqueta->setEnabled(false);
+    atualizarGridProdutosProcessos();
+    btnCarregarGRF->hide();
+    HabilitaLeituraPreEtiqueta();
+}
+
+void TF_ImpressaoEtiquetas::cmbProcessoDetalheCloseUp()
+{
+    EsqueceOrdens();
+    m_login.v_origem = campoLinha(QStringLiteral("TIPO_PROCESSO")).toString();
+    AplicaPesagemAutomatica();
+    ReiniciaProducao();
+    B_Producao->setEnabled(!qryBalanca.isEmpty());
+    FechaDetalhesProduto();
+    edtEtiqueta->setEnabled(false);
+    atualizarGridProdutosProcessos();
 }
 
 int TF_ImpressaoEtiquetas::processoAtual() const
@@ -918,5 +1028,6 @@ void TF_ImpressaoEtiquetas::IniciaControleParadas() {}
 void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}
 void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta() {}
 void TF_ImpressaoEtiquetas::CarregaDetalhesProduto() {}
+void TF_ImpressaoEtiquetas::FechaDetalhesProduto() {}
 
 } // namespace vorna::station

@@ -159,6 +159,8 @@ public:
     // with the product entry's part of the screen and does nothing yet.
     void Edit2Exit();
     void atualizarGridProdutosProcessos();
+    void DBLookupComboBox2CloseUp();
+    void cmbProcessoDetalheCloseUp();
     void ConfiguraComboBalanca();
     void ConectaBalanca(vorna::devices::TParametrizacaoPeriferico& settings);
     void cmbBalancaClick();
@@ -187,6 +189,12 @@ private:
     bool VerificaCodigoFabrica();
     void ConfiguraPesoPadraoUsuario();
     void reabreOrdemProducao();
+    // The candidate orders forgotten (a line or process change): key 9 empty,
+    // the order combo cleared and disabled.
+    void EsqueceOrdens();
+    // Back to idle after a line or process change.
+    void ReiniciaProducao();
+    void AplicaPesagemAutomatica();
     // Key 9 and the order list rebuilt from `ordens` when the product or item changed.
     void AtualizaOrdensCandidatas(vorna::db::Query& ordens, const QVariant& ordemAnterior);
     void LeOrdemEncontrada(const vorna::db::Query& ordens);
@@ -206,11 +214,13 @@ private:
     void ConfiguraRecipienteIndustrial();
     void HabilitaLeituraPreEtiqueta();
     void CarregaDetalhesProduto();
+    void FechaDetalhesProduto();
 
     TF_ImpressaoEtiquetasLogin& m_login;
     QChar m_decimalAnterior;
     QChar m_milharAnterior;
     bool m_statusBalanca = false;
+    QString m_ultimaLinha;
 };
 
 } // namespace vorna::station

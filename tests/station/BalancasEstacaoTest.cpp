@@ -17,6 +17,7 @@
 #include "tools/sim-common/PtyPair.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -190,6 +191,44 @@ TEST_F(BalancasEstacaoTest, ItemWithoutADeviceIsRefusedWithAWarning)
     estacao->cmbBalancaClick();
     EXPECT_EQ(aviso.toStdString(), "A balança Nova não tem dispositivo nesta estação. Verifique a parametrização.");
     EXPECT_EQ(estacao->ComPortBalanca, nullptr);
+}
+
+TEST_F(BalancasEstacaoTest, AnotherCompanysLineReleasesTheScalesTheSameCompanyKeepsThem)
+{
+    session.reset();
+    session = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("SUPERVISOR"),
+                                       QStringLiteral("supervisor"));
+    auto estacao = abreEstacao();
+    ASSERT_EQ(login->Q_Linha.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger(), 1);
+    estacao->B_Producao->click();
+    QPointer<vorna::devices::PortaSerial> porta = estacao->ComPortBalanca;
+    ASSERT_FALSE(porta.isNull());
+    ASSERT_TRUE(porta->aberta());
+
+    const auto escolheLinha = [&](const char* descricao) {
+        const int i = estacao->DBLookupComboBox2->findText(QString::fromUtf8(descricao));
+        ASSERT_GE(i, 0) << descricao;
+        QPointer<QTimer> avisos = vorna::test::RespostaModal::quandoAbrir([](QWidget* w) { w->close(); });
+        emit estacao->DBLookupComboBox2->activated(i);
+        delete avisos.data();
+    };
+    escolheLinha("Miúdos"); // same company
+    EXPECT_FALSE(porta.isNull());
+    EXPECT_EQ(estacao->FListaDeBalanca.empresa(), 1);
+    EXPECT_EQ(estacao->Origem, "M");
+    EXPECT_FALSE(estacao->Edit2->isEnabled());
+    EXPECT_TRUE(estacao->B_Producao->isEnabled());
+
+    escolheLinha("Embutidos"); // company 2
+    EXPECT_TRUE(porta.isNull()) << "company 1's devices are released";
+    EXPECT_EQ(estacao->FListaDeBalanca.empresa(), 2);
+    EXPECT_EQ(estacao->Origem, "E");
+    EXPECT_EQ(estacao->cmbBalanca->currentText(), "Toledo Filial");
+    estacao->B_Producao->click();
+    ASSERT_NE(estacao->ComPortBalanca, nullptr);
+    EXPECT_TRUE(estacao->ComPortBalanca->aberta()) << "the same pty opens again for the other company";
+    estacao->Timer1Timer();
+    EXPECT_TRUE(estacao->StatusBalancaLigado());
 }
 
 } // namespace

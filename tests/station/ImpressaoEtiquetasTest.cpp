@@ -62,6 +62,7 @@ protected:
     std::unique_ptr<TF_ImpressaoEtiquetas> abre(QString* mensagem = nullptr)
     {
         auto estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
+        vorna::station::F_ImpressaoEtiquetas = estacao.get(); // as the login's OK keeps it
         QPointer<QTimer> resposta = RespostaModal::quandoAbrir([mensagem](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 if (mensagem)
@@ -311,6 +312,47 @@ TEST_F(ImpressaoEtiquetasTest, NextOrderTakesTheEansProductOnlyWhenFound)
     estacao->LocalizaProximaOrdem();
     EXPECT_EQ(estacao->Edit2->text(), "7890000000099");
     EXPECT_EQ(estacao->vIdTabelaPcP, -1);
+}
+
+TEST_F(ImpressaoEtiquetasTest, LineOrProcessChangeForgetsTheOrdersAndGoesIdle)
+{
+    db.exec("update vorna_pcp.linha_producao set permite_selecionar_op = 1 where id_linha_producao = 6");
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    auto estacao = abre();
+    tecla(estacao.get(), Qt::Key_F1);
+    estacao->Edit2->setText(QStringLiteral("1001"));
+    estacao->codigo_produto_new = QStringLiteral("1001");
+    estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
+    ASSERT_TRUE(estacao->cmbPrioridadeOP->isEnabled());
+    const auto chave9 = [] {
+        return vorna::db::valor(QStringLiteral("Data_Base"),
+                                QStringLiteral("SELECT count(*) FROM vorna.clausula_in WHERE chave = 9"))
+            .toInt();
+    };
+    ASSERT_EQ(chave9(), 3);
+
+    // Another process of the line.
+    const int embalagem = estacao->cmbProcessoDetalhe->findText(QStringLiteral("Embalagem"));
+    ASSERT_GE(embalagem, 0);
+    emit estacao->cmbProcessoDetalhe->activated(embalagem);
+    EXPECT_EQ(login->Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asInteger(), 3);
+    EXPECT_EQ(chave9(), 0);
+    EXPECT_FALSE(estacao->cmbPrioridadeOP->isEnabled());
+    EXPECT_FALSE(estacao->Edit2->isEnabled());
+    EXPECT_TRUE(estacao->B_Producao->isEnabled());
+
+    // Another line: the login follows (no processes on it) and so does the station.
+    tecla(estacao.get(), Qt::Key_F1);
+    const int miudos = estacao->DBLookupComboBox2->findText(QStringLiteral("Miúdos"));
+    ASSERT_GE(miudos, 0);
+    emit estacao->DBLookupComboBox2->activated(miudos);
+    EXPECT_EQ(login->v_origem, "M");
+    EXPECT_EQ(estacao->Origem, "M");
+    EXPECT_EQ(estacao->Label15->text().toStdString(), "Miúdos");
+    EXPECT_FALSE(login->cmbProcessos->isVisible());
+    EXPECT_FALSE(estacao->pnlProcesso->isVisible());
+    EXPECT_FALSE(estacao->Edit2->isEnabled());
+    EXPECT_TRUE(estacao->B_Producao->isEnabled());
 }
 
 } // namespace
