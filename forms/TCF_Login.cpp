@@ -61,7 +61,7 @@ TCF_Login::~TCF_Login() = default;
 db::Session& TCF_Login::Database_Login()
 {
     if (!m_databaseLogin)
-        m_databaseLogin = std::make_unique<db::Session>(QStringLiteral("Database_Login"));
+        m_databaseLogin = std::make_unique<db::Session>(m_nomeDatabaseLogin);
     return *m_databaseLogin;
 }
 

@@ -22,8 +22,9 @@ public:
     explicit TCF_Login(QWidget* parent = nullptr);
     ~TCF_Login() override;
 
-    // The connection named "Database_Login", made on first use so that only
-    // a login that really checks a password holds the name.
+    // The connection named "Database_Login" (or the name a derived login gives
+    // it), made on first use so that only a login that really checks a
+    // password holds the name.
     db::Session& Database_Login();
 
     QLabel* Image1 = nullptr;
@@ -35,8 +36,11 @@ public:
 
 protected:
     void retranslateUi() override;
+    // Names the connection before its first use (a login of its own beside others).
+    void setNomeDatabaseLogin(const QString& nome) { m_nomeDatabaseLogin = nome; }
 
 private:
+    QString m_nomeDatabaseLogin = QStringLiteral("Database_Login");
     std::unique_ptr<db::Session> m_databaseLogin;
 };
 

@@ -5,11 +5,21 @@
 #include "module/ModuleScreens.h"
 
 #include "shell/ScreenCatalog.h"
+#include "station/TF_ImpressaoEtiquetas.h"
+#include "station/TF_ImpressaoEtiquetasLogin.h"
 
 namespace vorna::module {
 
 void registerScreens()
 {
+    using vorna::shell::ScreenCatalog;
+    ScreenCatalog::registerScreen(QStringLiteral("Ex_F_ImpressaoEtiquetasLogin"),
+                                  [] {
+                                      return new vorna::station::TF_ImpressaoEtiquetasLogin(
+                                          nullptr, [](vorna::station::TF_ImpressaoEtiquetasLogin& login) {
+                                              return new vorna::station::TF_ImpressaoEtiquetas(login);
+                                          });
+                                  });
 }
 
 } // namespace vorna::module

@@ -1072,4 +1072,380 @@
         <translation>Description</translation>
     </message>
 </context>
+<context>
+    <name>vorna::station</name>
+    <message>
+        <location filename="../station/core/LoginEstacao.cpp" line="+206"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O Usuário sem permissão para esta operação ! </source>
+        <translation>User without permission for this operation! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não é possível iniciar a pesagem! </source>
+        <translation>Weighing cannot be started! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não existe Ordem de Produção ativa  para a linha </source>
+        <translation>There is no active Production Order for line </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nenhhum </source>
+        <translation>No </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local de Produção</source>
+        <translation>Production Location</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> cadastrado para o usuário </source>
+        <translation> registered for user </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation> Enter the Production Location in the Parameters to continue!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::Origem</name>
+    <message>
+        <location filename="../station/core/RegrasEstacao.cpp" line="+23"/>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Industrializados</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tendal</source>
+        <translation>Carcass Hall</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetas</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+279"/>
+        <source>Saída da Produção</source>
+        <translation>Production Output</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>P.O. Label(F7)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peças (F3)</source>
+        <translation>Pieces (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Data Impressão</source>
+        <translation>Print &amp;Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Fix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirms the Label Printing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesagem Automática</source>
+        <translation>Automatic &amp;Weighing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Multiple Labels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>Variable Standard &amp;Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oduction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Last Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;2nd &amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Reversal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Rev. Last</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo &amp;Produção</source>
+        <translation>&amp;Production Balance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Read Pre-Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etq. Pallet</source>
+        <translation>Pallet Label</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Minha Estação</source>
+        <translation>My Station</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Código Produto</source>
+        <translation>Product Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mais Produzido</source>
+        <translation>Most Produced</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>The production movement species must be set in the Production Parameters!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! Complete os dados para dar início à Pesagem</source>
+        <translation>The Movement Types must be entered in the Production Parameters! Complete the data to start Weighing</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>WARNING! No scales are configured. Please check.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>The Factory Code must be filled in the Production Lines register!</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>A Ordem de Produção escolhida como padrão (</source>
+        <translation>The Production Order chosen as default (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) está Inativa! </source>
+        <translation>) is Inactive! </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Não existe Ordem de Produção ativa para o Produto </source>
+        <translation>There is no active Production Order for Product </translation>
+    </message>
+    <message>
+        <location line="+224"/>
+        <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
+        <translation>Scale %1 has no device at this station. Check its settings.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+154"/>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loga o usuário</source>
+        <translation>Logs the user in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+50"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+28"/>
+        <source>Login para Liberação</source>
+        <translation>Login for Release</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_VerificaSenha</name>
+    <message>
+        <location filename="../station/TF_VerificaSenha.cpp" line="+87"/>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Type the user name and the password</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+</context>
 </TS>

@@ -1072,4 +1072,380 @@
         <translation>Descripción</translation>
     </message>
 </context>
+<context>
+    <name>vorna::station</name>
+    <message>
+        <location filename="../station/core/LoginEstacao.cpp" line="+206"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O Usuário sem permissão para esta operação ! </source>
+        <translation>¡Usuario sin permiso para esta operación! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não é possível iniciar a pesagem! </source>
+        <translation>¡No es posible iniciar el pesaje! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não existe Ordem de Produção ativa  para a linha </source>
+        <translation>No existe Orden de Producción activa para la línea </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nenhhum </source>
+        <translation>Ningún </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local de Produção</source>
+        <translation>Local de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> cadastrado para o usuário </source>
+        <translation> registrado para el usuario </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation> ¡Informe el Local de Producción en los Parámetros para continuar!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::Origem</name>
+    <message>
+        <location filename="../station/core/RegrasEstacao.cpp" line="+23"/>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Industrializados</source>
+        <translation>Industrializados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetas</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+279"/>
+        <source>Saída da Produção</source>
+        <translation>Salida de la Producción</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Produção</source>
+        <translation>Orden Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>Etiqueta O.P(F7)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peças (F3)</source>
+        <translation>Piezas (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Data Impressão</source>
+        <translation>&amp;Fecha Impresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Fijar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma</source>
+        <translation>Confirma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirma la Impresión de la Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Pesaje Automático</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Múltiples Etiquetas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Padrão</source>
+        <translation>Peso Estándar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>&amp;Peso Estándar Variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oducción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Última Etq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;2ª &amp;Copia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Reversión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Rev. Última</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Parar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo &amp;Produção</source>
+        <translation>Saldo &amp;Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Leer Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etq. Pallet</source>
+        <translation>Etq. Pallet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Minha Estação</source>
+        <translation>Mi Estación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Código Produto</source>
+        <translation>Código Producto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mais Produzido</source>
+        <translation>Más Producido</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! Complete os dados para dar início à Pesagem</source>
+        <translation>¡Es necesario informar los Tipos de Movimiento en el Registro de Parámetros de Producción! Complete los datos para iniciar el Pesaje</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>¡Es necesario completar el Código de Fábrica en el Registro de Líneas de Producción!</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>A Ordem de Produção escolhida como padrão (</source>
+        <translation>¡La Orden de Producción elegida como estándar (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) está Inativa! </source>
+        <translation>) está Inactiva! </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Não existe Ordem de Produção ativa para o Produto </source>
+        <translation>No existe Orden de Producción activa para el Producto </translation>
+    </message>
+    <message>
+        <location line="+224"/>
+        <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
+        <translation>La balanza %1 no tiene dispositivo en esta estación. Verifique la configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+154"/>
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loga o usuário</source>
+        <translation>Inicia la sesión del usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+50"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+28"/>
+        <source>Login para Liberação</source>
+        <translation>Inicio de sesión para Liberación</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_VerificaSenha</name>
+    <message>
+        <location filename="../station/TF_VerificaSenha.cpp" line="+87"/>
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Escriba el nombre del usuario y la contraseña</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
 </TS>

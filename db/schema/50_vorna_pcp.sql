@@ -1026,6 +1026,9 @@ CREATE INDEX ix_tabela_pcp_data_programacao ON vorna_pcp.tabela_pcp (data_progra
 CREATE TABLE vorna_pcp.turno_producao (
     id_turno_producao integer NOT NULL,
     descricao text,
+    -- 'HH24:MI'; a shift whose end is not after its start runs past midnight.
+    hora_inicio varchar(5),
+    hora_fim varchar(5),
     CONSTRAINT pk_turno_producao PRIMARY KEY (id_turno_producao)
 );
 

@@ -41,7 +41,7 @@ TEST_F(DemoPlantTest, OperatorLoginFindsLinesOfHisRightsAndAStartedOrder)
                              " where l.ativa = 1 and vorna.permissao_empresa(l.codigo_empresa) = 1"
                              " and u.usuario = vorna.usuario()"
                              " and l.tipo_processo in (select caracter from vorna.clausula_in where chave = 0)"),
-              "Desossa Bovinos,Miúdos,Tendal");
+              "Desossa Bovinos,Desossa por Etapas,Miúdos,Tendal");
     EXPECT_EQ(operador.value("select distinct t.id_tabela_pcp from vorna_pcp.tabela_pcp t"
                              " join vorna_pcp.historico_horas_tabela_pcp h on h.id_tabela_pcp = t.id_tabela_pcp"
                              " where h.situacao in ('A', 'S') and t.id_linha_producao = 1"

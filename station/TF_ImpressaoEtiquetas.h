@@ -1,0 +1,226 @@
+#pragma once
+
+#include "devices/TParametrizacaoPeriferico.h"
+#include "forms/TF_Single_Form5.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "station/core/ListaBalancas.h"
+
+#include <QString>
+#include <QVariant>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableView;
+class QToolButton;
+class QTimer;
+
+namespace vorna::devices {
+class ComDataPacket;
+class PortaSerial;
+class SocketCliente;
+}
+
+namespace vorna::ui {
+class DBLookupComboBox;
+}
+
+namespace vorna::station {
+
+class TF_ImpressaoEtiquetasLogin;
+class TF_ImpressaoEtiquetasMensagem;
+
+// "Saída da Produção": the weighing station. It works on the line, process
+// and rights its login (which stays open underneath) holds, finds the
+// production order for the product being weighed and shows the terminal's
+// last labels and the progress of the process's products.
+class TF_ImpressaoEtiquetas : public vorna::forms::TF_Single_Form5 {
+    Q_OBJECT
+
+public:
+    explicit TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login);
+    ~TF_ImpressaoEtiquetas() override;
+
+    // Controls.
+    vorna::ui::DBLookupComboBox* DBLookupComboBox2 = nullptr; // "Linha"
+    vorna::ui::DBLookupComboBox* cmbProcessoDetalhe = nullptr; // "Processo"
+    vorna::ui::DBLookupComboBox* cmbBalanca = nullptr;         // "Balança"
+    QLabel* StatusBalanca = nullptr;
+    vorna::ui::DBLookupComboBox* cmbPrioridadeOP = nullptr;   // "Ordem Produção"
+    QFrame* pnlEtiqueta = nullptr;
+    QLineEdit* edtEtiqueta = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QToolButton* btnPesquisaProduto = nullptr;
+    QSpinBox* AdrockSpinEdit1 = nullptr;
+    QDateEdit* AdrockDateTimeEdit1 = nullptr;
+    QCheckBox* Checkbox_Data = nullptr;
+    QCheckBox* cbDataFixa = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label5 = nullptr;
+    QFrame* PnlResumo = nullptr;
+    QTableView* DBCtrlGrid1 = nullptr;
+    QFrame* pnlProcesso = nullptr;
+    QFrame* pnlProdutosProcessos = nullptr;
+    QComboBox* cmbItens = nullptr;
+    QComboBox* cmbClassificar = nullptr;
+    QTableView* ctrlProdutos = nullptr;
+    QToolButton* BitBtn3 = nullptr;
+    QCheckBox* b_Liga = nullptr;
+    QLabel* LedConfirma = nullptr;
+    QCheckBox* CheckBox2 = nullptr; // "&Pesagem Automática"
+    QCheckBox* CheckBox1 = nullptr; // "&Múltiplas Etiquetas"
+    QCheckBox* CheckBox5 = nullptr; // "Peso Padrão"
+    QCheckBox* cbPesoPadraoVariavel = nullptr;
+    QLineEdit* ndtPesoPadrao = nullptr;
+    QLabel* lblPesoBruto = nullptr;
+    QLabel* lblTara = nullptr;
+    QLabel* lblPesoLiq = nullptr;
+    QFrame* pnlParar = nullptr;
+    QToolButton* B_Producao = nullptr;
+    QToolButton* btnProduto = nullptr;
+    QToolButton* B_UltimaEtiqueta = nullptr;
+    QToolButton* B_SegundaVia = nullptr;
+    QToolButton* B_Estorno = nullptr;
+    QToolButton* b_EstornaUltimaEtiqueta = nullptr;
+    QToolButton* B_Tara = nullptr;
+    QToolButton* B_Lote = nullptr;
+    QToolButton* b_parar = nullptr;
+    QToolButton* B_SaldoProducao = nullptr;
+    QToolButton* btnLerPreEtiqueta = nullptr;
+    QToolButton* btnCarregarGRF = nullptr;
+    QToolButton* btnEtqPallet = nullptr;
+
+    // Datasets.
+    vorna::db::Query Q_Parametros;
+    vorna::db::Query Q_ParametroNumeroEtiqueta;
+    vorna::db::Query qryBalanca;
+    vorna::db::Query Q_OrdemProducao;
+    vorna::db::Query Q_OrdemProducaoDefault;
+    vorna::db::Query Q_Prioridade_OP;
+    vorna::db::Query Q_Resumo;
+    vorna::db::Query Q_SaldoProducao;
+    vorna::db::DataSource* DS_Balanca = nullptr;
+    vorna::db::DataSource* DS_OrdemProducao = nullptr;
+    vorna::db::DataSource* DS_Resumo = nullptr;
+    vorna::db::DataSource* DS_SaldoProducao = nullptr;
+
+    TF_ImpressaoEtiquetasMensagem* F_Mensagem = nullptr;
+
+    // Scale connections (see ListaBalancas): the serial port in use, its
+    // packet splitter and the network scale's socket.
+    ListaBalancas FListaDeBalanca;
+    vorna::devices::PortaSerial* ComPortBalanca = nullptr;
+    vorna::devices::ComDataPacket* ComDataPacketBalanca = nullptr;
+    vorna::devices::SocketCliente* ssClientBalanca = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // State.
+    QString Origem;
+    QString Operacao;
+    bool producao = false;
+    bool reclassifica = false;
+    bool Estorno = false;
+    QVariant tipo_movimento;
+    QString v_especieMovimento, v_especieReprocessamento, v_especieReclassificacao;
+    int generica = 1;
+    qint64 vIdTabelaPcP = -1;
+    bool data_etiqueta_informada_op = false;
+    QString codigo_produto_new, codigo_produto_old, id_item_tabela_pcp_new, id_item_tabela_pcp_old;
+    QString id_tabela_pcp_new, id_tabela_pcp_old;
+    QString nomeTerminal;
+    QString vEmpresaEtiqueta;
+    bool vHabilitado_UE = false;
+    QVariant utiliza_rendimento;
+    bool v_permite_data_abate_impres_etq = false;
+    bool v_imprime_data_abate_reprocesso = false;
+    bool pesagemAtiva = false;
+    bool AbortaProcesso = false;
+    bool parametrizado = false;
+    int teclaPressionada = 0;
+    vorna::devices::TParametrizacaoPeriferico parametroPeriferico;
+
+    void FormCreate();
+    void FormShow() override;
+    void FormClose();
+    void B_ProducaoClick();
+    void Habilita_Desabilita_Botoes(bool situacao);
+    void BuscaResumoProducao(const QString& usuario, const QVariant& idOrdem);
+    void LocalizaOrdemProducao(const QString& codigo_produto);
+    void LocalizaProximaOrdem();
+    // The product entry (the product's details, limits and tare); it comes
+    // with the product entry's part of the screen and does nothing yet.
+    void Edit2Exit();
+    void atualizarGridProdutosProcessos();
+    void DBLookupComboBox2CloseUp();
+    void cmbProcessoDetalheCloseUp();
+    void ConfiguraComboBalanca();
+    void ConectaBalanca(vorna::devices::TParametrizacaoPeriferico& settings);
+    void cmbBalancaClick();
+    // The connection lamp: on while the serial scale is open with its packet
+    // splitter, or the network scale's socket is connected.
+    void Timer1Timer();
+    bool StatusBalancaLigado() const { return m_statusBalanca; }
+
+protected:
+    bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void retranslateUi() override;
+
+private:
+    void criaControles();
+    bool possuiPainelProcesso() const;
+    QVariant campoLinha(const QString& nome) const;
+    int empresaDaLinha() const;
+    void AplicaOrigem();
+    void AplicaDireitosEstorno();
+    // Opens the company parameters; with `exigeMovimento` an empty production
+    // movement type is an error that stops the operation.
+    void AbreParametros(bool exigeMovimento);
+    bool VerificaTiposMovimento();
+    void AbreBalancas();
+    bool VerificaCodigoFabrica();
+    void ConfiguraPesoPadraoUsuario();
+    void reabreOrdemProducao();
+    // The candidate orders forgotten (a line or process change): key 9 empty,
+    // the order combo cleared and disabled.
+    void EsqueceOrdens();
+    // Back to idle after a line or process change.
+    void ReiniciaProducao();
+    void AplicaPesagemAutomatica();
+    // Key 9 and the order list rebuilt from `ordens` when the product or item changed.
+    void AtualizaOrdensCandidatas(vorna::db::Query& ordens, const QVariant& ordemAnterior);
+    void LeOrdemEncontrada(const vorna::db::Query& ordens);
+    int processoAtual() const;
+
+    // Steps of the station that later parts of the screen carry out; they do
+    // nothing yet.
+    void CriaListaBalancas();
+    void DesligaPacoteBalanca();
+    // The frame parser's settings for the generic routine and the on-request
+    // protocol's lamp come with the weighing part of the screen; nothing yet.
+    void ConfiguraLeituraBalanca();
+    void ConfiguraLeitorSerial();
+    void ConectaBalancaSelecionada();
+    void ConfiguraLote();
+    void IniciaControleParadas();
+    void ConfiguraRecipienteIndustrial();
+    void HabilitaLeituraPreEtiqueta();
+    void CarregaDetalhesProduto();
+    void FechaDetalhesProduto();
+
+    TF_ImpressaoEtiquetasLogin& m_login;
+    QChar m_decimalAnterior;
+    QChar m_milharAnterior;
+    bool m_statusBalanca = false;
+    QString m_ultimaLinha;
+};
+
+} // namespace vorna::station

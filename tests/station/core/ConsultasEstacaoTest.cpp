@@ -1,0 +1,215 @@
+// The station frame's statements on the demo plant, as the operator: the
+// production day, the orders offered for a product (IN-list key 9), shift
+// visibility, the last labels of the terminal and the product progress.
+#include "station/core/ConsultasEstacao.h"
+#include "station/core/RegrasEstacao.h"
+
+#include "platform/db/OneShot.h"
+#include "platform/db/Query.h"
+#include "platform/db/Session.h"
+#include "shell/core/U_VORNA.h"
+#include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna::station;
+using vorna::test::TestDatabase;
+
+namespace {
+
+class ConsultasEstacaoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        session = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("OPERADOR"),
+                                           QStringLiteral("operador"));
+    }
+
+    // Selected columns of every row, "a:b" joined by ",".
+    static std::string linhas(vorna::db::Query& q, const QStringList& colunas)
+    {
+        q.close();
+        q.open();
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList cols;
+            for (const QString& c : colunas)
+                cols << q.fieldByName(c).asString().trimmed();
+            rows << cols.join(u':');
+        }
+        return rows.join(u',').toStdString();
+    }
+
+    TestDatabase db;
+    std::unique_ptr<vorna::db::Session> session;
+};
+
+TEST_F(ConsultasEstacaoTest, ProductionDayFromTheCompanyParameters)
+{
+    vorna::db::Query q;
+    q.setSql(sqlParametros());
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(1);
+    const QDate hoje = vorna::db::dataHoraServidor().date();
+    for (const char* inicio : {"00:00", "23:59"}) {
+        db.exec(std::string("update vorna_pcp.parametros set hora_inicio_dia = '") + inicio + "'");
+        q.close();
+        q.open();
+        ASSERT_FALSE(q.isEmpty());
+        const QString agora = q.fieldByName(QStringLiteral("HORA_TRANSACAO")).asString();
+        ASSERT_EQ(agora.size(), 5);
+        if (agora == QLatin1String("23:59"))
+            GTEST_SKIP() << "the server's clock is on the day's last minute";
+        const QDate dia = DiaProducao(hoje, agora, q.fieldByName(QStringLiteral("HORA_INICIO_DIA")).asString());
+        EXPECT_EQ(dia, QLatin1String(inicio) == QLatin1String("00:00") ? hoje : hoje.addDays(-1)) << inicio;
+    }
+    EXPECT_EQ(q.fieldByName(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).asInteger(), 5);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("HABILITADO_UE")).asInteger(), 0);
+}
+
+TEST_F(ConsultasEstacaoTest, OrdersOfTheDayComeFirstAndTwiceIntoKeyNine)
+{
+    const QDate hoje = vorna::db::dataHoraServidor().date();
+    vorna::db::Query padrao;
+    padrao.setSql(sqlOrdemProducaoDefault());
+    const auto abre = [&](const QDate& dia, int processo, const QString& produto) {
+        padrao.paramByName(QStringLiteral("codigo_empresa")).setValue(1);
+        padrao.paramByName(QStringLiteral("id_linha_producao")).setValue(6);
+        padrao.paramByName(QStringLiteral("data")).setValue(dia);
+        padrao.paramByName(QStringLiteral("id_processo")).setValue(processo);
+        padrao.paramByName(QStringLiteral("codigo_produto")).setValue(produto);
+        return linhas(padrao, {QStringLiteral("ORDEM"), QStringLiteral("ID_TABELA_PCP"),
+                               QStringLiteral("ID_ITEM_TABELA_PCP"), QStringLiteral("GENERICA")});
+    };
+    EXPECT_EQ(abre(hoje, 0, QStringLiteral("0")), "1:000000004:5:0,1:000000004:6:0,2:000000004:5:0,2:000000004:6:0,2:000000005:7:1");
+    EXPECT_EQ(abre(hoje.addDays(-1), 0, QStringLiteral("0")), "2:000000004:5:0,2:000000004:6:0,2:000000005:7:1");
+    EXPECT_EQ(abre(hoje, 3, QStringLiteral("0")), "1:000000004:6:0,2:000000004:6:0");
+    EXPECT_EQ(abre(hoje, 0, QStringLiteral("1001")), "1:000000004:5:0,2:000000004:5:0,2:000000005:7:1");
+
+    // Both ids of the day's order go into key 9; the list is this connection's own.
+    GravaOrdensCandidatas(padrao);
+    EXPECT_EQ(vorna::db::valor(QStringLiteral("Data_Base"),
+                               QStringLiteral("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero)"
+                                              " FROM vorna.clausula_in WHERE chave = 9"))
+                  .toString(),
+              "4,4,5");
+    EXPECT_EQ(db.scalar("select count(*) from vorna.clausula_in where chave = 9"), "0");
+
+    vorna::db::Query ordens;
+    ordens.setSql(sqlOrdemProducao());
+    ordens.paramByName(QStringLiteral("codigo_produto")).setValue(QStringLiteral("1001"));
+    ordens.paramByName(QStringLiteral("permite_selecionar_op")).setValue(1);
+    const QStringList colunas{QStringLiteral("ID_TABELA_PCP"), QStringLiteral("ID_ITEM_TABELA_PCP"),
+                              QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE_PRODUZIDA_PALLET")};
+    EXPECT_EQ(linhas(ordens, colunas), "4:5:4 - OP Porcionamento:Kg,5:7:5 - OP Sem Programação:Kg");
+    // A product outside an order leaves the order listed without an item.
+    ordens.paramByName(QStringLiteral("codigo_produto")).setValue(QStringLiteral("1002"));
+    EXPECT_EQ(linhas(ordens, colunas), "4:6:4 - OP Porcionamento:Kg,5::5 - OP Sem Programação:Kg");
+    // Lines that let no one choose show the first order only.
+    ordens.paramByName(QStringLiteral("permite_selecionar_op")).setValue(0);
+    EXPECT_EQ(linhas(ordens, {QStringLiteral("ID_TABELA_PCP")}), "4");
+    // Orders scheduled after today are not offered yet.
+    db.exec("update vorna_pcp.tabela_pcp set data_programacao = current_date + 1 where id_tabela_pcp = 4");
+    ordens.paramByName(QStringLiteral("permite_selecionar_op")).setValue(1);
+    EXPECT_EQ(linhas(ordens, {QStringLiteral("ID_TABELA_PCP")}), "5");
+}
+
+TEST_F(ConsultasEstacaoTest, ProductionControlKeepsStartedOrdersOnly)
+{
+    vorna::db::Query padrao;
+    padrao.setSql(sqlOrdemProducaoDefault());
+    padrao.paramByName(QStringLiteral("codigo_empresa")).setValue(1);
+    padrao.paramByName(QStringLiteral("id_linha_producao")).setValue(6);
+    padrao.paramByName(QStringLiteral("data")).setValue(QDate(2000, 1, 1));
+    padrao.paramByName(QStringLiteral("id_processo")).setValue(0);
+    padrao.paramByName(QStringLiteral("codigo_produto")).setValue(QStringLiteral("1001"));
+    const QStringList col{QStringLiteral("ID_TABELA_PCP")};
+    db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 5");
+    EXPECT_EQ(linhas(padrao, col), "000000004"); // control on in the demo company
+    db.exec("update vorna_pcp.parametros set utiliza_controle_producao = 0 where codigo_empresa = 1");
+    EXPECT_EQ(linhas(padrao, col), "000000004,000000005");
+}
+
+TEST_F(ConsultasEstacaoTest, NextOrdersFollowPriorityAndTheShift)
+{
+    vorna::db::Query q;
+    q.setSql(sqlPrioridadeOP());
+    q.paramByName(QStringLiteral("id_linha_producao")).setValue(6);
+    q.paramByName(QStringLiteral("codigo_produto")).setValue(QStringLiteral("1001"));
+    q.paramByName(QStringLiteral("id_processo")).setValue(2);
+    const QStringList col{QStringLiteral("ID_TABELA_PCP"), QStringLiteral("GENERICA")};
+    EXPECT_EQ(linhas(q, col), "000000004:0,000000005:1");
+    db.exec("update vorna_pcp.tabela_pcp set prioridade = 9 where id_tabela_pcp = 4");
+    EXPECT_EQ(linhas(q, col), "000000005:1,000000004:0");
+    // A shift the operator does not work hides the line's orders from him.
+    db.exec("insert into vorna_pcp.turno_producao values (1, 'Único', '00:00', '00:00')");
+    db.exec("update vorna_pcp.linha_producao set utiliza_turno_producao = 1 where id_linha_producao = 6");
+    EXPECT_EQ(linhas(q, col), "000000005:1,000000004:0");
+    db.exec("update vorna_pcp.usuario_linha_producao set turno1 = 0 where id_linha_producao = 6 and usuario = 'OPERADOR'");
+    EXPECT_EQ(linhas(q, col), "");
+}
+
+TEST_F(ConsultasEstacaoTest, LastLabelsOfThisTerminalNewestFirstByProcess)
+{
+    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,"
+            " id_tabela_pcp, id_item_tabela_pcp, id_processo, nome_terminal, data_etiqueta) values"
+            " (2001, 'A', 1, 10, 4, 5, 2, 'ESTACAO01', localtimestamp - interval '3 minutes'),"
+            " (2002, 'B', 2, 11, 4, 6, 3, 'ESTACAO01', localtimestamp - interval '2 minutes'),"
+            " (2003, 'C', 1, 12, 4, 5, 2, 'ESTACAO02', localtimestamp - interval '1 minute'),"
+            " (2004, 'D', 1, 13, 5, 7, 2, 'ESTACAO01', localtimestamp)");
+    vorna::db::Query q;
+    q.setSql(sqlResumo());
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(4);
+    q.paramByName(QStringLiteral("nome_terminal")).setValue(QStringLiteral("ESTACAO01"));
+    q.paramByName(QStringLiteral("filtra_processo")).setValue(0);
+    q.paramByName(QStringLiteral("id_processo")).setValue(2);
+    const QStringList col{QStringLiteral("NUMERO_CAIXA"), QStringLiteral("CODIGO_PRODUTO")};
+    EXPECT_EQ(linhas(q, col), "B:1002,A:1001");
+    q.paramByName(QStringLiteral("filtra_processo")).setValue(1);
+    EXPECT_EQ(linhas(q, col), "A:1001");
+}
+
+TEST_F(ConsultasEstacaoTest, ProductProgressPercentagesOrderingsAndMyStation)
+{
+    // Order 4, process 2: the striploin (600 kg) and, added here, the rump concluded and a product with nothing to produce.
+    db.exec("insert into vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,"
+            " quantidade_produzir, tipo_unidade_medida, prioridade_producao, id_processo) values"
+            " (20, 4, 2, 'C', 400, 'P', 3, 2), (21, 4, 3, 'A', 0, 'P', 4, 2)");
+    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,"
+            " id_tabela_pcp, id_item_tabela_pcp) values"
+            " (3001, 'A', 1, 100, 4, 5), (3002, 'B', 1, 50, 4, 5), (3003, 'C', 2, 20, 4, 20), (3004, 'D', 3, 0.5, 4, 21)");
+    vorna::db::Query q;
+    q.setSql(sqlSaldoProducao());
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(4);
+    q.paramByName(QStringLiteral("id_processo")).setValue(2);
+    q.paramByName(QStringLiteral("filtro")).setValue(0);
+    q.paramByName(QStringLiteral("nome_computador")).setValue(QStringLiteral("ESTACAO01"));
+    const auto ordena = [&](OrdemProdutosProcesso ordem) {
+        vorna::shell::AtivaBlocoSQL(q, blocosOrdemProdutosProcesso(), false);
+        vorna::shell::AtivaBlocoSQL(q, {blocoOrdemProdutosProcesso(ordem)}, true);
+        return linhas(q, {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("CAIXAS"),
+                          QStringLiteral("PERCENTUAL_PRODUZIDO"), QStringLiteral("DESCRICAO_PERCENTUAL")});
+    };
+    // Codes: 1001 striploin, 1002 rump, 2001 liver; by description: Alcatra, Contrafilé, Fígado.
+    EXPECT_EQ(ordena(OrdemProdutosProcesso::DESCRICAO),
+              "1002:1:100:20.0 / 400.0 KG,1001:2:25:150.0 / 600.0 KG,2001:1:50:0.5 / 0.0 KG");
+    EXPECT_EQ(ordena(OrdemProdutosProcesso::CODIGO_PRODUTO),
+              "1001:2:25:150.0 / 600.0 KG,1002:1:100:20.0 / 400.0 KG,2001:1:50:0.5 / 0.0 KG");
+    EXPECT_EQ(ordena(OrdemProdutosProcesso::MAIS_PRODUZIDO),
+              "1001:2:25:150.0 / 600.0 KG,1002:1:100:20.0 / 400.0 KG,2001:1:50:0.5 / 0.0 KG");
+
+    // "Minha Estação": the products this terminal turns out in the process.
+    q.paramByName(QStringLiteral("filtro")).setValue(1);
+    EXPECT_EQ(ordena(OrdemProdutosProcesso::CODIGO_PRODUTO), "");
+    db.exec("insert into vorna_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term, tipo,"
+            " id_linha_producao_processo, id_parametro_balanca) values (50, 'S', 3, 1), (51, 'E', 3, 1)");
+    db.exec("insert into vorna_pcp.linha_proc_terminal_produto (id_linha_proc_terminal_produto, sequencial_produto,"
+            " id_linha_producao_proc_term) values (50, 2, 50), (51, 3, 51)");
+    EXPECT_EQ(ordena(OrdemProdutosProcesso::CODIGO_PRODUTO), "1002:1:100:20.0 / 400.0 KG");
+
+    // Orders not running are not followed.
+    db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 4");
+    EXPECT_EQ(ordena(OrdemProdutosProcesso::CODIGO_PRODUTO), "");
+}
+
+} // namespace
