@@ -10,8 +10,7 @@ namespace vorna::devices {
 // The settings of the station for a company; itemBalanca 0 means the default
 // scale item. Parametrizado is false when the station has no settings row.
 // Database errors propagate.
-TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, const QString& nomeEstacao,
-                                                        int itemBalanca);
+TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, const QString& nomeEstacao, int itemBalanca);
 TParametrizacaoPeriferico BuscaParametrizacaoPerifericoPadrao(int codigoEmpresa, const QString& nomeEstacao);
 
 // Stores porta as the serial port of the settings' scale item (nothing for a blank name).

@@ -4,10 +4,8 @@
 
 namespace vorna::devices {
 
-ComDataPacket::ComDataPacket(QObject* parent)
-    : QObject(parent)
-{
-}
+ComDataPacket::ComDataPacket(QObject* parent) : QObject(parent)
+{}
 
 void ComDataPacket::setComPort(PortaSerial* porta)
 {

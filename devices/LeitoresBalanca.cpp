@@ -89,8 +89,7 @@ LeituraModelo LeituraLibraTek(const QString& vString, const TParametrizacaoPerif
     return l;
 }
 
-LeituraModelo LeituraDigitron(const QString& vString, const TParametrizacaoPeriferico& p,
-                              const QString& linhaAnterior)
+LeituraModelo LeituraDigitron(const QString& vString, const TParametrizacaoPeriferico& p, const QString& linhaAnterior)
 {
     LeituraModelo l;
     const int inicio = posicao(caracter(p.CaracterInicio), vString);
@@ -161,11 +160,20 @@ bool ReconheceFrameBalanca(const QString& texto, const TParametrizacaoPeriferico
             continue;
         }
         switch (modeloDoNome(p.Balanca)) {
-        case ModeloBalanca::Lider: l = LeituraLider(pacote, p); break;
-        case ModeloBalanca::Toledo: l = LeituraToledo(pacote, p); break;
-        case ModeloBalanca::LibraTek: l = LeituraLibraTek(pacote, p); break;
-        case ModeloBalanca::Digitron: l = LeituraDigitron(pacote, p, QString()); break;
-        case ModeloBalanca::Nenhum: return false; // the station reads nothing from such a scale
+        case ModeloBalanca::Lider:
+            l = LeituraLider(pacote, p);
+            break;
+        case ModeloBalanca::Toledo:
+            l = LeituraToledo(pacote, p);
+            break;
+        case ModeloBalanca::LibraTek:
+            l = LeituraLibraTek(pacote, p);
+            break;
+        case ModeloBalanca::Digitron:
+            l = LeituraDigitron(pacote, p, QString());
+            break;
+        case ModeloBalanca::Nenhum:
+            return false; // the station reads nothing from such a scale
         }
         if (l.estado != LeituraModelo::Estado::Nenhum && l.campoValido && l.campoCompleto)
             return true;

@@ -22,8 +22,7 @@ LeituraModelo LeituraLibraTek(const QString& vString, const TParametrizacaoPerif
 
 // Status and weight at the configured positions; a frame without a complete
 // line reuses linhaAnterior, the line of the previous frame.
-LeituraModelo LeituraDigitron(const QString& vString, const TParametrizacaoPeriferico& p,
-                              const QString& linhaAnterior);
+LeituraModelo LeituraDigitron(const QString& vString, const TParametrizacaoPeriferico& p, const QString& linhaAnterior);
 
 // Model names the station picks a reader by.
 enum class ModeloBalanca { Nenhum, Lider, Toledo, LibraTek, Digitron };

@@ -10,12 +10,12 @@ namespace vorna::devices {
 struct LeituraModelo {
     enum class Estado { Nenhum, Instavel, Estavel };
 
-    QString linha;               // the text decoded out of the frame
+    QString linha; // the text decoded out of the frame
     Estado estado = Estado::Nenhum;
-    QString campo;               // the weight field as cut out, untrimmed
-    bool campoValido = false;    // the trimmed field is a number
-    bool campoCompleto = false;  // the field has the model's full length
-    double peso = 0;             // the scaled weight when campoValido
+    QString campo;              // the weight field as cut out, untrimmed
+    bool campoValido = false;   // the trimmed field is a number
+    bool campoCompleto = false; // the field has the model's full length
+    double peso = 0;            // the scaled weight when campoValido
 
     bool estavel() const { return estado == Estado::Estavel; }
     bool instavel() const { return estado == Estado::Instavel; }

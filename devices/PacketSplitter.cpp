@@ -2,10 +2,8 @@
 
 namespace vorna::devices {
 
-PacketSplitter::PacketSplitter(qsizetype capacidade)
-    : m_capacidade(qMax<qsizetype>(1, capacidade))
-{
-}
+PacketSplitter::PacketSplitter(qsizetype capacidade) : m_capacidade(qMax<qsizetype>(1, capacidade))
+{}
 
 QStringList PacketSplitter::feed(const QString& dados)
 {

@@ -12,27 +12,35 @@ namespace {
 QString paridadeTexto(QSerialPort::Parity p)
 {
     switch (p) {
-    case QSerialPort::EvenParity: return QStringLiteral("even");
-    case QSerialPort::OddParity: return QStringLiteral("odd");
-    case QSerialPort::MarkParity: return QStringLiteral("mark");
-    case QSerialPort::SpaceParity: return QStringLiteral("space");
-    default: return QStringLiteral("none");
+    case QSerialPort::EvenParity:
+        return QStringLiteral("even");
+    case QSerialPort::OddParity:
+        return QStringLiteral("odd");
+    case QSerialPort::MarkParity:
+        return QStringLiteral("mark");
+    case QSerialPort::SpaceParity:
+        return QStringLiteral("space");
+    default:
+        return QStringLiteral("none");
     }
 }
 
 QSerialPort::Parity paridadeDoIni(const QString& t)
 {
-    if (t == u"even") return QSerialPort::EvenParity;
-    if (t == u"odd") return QSerialPort::OddParity;
-    if (t == u"mark") return QSerialPort::MarkParity;
-    if (t == u"space") return QSerialPort::SpaceParity;
+    if (t == u"even")
+        return QSerialPort::EvenParity;
+    if (t == u"odd")
+        return QSerialPort::OddParity;
+    if (t == u"mark")
+        return QSerialPort::MarkParity;
+    if (t == u"space")
+        return QSerialPort::SpaceParity;
     return QSerialPort::NoParity;
 }
 
 } // namespace
 
-PortaSerial::PortaSerial(QObject* parent)
-    : QObject(parent)
+PortaSerial::PortaSerial(QObject* parent) : QObject(parent)
 {
     connect(&m_serial, &QSerialPort::readyRead, this, &PortaSerial::readyRead);
 }
@@ -94,9 +102,9 @@ bool PortaSerial::gravarConfiguracao(const QString& arquivo) const
     ini.setValue(QStringLiteral("Nome"), m_porta);
     ini.setValue(QStringLiteral("Velocidade"), m_serial.baudRate());
     ini.setValue(QStringLiteral("BitsDados"), int(m_serial.dataBits()));
-    const QString parada = m_serial.stopBits() == QSerialPort::OneStop ? QStringLiteral("1")
-        : m_serial.stopBits() == QSerialPort::OneAndHalfStop         ? QStringLiteral("1.5")
-                                                                      : QStringLiteral("2");
+    const QString parada = m_serial.stopBits() == QSerialPort::OneStop          ? QStringLiteral("1")
+                           : m_serial.stopBits() == QSerialPort::OneAndHalfStop ? QStringLiteral("1.5")
+                                                                                : QStringLiteral("2");
     ini.setValue(QStringLiteral("BitsParada"), parada);
     ini.setValue(QStringLiteral("Paridade"), paridadeTexto(m_serial.parity()));
     ini.setValue(QStringLiteral("ControleFluxo"), int(m_serial.flowControl()));
@@ -120,14 +128,14 @@ bool PortaSerial::carregarConfiguracao(const QString& arquivo)
     if (ok && dados >= 5 && dados <= 8)
         m_serial.setDataBits(QSerialPort::DataBits(dados));
     const QString parada = ini.value(QStringLiteral("BitsParada")).toString();
-    m_serial.setStopBits(parada == u"1" ? QSerialPort::OneStop
+    m_serial.setStopBits(parada == u"1"     ? QSerialPort::OneStop
                          : parada == u"1.5" ? QSerialPort::OneAndHalfStop
                                             : QSerialPort::TwoStop);
     m_serial.setParity(paridadeDoIni(ini.value(QStringLiteral("Paridade")).toString()));
     const int fluxo = ini.value(QStringLiteral("ControleFluxo")).toInt();
-    m_serial.setFlowControl(fluxo == QSerialPort::HardwareControl ? QSerialPort::HardwareControl
+    m_serial.setFlowControl(fluxo == QSerialPort::HardwareControl   ? QSerialPort::HardwareControl
                             : fluxo == QSerialPort::SoftwareControl ? QSerialPort::SoftwareControl
-                                                                     : QSerialPort::NoFlowControl);
+                                                                    : QSerialPort::NoFlowControl);
     return true;
 }
 

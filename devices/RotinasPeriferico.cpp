@@ -33,34 +33,48 @@ struct Textos {
     Q_DECLARE_TR_FUNCTIONS(vorna::devices::RotinasPeriferico)
 };
 
-
 const QString PORT_INI = QStringLiteral("PORT.INI");
 
-void aplicarComuns(QSerialPort& s, int bitsDados, double bitsParada, TParidadePeriferico paridade,
-                   TControleFluxo fluxo)
+void aplicarComuns(QSerialPort& s, int bitsDados, double bitsParada, TParidadePeriferico paridade, TControleFluxo fluxo)
 {
     if (bitsDados >= 5 && bitsDados <= 8)
         s.setDataBits(QSerialPort::DataBits(bitsDados));
-    s.setStopBits(bitsParada == 1.0 ? QSerialPort::OneStop
+    s.setStopBits(bitsParada == 1.0   ? QSerialPort::OneStop
                   : bitsParada == 1.5 ? QSerialPort::OneAndHalfStop
                                       : QSerialPort::TwoStop);
     switch (paridade) {
-    case ppNenhum: s.setParity(QSerialPort::NoParity); break;
-    case ppPar: s.setParity(QSerialPort::EvenParity); break;
-    case ppImpar: s.setParity(QSerialPort::OddParity); break;
-    case ppMarca: s.setParity(QSerialPort::MarkParity); break;
-    default: s.setParity(QSerialPort::SpaceParity); break;
+    case ppNenhum:
+        s.setParity(QSerialPort::NoParity);
+        break;
+    case ppPar:
+        s.setParity(QSerialPort::EvenParity);
+        break;
+    case ppImpar:
+        s.setParity(QSerialPort::OddParity);
+        break;
+    case ppMarca:
+        s.setParity(QSerialPort::MarkParity);
+        break;
+    default:
+        s.setParity(QSerialPort::SpaceParity);
+        break;
     }
     switch (fluxo) {
-    case cfHardware: s.setFlowControl(QSerialPort::HardwareControl); break;
-    case cfSoftware: s.setFlowControl(QSerialPort::SoftwareControl); break;
-    default: s.setFlowControl(QSerialPort::NoFlowControl); break;
+    case cfHardware:
+        s.setFlowControl(QSerialPort::HardwareControl);
+        break;
+    case cfSoftware:
+        s.setFlowControl(QSerialPort::SoftwareControl);
+        break;
+    default:
+        s.setFlowControl(QSerialPort::NoFlowControl);
+        break;
     }
 }
 
 bool velocidadeBalanca(int v)
 {
-    static constexpr std::array<int, 15> validas = {110,   300,   600,   1200,  2400,  4800,   9600,  14400,
+    static constexpr std::array<int, 15> validas = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
                                                     19200, 38400, 56000, 57600, 115200, 128000, 256000};
     return std::find(validas.begin(), validas.end(), v) != validas.end();
 }

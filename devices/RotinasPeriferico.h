@@ -20,8 +20,7 @@ using AtualizacaoPorta = std::function<void(const TParametrizacaoPeriferico&, co
 // Applies the scale settings to a serial port (PortaSerial) or a client socket
 // (SocketCliente) and opens it. True only when a serial port was opened; a
 // socket connects in the background (see VerificaConexaoBalancaIP).
-bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p,
-                            AvisoDispositivo& aviso);
+bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p, AvisoDispositivo& aviso);
 bool ConfigurarPortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p);
 
 // Applies the bar-code reader settings to a serial port and its packet splitter and opens it.

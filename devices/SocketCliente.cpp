@@ -4,11 +4,9 @@
 
 namespace vorna::devices {
 
-SocketCliente::SocketCliente(QObject* parent)
-    : QObject(parent)
+SocketCliente::SocketCliente(QObject* parent) : QObject(parent)
 {
-    connect(&m_socket, &QTcpSocket::readyRead, this,
-            [this] { emit read(QString::fromLatin1(m_socket.readAll())); });
+    connect(&m_socket, &QTcpSocket::readyRead, this, [this] { emit read(QString::fromLatin1(m_socket.readAll())); });
     connect(&m_socket, &QTcpSocket::connected, this, &SocketCliente::connected);
     connect(&m_socket, &QTcpSocket::disconnected, this, &SocketCliente::disconnected);
 }

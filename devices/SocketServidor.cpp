@@ -4,14 +4,12 @@
 
 namespace vorna::devices {
 
-SocketServidor::SocketServidor(QObject* parent)
-    : QObject(parent)
+SocketServidor::SocketServidor(QObject* parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* c = m_server.nextPendingConnection()) {
             m_conexoes.append(c);
-            connect(c, &QTcpSocket::readyRead, this,
-                    [this, c] { emit read(c, QString::fromLatin1(c->readAll())); });
+            connect(c, &QTcpSocket::readyRead, this, [this, c] { emit read(c, QString::fromLatin1(c->readAll())); });
             connect(c, &QTcpSocket::disconnected, this, [this, c] {
                 m_conexoes.removeAll(c);
                 c->deleteLater();

@@ -28,15 +28,14 @@ void DBGrid::setDataSource(db::DataSource* source)
     delete m_model;
     m_model = new db::DatasetModel(source, this);
     setModel(m_model);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (m_syncing || !current.isValid())
-                    return;
-                m_syncing = true;
-                // Leaving a record posts it; a refused post is reported, not thrown through Qt.
-                ui::runGuarded([&] { m_model->setCurrentRow(current.row()); });
-                m_syncing = false;
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (m_syncing || !current.isValid())
+            return;
+        m_syncing = true;
+        // Leaving a record posts it; a refused post is reported, not thrown through Qt.
+        ui::runGuarded([&] { m_model->setCurrentRow(current.row()); });
+        m_syncing = false;
+    });
     connect(source, &db::DataSource::dataChanged, this, &DBGrid::followDataset);
     connect(source, &db::DataSource::currentRowChanged, this, &DBGrid::followDataset);
     connect(source, &db::DataSource::reset, this, &DBGrid::followDataset);
@@ -48,8 +47,8 @@ void DBGrid::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                   | QAbstractItemView::AnyKeyPressed);
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
 }
 
 QString DBGrid::fieldNameOf(int column) const

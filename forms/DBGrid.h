@@ -5,7 +5,7 @@
 namespace vorna::db {
 class DataSource;
 class DatasetModel;
-}
+} // namespace vorna::db
 
 namespace vorna::forms {
 

@@ -7,8 +7,7 @@
 namespace vorna::forms {
 
 Form::Form(QWidget* parent) : QDialog(parent)
-{
-}
+{}
 
 Form::~Form()
 {

@@ -28,9 +28,9 @@ public:
     db::Session& Database_Login();
 
     QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr; // the prompt
-    QLabel* Label2 = nullptr; // "Usuário"
-    QLabel* Label3 = nullptr; // "Senha"
+    QLabel* Label1 = nullptr;   // the prompt
+    QLabel* Label2 = nullptr;   // "Usuário"
+    QLabel* Label3 = nullptr;   // "Senha"
     QLineEdit* Edit1 = nullptr; // user name
     QLineEdit* Edit2 = nullptr; // password, shown as '*', lower case
 

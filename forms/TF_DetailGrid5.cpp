@@ -1,9 +1,9 @@
 #include "forms/TF_DetailGrid5.h"
 
 #include "forms/DBGrid.h"
-#include "forms/core/DireitosFormulario.h"
 #include "forms/EnterKeyNavigation.h"
 #include "forms/ToolBarPanel.h"
+#include "forms/core/DireitosFormulario.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -36,8 +36,8 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent)
 {
     setObjectName(QStringLiteral("F_DetailGrid5"));
     setBorderStyle(BorderStyle::Single);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
 
     B_Novo = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Novo"), 70);
@@ -153,10 +153,9 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int& Retor
     MainTable = &MTable;
     if (Pergunta) {
         Retorno = QMessageBox::question(parentWidget(), QStringLiteral("Confirmação"), tr(IDS_0),
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                == QMessageBox::Yes
-            ? mrYes
-            : mrNo;
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes
+                      ? mrYes
+                      : mrNo;
     }
     if (Retorno != mrYes)
         return;
@@ -321,9 +320,9 @@ bool TF_DetailGrid5::FormClose()
     if (emEdicao(MainTable))
         ExecutaOnExit();
     if (MainTable->updatesPending() || shell::RegistroAlterado(MainTable)) {
-        const auto resposta = QMessageBox::question(this, QStringLiteral("Confirmação"), tr(IDS_1),
-                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                    QMessageBox::Yes);
+        const auto resposta =
+            QMessageBox::question(this, QStringLiteral("Confirmação"), tr(IDS_1),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (resposta == QMessageBox::Cancel)
             return false;
         if (resposta == QMessageBox::Yes)
@@ -365,8 +364,8 @@ void TF_DetailGrid5::salvaObjetos()
             action->setEnabled(false);
         } else if (auto* grade = qobject_cast<QTableView*>(objeto)) {
             auto* dbgrid = qobject_cast<DBGrid*>(grade);
-            const bool somenteLeitura
-                = dbgrid ? dbgrid->readOnly() : grade->editTriggers() == QAbstractItemView::NoEditTriggers;
+            const bool somenteLeitura =
+                dbgrid ? dbgrid->readOnly() : grade->editTriggers() == QAbstractItemView::NoEditTriggers;
             SavedObjects.push_back({grade, QStringLiteral("TDBGrid"), grade->isEnabled(), somenteLeitura, true});
             if (dbgrid)
                 dbgrid->setReadOnly(true);
@@ -397,8 +396,8 @@ void TF_DetailGrid5::restauraObjetos()
             if (auto* dbgrid = qobject_cast<DBGrid*>(grade))
                 dbgrid->setReadOnly(salvo.ReadOnly);
             else if (!salvo.ReadOnly)
-                grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                       | QAbstractItemView::AnyKeyPressed);
+                grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                       QAbstractItemView::AnyKeyPressed);
         }
     }
     SavedObjects.clear();
@@ -447,8 +446,8 @@ bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event)
     // or the program moving it).
     if (event->type() == QEvent::FocusOut && !m_executandoOnExit) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-        if (motivo != Qt::TabFocusReason && motivo != Qt::BacktabFocusReason && motivo != Qt::MouseFocusReason
-            && motivo != Qt::ShortcutFocusReason)
+        if (motivo != Qt::TabFocusReason && motivo != Qt::BacktabFocusReason && motivo != Qt::MouseFocusReason &&
+            motivo != Qt::ShortcutFocusReason)
             return TF_Global_Form5::eventFilter(watched, event);
         auto it = m_exitHandlers.find(qobject_cast<QWidget*>(watched));
         if (it != m_exitHandlers.end() && it->second) {

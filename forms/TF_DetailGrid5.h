@@ -56,10 +56,9 @@ public:
     // is taken away for that.
     void setExitHandler(QWidget* control, std::function<void()> handler);
 
-    static constexpr const char* IDS_0
-        = QT_TRANSLATE_NOOP("vorna::forms::TF_DetailGrid5", "Deseja excluir registro?");
-    static constexpr const char* IDS_1
-        = QT_TRANSLATE_NOOP("vorna::forms::TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?");
+    static constexpr const char* IDS_0 = QT_TRANSLATE_NOOP("vorna::forms::TF_DetailGrid5", "Deseja excluir registro?");
+    static constexpr const char* IDS_1 =
+        QT_TRANSLATE_NOOP("vorna::forms::TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?");
 
     db::Query* MainTable = nullptr;
     bool NO_Insert = true;

@@ -1,11 +1,11 @@
 #include "forms/TF_EntryGrid5.h"
 
-#include "forms/core/ClausulasSql.h"
-#include "forms/core/DireitosFormulario.h"
 #include "forms/TF_FiltroGlobal2.h"
 #include "forms/TF_Listagem5.h"
 #include "forms/TF_Preview.h"
 #include "forms/ToolBarPanel.h"
+#include "forms/core/ClausulasSql.h"
+#include "forms/core/DireitosFormulario.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/ui/ApplicationExceptions.h"
@@ -29,8 +29,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent)
 {
     setObjectName(QStringLiteral("F_EntryGrid5"));
     setBorderStyle(BorderStyle::Sizeable);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(640, 420);
     MainTable.setName(QStringLiteral("MainTable"));
     MainTable.setCachedUpdates(true);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/core/CriterioFiltro.h"
 #include "forms/TF_Global_Form5.h"
+#include "forms/core/CriterioFiltro.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "forms/Form.h"
 #include "forms/core/CriterioFiltro.h"
 #include "forms/core/FiltroSql.h"
-#include "forms/Form.h"
 
 #include <QStringList>
 
@@ -42,10 +42,10 @@ public:
     // rebuild, test and messages as after OK.
     bool aplica(db::Query& MTable, const std::vector<CriterioFiltro>& criterios);
 
-    static constexpr const char* MsgDataInvalida
-        = QT_TRANSLATE_NOOP("vorna::forms::TF_FiltroGlobal2", "Data Inválida!\n\rFormato válido : DD/MM/AAAA");
-    static constexpr const char* MsgErroCriterio
-        = QT_TRANSLATE_NOOP("vorna::forms::TF_FiltroGlobal2", "Erro no Critério de Seleção!");
+    static constexpr const char* MsgDataInvalida =
+        QT_TRANSLATE_NOOP("vorna::forms::TF_FiltroGlobal2", "Data Inválida!\n\rFormato válido : DD/MM/AAAA");
+    static constexpr const char* MsgErroCriterio =
+        QT_TRANSLATE_NOOP("vorna::forms::TF_FiltroGlobal2", "Erro no Critério de Seleção!");
 
     ToolBarPanel* Panel_ToolBar = nullptr;
     QToolButton* B_OK = nullptr;

@@ -67,7 +67,7 @@ QString TF_Listagem5::textoValor(const QVariant& valor)
     case QMetaType::QDateTime: {
         const QDateTime dataHora = valor.toDateTime();
         return dataHora.time() == QTime(0, 0) ? dataHora.toString(QStringLiteral("dd/MM/yyyy"))
-                                             : dataHora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+                                              : dataHora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     case QMetaType::Bool:
         return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");

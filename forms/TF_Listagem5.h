@@ -21,7 +21,7 @@ public:
     // One column of the grid being listed.
     struct ColunaGrade {
         QString titulo;
-        QString campo;       // field of the dataset
+        QString campo;          // field of the dataset
         int larguraPixels = 64; // width on the screen (96 dots per inch)
     };
     // A column as placed on the page.

@@ -10,8 +10,7 @@
 
 namespace vorna::forms {
 
-TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent)
-    : Form(parent), m_arquivoSomErro(ui::errorSoundPath())
+TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : Form(parent), m_arquivoSomErro(ui::errorSoundPath())
 {
     setObjectName(QStringLiteral("TF_MensagemPadrao"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

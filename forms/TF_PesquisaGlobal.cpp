@@ -1,8 +1,8 @@
 #include "forms/TF_PesquisaGlobal.h"
 
-#include "forms/core/ClausulasSql.h"
 #include "forms/DBGrid.h"
 #include "forms/ToolBarPanel.h"
+#include "forms/core/ClausulasSql.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/ApplicationExceptions.h"
 
@@ -131,9 +131,10 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& fieldName)
     const QString coluna = ClausulasSql::nomeEntreAspas(fieldName);
     // The same column clicked again turns the direction.
     const bool desc = texto.contains(coluna + QStringLiteral(" ASC /* ORDER ASC */"));
-    const QString ordem = coluna + (desc ? QStringLiteral(" DESC /* ORDER DESC */") : QStringLiteral(" ASC /* ORDER ASC */"));
-    const int pos = static_cast<int>(texto.lastIndexOf(QRegularExpression(QStringLiteral("\\border\\s+by\\b"),
-                                                                          QRegularExpression::CaseInsensitiveOption)));
+    const QString ordem =
+        coluna + (desc ? QStringLiteral(" DESC /* ORDER DESC */") : QStringLiteral(" ASC /* ORDER ASC */"));
+    const int pos = static_cast<int>(texto.lastIndexOf(
+        QRegularExpression(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption)));
     if (pos >= 0)
         texto = texto.left(pos) + QStringLiteral("order by ") + ordem;
     else

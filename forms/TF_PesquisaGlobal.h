@@ -33,7 +33,8 @@ public:
     // Value of the 1-based column of the row chosen by the last OK.
     QVariant GetResults(int index) const;
 
-    static constexpr const char* MsgErroFiltro = QT_TRANSLATE_NOOP("vorna::forms::TF_PesquisaGlobal", "Erro no filtro!");
+    static constexpr const char* MsgErroFiltro =
+        QT_TRANSLATE_NOOP("vorna::forms::TF_PesquisaGlobal", "Erro no filtro!");
 
     db::Query Query;
     int ResultField = 1;

@@ -1,9 +1,9 @@
 #include "forms/TF_PesquisaGlobal5.h"
 
-#include "forms/core/ClausulasSql.h"
 #include "forms/DBGrid.h"
-#include "forms/core/PesquisaSql.h"
 #include "forms/ToolBarPanel.h"
+#include "forms/core/ClausulasSql.h"
+#include "forms/core/PesquisaSql.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/ui/ApplicationExceptions.h"
@@ -45,8 +45,7 @@ bool campoTexto(const db::Field& field)
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_PesquisaGlobal5(Variante{PesquisaSql::operadores(), true, true, true, false}, parent)
-{
-}
+{}
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(Variante variante, QWidget* parent)
     : Form(parent), m_variante(std::move(variante))
@@ -234,8 +233,8 @@ void TF_PesquisaGlobal5::ocultaRowid()
     if (!m_variante.trataRowid)
         return;
     for (int column = 0; column < DBGrid1->datasetModel()->columnCount(); ++column) {
-        DBGrid1->setColumnHidden(column,
-                                 DBGrid1->fieldNameOf(column).compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0);
+        DBGrid1->setColumnHidden(
+            column, DBGrid1->fieldNameOf(column).compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0);
     }
 }
 
@@ -253,8 +252,8 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
     {
         CursorEspera espera;
         QStringList linhas = std::as_const(Query).sql();
-        const QString valor
-            = PesquisaSql::aplicaBusca(linhas, campo, texto, caixa, ComboBox2->currentText(), Word_Search->text());
+        const QString valor =
+            PesquisaSql::aplicaBusca(linhas, campo, texto, caixa, ComboBox2->currentText(), Word_Search->text());
         Query.setSql(linhas);
         Query.paramByName(QString::fromLatin1(PesquisaSql::Parametro)).setAsString(valor);
         abreConsulta();

@@ -1,8 +1,8 @@
 #include "forms/TF_PesquisaGlobal5Report.h"
 
-#include "forms/core/ClausulasSql.h"
 #include "forms/DBGrid.h"
 #include "forms/ToolBarPanel.h"
+#include "forms/core/ClausulasSql.h"
 #include "platform/ui/ApplicationExceptions.h"
 
 #include <QAction>
@@ -125,18 +125,21 @@ QStringList TF_PesquisaGlobal5Report::Open()
     struct Desliga {
         QMetaObject::Connection conexao;
         ~Desliga() { QObject::disconnect(conexao); }
-    } desliga{connect(this, &QDialog::finished, this, [&](int r) {
-        if (r != mrOk || !Query.isActive() || campo < 1 || campo > Query.fieldCount())
-            return;
-        // With several marks allowed, only marked rows count, unless there is just one row.
-        if (Query.recordCount() == 1 || !p.utilizaMultiplasSelecao) {
-            if (!Query.isEmpty())
-                resultado << Query.field(campo - 1).asString();
-            return;
-        }
-        for (const QModelIndex& linha : DBGrid1->selectionModel()->selectedRows())
-            resultado << Query.rowValue(linha.row(), campo - 1).toString();
-    }, Qt::SingleShotConnection)};
+    } desliga{connect(
+        this, &QDialog::finished, this,
+        [&](int r) {
+            if (r != mrOk || !Query.isActive() || campo < 1 || campo > Query.fieldCount())
+                return;
+            // With several marks allowed, only marked rows count, unless there is just one row.
+            if (Query.recordCount() == 1 || !p.utilizaMultiplasSelecao) {
+                if (!Query.isEmpty())
+                    resultado << Query.field(campo - 1).asString();
+                return;
+            }
+            for (const QModelIndex& linha : DBGrid1->selectionModel()->selectedRows())
+                resultado << Query.rowValue(linha.row(), campo - 1).toString();
+        },
+        Qt::SingleShotConnection)};
     TF_PesquisaGlobal5::Open(sql, campo, p.DefaultField.toInt(), p.DefaultOperator.toInt(), p.Style, QString());
     return resultado;
 }

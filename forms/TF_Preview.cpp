@@ -25,8 +25,8 @@ TF_Preview::TF_Preview(QWidget* parent) : Form(parent), m_printer(std::make_uniq
 {
     setObjectName(QStringLiteral("F_Preview"));
     setCentredOnScreen(true);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     resize(900, 700);
 
     Panel_ToolBar = new ToolBarPanel(this);
@@ -227,8 +227,8 @@ bool TF_Preview::exportaPdf(const QString& caminho)
 
 void TF_Preview::B_PdfClick()
 {
-    const QString caminho = QFileDialog::getSaveFileName(this, tr("Exportar para PDF"), QString(),
-                                                         QStringLiteral("PDF (*.pdf)"));
+    const QString caminho =
+        QFileDialog::getSaveFileName(this, tr("Exportar para PDF"), QString(), QStringLiteral("PDF (*.pdf)"));
     if (!caminho.isEmpty())
         exportaPdf(caminho);
 }

@@ -20,10 +20,9 @@ QString texto(const char* fonte)
 } // namespace
 
 TF_Relatorio_Default5::TF_Relatorio_Default5()
-    : ReportTitle(texto(QT_TRANSLATE_NOOP("vorna::forms::TF_Relatorio_Default5", "Visualização")))
-    , QRLabel1(texto(QT_TRANSLATE_NOOP("vorna::forms::TF_Relatorio_Default5", "Título do Relatório")))
-{
-}
+    : ReportTitle(texto(QT_TRANSLATE_NOOP("vorna::forms::TF_Relatorio_Default5", "Visualização"))),
+      QRLabel1(texto(QT_TRANSLATE_NOOP("vorna::forms::TF_Relatorio_Default5", "Título do Relatório")))
+{}
 
 TF_Relatorio_Default5::~TF_Relatorio_Default5() = default;
 
@@ -131,8 +130,8 @@ void TF_Relatorio_Default5::desenhaRodape(QPainter& painter, int pagina, double 
     painter.drawText(faixa, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" VORNA - Sistemas Corporativos"));
     const QRectF emissao(px(MargemMm + 95 + m_deslocamentoRodape), faixa.top(), px(60), faixa.height());
     painter.drawText(emissao, Qt::AlignLeft | Qt::AlignVCenter,
-                     texto(QT_TRANSLATE_NOOP("vorna::forms::TF_Relatorio_Default5", "Emissão:")) + QLatin1Char(' ')
-                         + m_emissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+                     texto(QT_TRANSLATE_NOOP("vorna::forms::TF_Relatorio_Default5", "Emissão:")) + QLatin1Char(' ') +
+                         m_emissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     const QRectF paginaRect(px(MargemMm + 155 + m_deslocamentoRodape), faixa.top(), px(35), faixa.height());
     painter.drawText(paginaRect, Qt::AlignLeft | Qt::AlignVCenter,
                      texto(QT_TRANSLATE_NOOP("vorna::forms::TF_Relatorio_Default5", "Página:")));

@@ -27,8 +27,8 @@ public:
 
     static constexpr double MargemMm = 10.0;
 
-    QString ReportTitle;     // "Visualização"
-    QString QRLabel1;        // the report title, right-aligned in the header
+    QString ReportTitle; // "Visualização"
+    QString QRLabel1;    // the report title, right-aligned in the header
     bool QRImage1Enabled = true;
     bool linhaCabecalhoVisivel = true;
     bool ShapeRodapeVisivel = true;

@@ -96,11 +96,11 @@ void TNumEdit::beep()
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool plainCharacter = typed.size() == 1 && typed.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool plainCharacter = typed.size() == 1 && typed.at(0).isPrint() &&
+                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     // Editing keys, copy, paste, cut and shortcuts keep their usual meaning.
-    if (isReadOnly() || !plainCharacter || event->matches(QKeySequence::Copy)
-        || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
+    if (isReadOnly() || !plainCharacter || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
+        event->matches(QKeySequence::Cut)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -18,8 +18,9 @@ QString conninfoValue(const char* value)
 // Options the module sets itself or that name the person, not the server.
 bool leftToTheModule(const char* keyword)
 {
-    static const char* const own[] = { "user", "password", "application_name", "fallback_application_name",
-                                       "client_encoding", "options", "replication" };
+    static const char* const own[] = {
+        "user",    "password",   "application_name", "fallback_application_name", "client_encoding",
+        "options", "replication"};
     for (const char* k : own) {
         if (std::strcmp(keyword, k) == 0)
             return true;
@@ -29,8 +30,8 @@ bool leftToTheModule(const char* keyword)
 
 bool alwaysWritten(const char* keyword)
 {
-    return std::strcmp(keyword, "host") == 0 || std::strcmp(keyword, "port") == 0
-        || std::strcmp(keyword, "dbname") == 0;
+    return std::strcmp(keyword, "host") == 0 || std::strcmp(keyword, "port") == 0 ||
+           std::strcmp(keyword, "dbname") == 0;
 }
 
 } // namespace
@@ -68,23 +69,22 @@ QString SessionHandOver::serverName(pg_conn* conn)
 QList<QPair<QString, QString>> SessionHandOver::parameters(pg_conn* conn, const HostSettings& settings)
 {
     return {
-        { QStringLiteral("SERVER NAME"), serverName(conn) },
-        { QStringLiteral("USER NAME"), settings.user },
-        { QStringLiteral("DEFAULT COMPANY"), QString::number(settings.company) },
-        { QStringLiteral("LANGUAGE"), QString::number(settings.language) },
+        {QStringLiteral("SERVER NAME"), serverName(conn)},
+        {QStringLiteral("USER NAME"), settings.user},
+        {QStringLiteral("DEFAULT COMPANY"), QString::number(settings.company)},
+        {QStringLiteral("LANGUAGE"), QString::number(settings.language)},
     };
 }
 
 QString SessionHandOver::write(pg_conn* conn, const HostSettings& settings)
 {
-    static const char* const sql
-        = "insert into vorna.vorna_session (name, c_value, n_value) values ($1, $2, $3)";
+    static const char* const sql = "insert into vorna.vorna_session (name, c_value, n_value) values ($1, $2, $3)";
     int order = 0;
     for (const auto& [name, value] : parameters(conn, settings)) {
         const QByteArray n = ("*BDE*" + name).toUtf8();
         const QByteArray v = value.toUtf8();
         const QByteArray o = QByteArray::number(++order);
-        const char* values[3] = { n.constData(), v.constData(), o.constData() };
+        const char* values[3] = {n.constData(), v.constData(), o.constData()};
         PGresult* result = PQexecParams(conn, sql, 3, nullptr, values, nullptr, nullptr, 0);
         const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
         const QString error = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
@@ -107,9 +107,9 @@ QString SessionHandOver::enterModuleRole(pg_conn* conn)
 QString SessionHandOver::setCompany(pg_conn* conn, int company)
 {
     const QByteArray value = QByteArray::number(company);
-    const char* values[1] = { value.constData() };
-    PGresult* result
-        = PQexecParams(conn, "select vorna.pkg_vorna_set_empresa($1)", 1, nullptr, values, nullptr, nullptr, 0);
+    const char* values[1] = {value.constData()};
+    PGresult* result =
+        PQexecParams(conn, "select vorna.pkg_vorna_set_empresa($1)", 1, nullptr, values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK;
     const QString error = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
     PQclear(result);

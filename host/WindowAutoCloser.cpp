@@ -9,8 +9,7 @@
 #include <cstdio>
 
 WindowAutoCloser::WindowAutoCloser(int afterMs, QString screenshotPath, QObject* parent)
-    : QObject(parent)
-    , m_screenshotPath(std::move(screenshotPath))
+    : QObject(parent), m_screenshotPath(std::move(screenshotPath))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WindowAutoCloser::closeOne);

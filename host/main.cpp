@@ -63,14 +63,13 @@ int main(int argc, char** argv)
     cli.setApplicationDescription("Opens the plant database and hands its session to the production module.");
     cli.addHelpOption();
     QCommandLineOption settingsOption("settings", "Settings file (default: VORNA_HOST_SETTINGS).", "file");
-    QCommandLineOption screenOption("screen", "Screen to open: login, linha, preetiqueta or automatizada.",
-                                    "name", "login");
+    QCommandLineOption screenOption("screen", "Screen to open: login, linha, preetiqueta or automatizada.", "name",
+                                    "login");
     QCommandLineOption modelessOption("modeless", "Open the screen without waiting for it (no clock check).");
-    QCommandLineOption autoCloseOption("auto-close", "Close the module's windows after this many seconds.",
-                                       "seconds");
+    QCommandLineOption autoCloseOption("auto-close", "Close the module's windows after this many seconds.", "seconds");
     QCommandLineOption screenshotOption("screenshot", "With --auto-close: save the screen to this PNG file first.",
                                         "file");
-    cli.addOptions({ settingsOption, screenOption, modelessOption, autoCloseOption, screenshotOption });
+    cli.addOptions({settingsOption, screenOption, modelessOption, autoCloseOption, screenshotOption});
     cli.process(app);
 
     const char* exportName = screenExport(cli.value(screenOption));
@@ -78,8 +77,8 @@ int main(int argc, char** argv)
         return fail(Usage, QStringLiteral("unknown screen \"%1\" (login, linha, preetiqueta, automatizada)")
                                .arg(cli.value(screenOption)));
 
-    const QString settingsPath = cli.isSet(settingsOption) ? cli.value(settingsOption)
-                                                            : QString::fromLocal8Bit(qgetenv("VORNA_HOST_SETTINGS"));
+    const QString settingsPath =
+        cli.isSet(settingsOption) ? cli.value(settingsOption) : QString::fromLocal8Bit(qgetenv("VORNA_HOST_SETTINGS"));
     const HostSettings settings = HostSettings::load(settingsPath);
     if (settings.server.isEmpty())
         return fail(Usage, QStringLiteral("no database given (settings file %1, or VORNA_DB_SERVER)")

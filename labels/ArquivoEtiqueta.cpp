@@ -20,8 +20,7 @@ namespace vorna::labels {
 namespace {
 
 // A refused label folder, for the operator and for the box it cancels.
-template <typename... Valores>
-ErroEtiqueta recusa(const char* fonte, const Valores&... valores)
+template <typename... Valores> ErroEtiqueta recusa(const char* fonte, const Valores&... valores)
 {
     return ErroEtiqueta(TextoOperador::de("vorna::labels::ArquivoEtiqueta", fonte, valores...));
 }
@@ -37,8 +36,9 @@ QString ArquivoEtiqueta::pasta()
     // Without the trailing '/', which would make the system follow a link.
     const QByteArray caminho = QFile::encodeName(folder.chopped(1));
     if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta", "A pasta de etiquetas %1 não pode ser usada: %2"),
-                     folder, QString::fromLocal8Bit(std::strerror(errno)));
+        throw recusa(
+            QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta", "A pasta de etiquetas %1 não pode ser usada: %2"),
+            folder, QString::fromLocal8Bit(std::strerror(errno)));
     const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
@@ -55,9 +55,10 @@ QString ArquivoEtiqueta::pasta()
                                        "A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário."),
                      folder);
     if (!privada)
-        throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
-                                       "A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada."),
-                     folder);
+        throw recusa(
+            QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
+                              "A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada."),
+            folder);
     return folder;
 }
 
@@ -72,7 +73,8 @@ QString ArquivoEtiqueta::nomeLivre(const QString& pasta, const QString& numeroCa
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     // A box number never leads out of the folder.
-    const QString base = folder + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString base =
+        folder + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(QLatin1Char('/'), QLatin1Char('_'));
     QString nome = base;
     for (int tentativa = 0; tentativa < kNomesTentados; ++tentativa) {
         if (!QFileInfo::exists(nome))
@@ -85,8 +87,8 @@ QString ArquivoEtiqueta::nomeLivre(const QString& pasta, const QString& numeroCa
 bool ArquivoEtiqueta::grava(const QString& caminho, const QStringList& linhas)
 {
     // A new file only: never through a link, never over someone's file.
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     QFile file;

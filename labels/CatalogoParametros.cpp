@@ -50,43 +50,64 @@ QVariant maquina(const Contexto&)
 
 // Catalogue order decides which entry a name finds first.
 const Entrada kCatalogo[] = {
-    {"ID_LOTE_ENTRADA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idLoteEntrada; }},
-    {"NUMERO_CAIXA", Tipo::Texto, Tipo::Texto, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.numeroCaixa); }},
+    {"ID_LOTE_ENTRADA", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return c.e.idLoteEntrada; }},
+    {"NUMERO_CAIXA", Tipo::Texto, Tipo::Texto, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.numeroCaixa); }},
     {"ID_IDIOMA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idIdioma; }},
     {"MAQUINA", Tipo::Texto, Tipo::Texto, Interna::Todas, maquina},
-    {"DATA_IMPRESSA", Tipo::DataHora, Tipo::DataHora, Interna::Todas, [](const Contexto& c) { return data(c.e.dataImpressa); }},
-    {"DATA_PRODUCAO", Tipo::DataHora, Tipo::DataHora, Interna::Todas, [](const Contexto& c) { return data(c.e.dataProducao); }},
+    {"DATA_IMPRESSA", Tipo::DataHora, Tipo::DataHora, Interna::Todas,
+     [](const Contexto& c) { return data(c.e.dataImpressa); }},
+    {"DATA_PRODUCAO", Tipo::DataHora, Tipo::DataHora, Interna::Todas,
+     [](const Contexto& c) { return data(c.e.dataProducao); }},
     {"DATA", Tipo::DataHora, 0, Interna::Todas, [](const Contexto& c) { return data(c.e.dataProducao); }},
     {"PESO", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.pesoLiquido); }},
-    {"NUMERO_LOTE", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.numeroLote); }},
-    {"DATA_VALIDADE", Tipo::DataHora, Tipo::Data, Interna::Todas, [](const Contexto& c) { return data(c.e.dataValidade); }},
+    {"NUMERO_LOTE", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.numeroLote); }},
+    {"DATA_VALIDADE", Tipo::DataHora, Tipo::Data, Interna::Todas,
+     [](const Contexto& c) { return data(c.e.dataValidade); }},
     {"QUANTIDADE", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.qtdPC); }},
-    {"CODIGO_PRODUTO", Tipo::Texto, Tipo::Texto, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.codigoProduto); }},
-    {"TARA_CAIXA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.taraCaixa); }},
-    {"TARA_EMBALAGEM", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.taraEmbalagem); }},
-    {"PESO_BRUTO", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.pesoBruto); }},
-    {"PESO_LIQUIDO", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.pesoLiquido); }},
-    {"SEQUENCIAL_PRODUTO", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.sequencialProduto); }},
+    {"CODIGO_PRODUTO", Tipo::Texto, Tipo::Texto, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.codigoProduto); }},
+    {"TARA_CAIXA", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.taraCaixa); }},
+    {"TARA_EMBALAGEM", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.taraEmbalagem); }},
+    {"PESO_BRUTO", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.pesoBruto); }},
+    {"PESO_LIQUIDO", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.pesoLiquido); }},
+    {"SEQUENCIAL_PRODUTO", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.sequencialProduto); }},
     {"CODIGO_EMPRESA", Tipo::Numero, Tipo::Numero, Interna::Todas, empresa},
     {"EMPRESA", Tipo::Numero, Tipo::Numero, Interna::NaoInterna, empresa},
     {"CLIENTE", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.codigoCliente; }},
-    {"CODIGO_FABRICA", Tipo::Texto, Tipo::Texto, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.codigoFabricaCodBar); }},
-    {"PRODUTO_SIMILAR", Tipo::Texto, Tipo::Texto, Interna::Todas, [](const Contexto& c) { return c.e.codigoProdutoSimilar; }},
-    {"SEQUENCIAL_PRODUTO_SIMILAR", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.sequencialProdutoSimilar; }},
-    {"ID_CARCACA_PESAGEM", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idCarcacaPesagem; }},
+    {"CODIGO_FABRICA", Tipo::Texto, Tipo::Texto, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.codigoFabricaCodBar); }},
+    {"PRODUTO_SIMILAR", Tipo::Texto, Tipo::Texto, Interna::Todas,
+     [](const Contexto& c) { return c.e.codigoProdutoSimilar; }},
+    {"SEQUENCIAL_PRODUTO_SIMILAR", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return c.e.sequencialProdutoSimilar; }},
+    {"ID_CARCACA_PESAGEM", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto& c) { return c.e.idCarcacaPesagem; }},
     {"CRACHA", Tipo::Texto, Tipo::Texto, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.cracha); }},
     {"DATA_ABATE", Tipo::DataHora, Tipo::DataHora, Interna::Todas, [](const Contexto& c) { return c.e.dataAbate; }},
-    {"EMPRESA_CONECTADA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto&) { return vorna::shell::EmpresaAtual(); }},
+    {"EMPRESA_CONECTADA", Tipo::Numero, Tipo::Numero, Interna::Todas,
+     [](const Contexto&) { return vorna::shell::EmpresaAtual(); }},
     {"ID_PALLET", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idPallet; }},
     {"ID_GANCHEIRA", Tipo::Numero, Tipo::Numero, Interna::Todas, [](const Contexto& c) { return c.e.idGancheira; }},
     {"BANDA", Tipo::Inteiro, Tipo::Inteiro, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.banda); }},
-    {"RASTREABILIDADE", Tipo::Texto, 0, Interna::Todas, [](const Contexto& c) { return QVariant(c.e.rastreabilidade); }},
+    {"RASTREABILIDADE", Tipo::Texto, 0, Interna::Todas,
+     [](const Contexto& c) { return QVariant(c.e.rastreabilidade); }},
     {"ID_TABELA_PCP", Tipo::Numero, 0, Interna::Todas, [](const Contexto& c) { return c.e.idTabelaPcp; }},
     {"ID_ITEM_TABELA_PCP", Tipo::Numero, 0, Interna::Todas, [](const Contexto& c) { return c.e.idItemTabelaPcp; }},
-    {"REPRESENTANTE", Tipo::Inteiro, 0, Interna::SoInterna, [](const Contexto& c) { return QVariant(c.quantidadeEtiquetasInternas); }},
-    {"QUANTIDADE_ETIQUETAS", Tipo::Inteiro, 0, Interna::SoInterna, [](const Contexto& c) { return QVariant(c.quantidadeEtiquetasInternas); }},
+    {"REPRESENTANTE", Tipo::Inteiro, 0, Interna::SoInterna,
+     [](const Contexto& c) { return QVariant(c.quantidadeEtiquetasInternas); }},
+    {"QUANTIDADE_ETIQUETAS", Tipo::Inteiro, 0, Interna::SoInterna,
+     [](const Contexto& c) { return QVariant(c.quantidadeEtiquetasInternas); }},
     {"EMPRESA", Tipo::Texto, 0, Interna::SoInterna, [](const Contexto& c) { return QVariant(c.e.codigoProduto); }},
-    {"CODIGO_BARRA", Tipo::Texto, 0, Interna::SoInterna, [](const Contexto& c) { return QVariant(c.e.codigoBarrasEtiquetaInterna); }},
+    {"CODIGO_BARRA", Tipo::Texto, 0, Interna::SoInterna,
+     [](const Contexto& c) { return QVariant(c.e.codigoBarrasEtiquetaInterna); }},
 };
 
 bool declarado(const QStringList& declarados, const char* nome)
@@ -98,13 +119,20 @@ bool declarado(const QStringList& declarados, const char* nome)
 bool ehChave(const QString& nome)
 {
     static const QStringList chaves{
-        QStringLiteral("ID_LOTE_ENTRADA"),    QStringLiteral("ID_IDIOMA"),
-        QStringLiteral("NUMERO_LOTE"),        QStringLiteral("SEQUENCIAL_PRODUTO"),
-        QStringLiteral("CODIGO_EMPRESA"),     QStringLiteral("EMPRESA"),
-        QStringLiteral("CLIENTE"),            QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR"),
-        QStringLiteral("ID_CARCACA_PESAGEM"), QStringLiteral("EMPRESA_CONECTADA"),
-        QStringLiteral("ID_PALLET"),          QStringLiteral("ID_GANCHEIRA"),
-        QStringLiteral("ID_TABELA_PCP"),      QStringLiteral("ID_ITEM_TABELA_PCP"),
+        QStringLiteral("ID_LOTE_ENTRADA"),
+        QStringLiteral("ID_IDIOMA"),
+        QStringLiteral("NUMERO_LOTE"),
+        QStringLiteral("SEQUENCIAL_PRODUTO"),
+        QStringLiteral("CODIGO_EMPRESA"),
+        QStringLiteral("EMPRESA"),
+        QStringLiteral("CLIENTE"),
+        QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR"),
+        QStringLiteral("ID_CARCACA_PESAGEM"),
+        QStringLiteral("EMPRESA_CONECTADA"),
+        QStringLiteral("ID_PALLET"),
+        QStringLiteral("ID_GANCHEIRA"),
+        QStringLiteral("ID_TABELA_PCP"),
+        QStringLiteral("ID_ITEM_TABELA_PCP"),
     };
     return chaves.contains(nome, Qt::CaseInsensitive);
 }
@@ -113,12 +141,18 @@ vorna::db::FieldType tipoCampo(int tipoDados)
 {
     using vorna::db::FieldType;
     switch (tipoDados) {
-    case Tipo::Texto: return FieldType::String;
-    case Tipo::Inteiro: return FieldType::Integer;
-    case Tipo::Numero: return FieldType::Float;
-    case Tipo::Data: return FieldType::Date;
-    case Tipo::DataHora: return FieldType::DateTime;
-    default: throw std::invalid_argument("unknown data type code");
+    case Tipo::Texto:
+        return FieldType::String;
+    case Tipo::Inteiro:
+        return FieldType::Integer;
+    case Tipo::Numero:
+        return FieldType::Float;
+    case Tipo::Data:
+        return FieldType::Date;
+    case Tipo::DataHora:
+        return FieldType::DateTime;
+    default:
+        throw std::invalid_argument("unknown data type code");
     }
 }
 
@@ -169,7 +203,8 @@ void CatalogoParametros::Preenche(vorna::db::ParamList& parametros, const TEtiqu
     for (int i = 0; i < parametros.count(); ++i) {
         auto& parametro = parametros.at(i);
         for (const Entrada& entrada : kCatalogo) {
-            if (entrada.codigoCampos == 0 || parametro.name().compare(QLatin1String(entrada.nome), Qt::CaseInsensitive) != 0)
+            if (entrada.codigoCampos == 0 ||
+                parametro.name().compare(QLatin1String(entrada.nome), Qt::CaseInsensitive) != 0)
                 continue;
             QVariant valor = entrada.valor(contexto);
             // A line without a company falls back to the job's company.

@@ -10,7 +10,7 @@ namespace vorna::db {
 class Dataset;
 class Param;
 class ParamList;
-}
+} // namespace vorna::db
 
 namespace vorna::labels {
 

@@ -12,11 +12,11 @@ namespace vorna::labels {
 class ErroOperador : public std::runtime_error {
 public:
     explicit ErroOperador(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_registro(mensagem) {}
+        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_registro(mensagem)
+    {}
     explicit ErroOperador(const TextoOperador& texto)
         : std::runtime_error(texto.mensagem.toStdString()), m_mensagem(texto.mensagem), m_registro(texto.registro)
-    {
-    }
+    {}
 
     // In the active language.
     const QString& mensagem() const { return m_mensagem; }

@@ -6,8 +6,8 @@
 #include "platform/sys/DayNumber.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/FailureNotRefusal.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/FailureNotRefusal.h"
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
@@ -33,10 +33,10 @@ struct Textos {
 // A box that could not be recorded, with the database's reason.
 TextoOperador falhaGravacao(const std::exception& e)
 {
-    return TextoOperador::de("vorna::labels::GravacaoProducao",
-                             QT_TRANSLATE_NOOP("vorna::labels::GravacaoProducao",
-                                               "Problemas ao gerar Etiqueta Testeira! \r%1"),
-                             QString::fromUtf8(e.what()));
+    return TextoOperador::de(
+        "vorna::labels::GravacaoProducao",
+        QT_TRANSLATE_NOOP("vorna::labels::GravacaoProducao", "Problemas ao gerar Etiqueta Testeira! \r%1"),
+        QString::fromUtf8(e.what()));
 }
 
 QString textoDoErro(const std::exception& e)
@@ -98,9 +98,10 @@ QString GravacaoProducao::GeraNumeroCaixa()
     try {
         const auto empresa = vorna::shell::EmpresaDaLinha(m_etiqueta.idLinhaProducao);
         vorna::db::Query q(m_db);
-        q.setSql(QStringLiteral(" select /*PRG #8214*/ p.*,         e.sif,         p.imprime_empresa"
-                                "    from vorna_pcp.parametro_numero_etiqueta p,         vorna_fis.empresa e"
-                                "   where p.codigo_empresa = e.codigo_empresa      and e.codigo_empresa = :codigo_empresa "));
+        q.setSql(QStringLiteral(
+            " select /*PRG #8214*/ p.*,         e.sif,         p.imprime_empresa"
+            "    from vorna_pcp.parametro_numero_etiqueta p,         vorna_fis.empresa e"
+            "   where p.codigo_empresa = e.codigo_empresa      and e.codigo_empresa = :codigo_empresa "));
         q.paramByName(QStringLiteral("codigo_empresa")).setValue(empresa);
         q.open();
         QString mascara;
@@ -117,8 +118,8 @@ QString GravacaoProducao::GeraNumeroCaixa()
             mascara = QStringLiteral("00000000");
         QString caixa = vorna::sys::formatFloat(mascara, static_cast<double>(numero));
         if (imprimeEmpresa == 1)
-            caixa += vorna::sys::formatFloat(QStringLiteral("000"),
-                                             vorna::sys::strToFloat(m_etiqueta.codigoFabricaCodBar));
+            caixa +=
+                vorna::sys::formatFloat(QStringLiteral("000"), vorna::sys::strToFloat(m_etiqueta.codigoFabricaCodBar));
         return caixa;
     } catch (const vorna::db::ConnectionLost&) {
         throw; // nothing of this label is recorded yet: the job stops and says why
@@ -137,8 +138,7 @@ bool GravacaoProducao::GravaLoteEntrada()
     m_etiqueta.gravacaoAtual = {};
     auto& gravado = m_etiqueta.gravacaoAtual;
     try {
-        m_etiqueta.idLoteEntradaGerado =
-            vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
+        m_etiqueta.idLoteEntradaGerado = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
         insereLoteEntrada();
         gravado.caixaGravada = true;
         if (m_etiqueta.reprocessamento == 1)
@@ -162,10 +162,13 @@ void GravacaoProducao::insereLoteEntrada()
     q.setSql(QStringList{
         QStringLiteral(" INSERT INTO /*PRG #8214*/ vorna_pcp.lote_entrada "),
         QStringLiteral("  (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, tipo_movimento,"),
-        QStringLiteral("   especie_movimento, id_parametro_lote, data_validade, quantidade, tipo_embalagem, tara_total,"),
-        QStringLiteral("   reimpressao, producao, reprocessamento, tara_embalagem, tara_caixa, id_tabela_pcp, id_idioma,"),
+        QStringLiteral(
+            "   especie_movimento, id_parametro_lote, data_validade, quantidade, tipo_embalagem, tara_total,"),
+        QStringLiteral(
+            "   reimpressao, producao, reprocessamento, tara_embalagem, tara_caixa, id_tabela_pcp, id_idioma,"),
         QStringLiteral("   id_item_tabela_pcp, data_impressa, data_abate, id_lote_anterior, data_congelamento, sexo,"),
-        QStringLiteral("   codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, id_pallet, nome_terminal,"),
+        QStringLiteral(
+            "   codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, id_pallet, nome_terminal,"),
         QStringLiteral("   peso_padrao_real, ID_PROCESSO, AGRUPARPROCESSO, UTILIZA_PROCESSO_PRODUCAO, QTDE_VARA,"),
         QStringLiteral("   ID_RECIPIENTE_INDUSTRIAL, TARA_TOTAL_VARA, PESO_RECIPIENTE, ID_RECEPCAO_ORIGEM,"),
         QStringLiteral("   ID_RASTREIO_ORIGEM)"),
@@ -251,10 +254,10 @@ void GravacaoProducao::vinculaEtiquetasInternas()
         return;
     for (const QVariant& id : std::as_const(ids))
         vorna::db::executa(m_db,
-                                  QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
-                                                 " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
-                                  {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
-                                   {QStringLiteral("ID_ETIQUETA_INTERNA"), id}});
+                           QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
+                                          " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
+                           {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
+                            {QStringLiteral("ID_ETIQUETA_INTERNA"), id}});
     m_naTela([internas] {
         internas->close();
         internas->open();
@@ -267,8 +270,8 @@ void GravacaoProducao::geraProducaoAutomatica()
     const QVariant id = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_producao_automatica"));
     // The pre-label reading, its pieces and the net weight in grams.
     const QString stringPlc = e.PreEtiquetasLeitura + QLatin1Char('%') +
-                              vorna::sys::formatFloat(QStringLiteral("00"), e.PreEtiquetaQtdePecas) +
-                              QLatin1Char('%') + vorna::sys::floatToStr(e.pesoLiquido * 1000) + QLatin1Char('g');
+                              vorna::sys::formatFloat(QStringLiteral("00"), e.PreEtiquetaQtdePecas) + QLatin1Char('%') +
+                              vorna::sys::floatToStr(e.pesoLiquido * 1000) + QLatin1Char('g');
     vorna::db::executa(
         m_db,
         QStringLiteral(" insert into vorna_pcp.producao_automatica "
@@ -297,14 +300,13 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
             const auto lote = m_etiqueta.listaLoteAbate.first().second;
             const qint64 idVinculo =
                 vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada_lote_abate"));
-            vorna::db::valor(
-                m_db,
-                QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_vincula_lote_abate(:QUANTIDADE_PECA,"
-                               " :ID_LOTE_ENTRADA_LOTE_ABATE, :ID_LOTE_ENTRADA, :ID_LOTE_ABATE)"),
-                {{QStringLiteral("QUANTIDADE_PECA"), lote ? lote->quantidadePeca : QVariant()},
-                 {QStringLiteral("ID_LOTE_ENTRADA_LOTE_ABATE"), idVinculo},
-                 {QStringLiteral("ID_LOTE_ENTRADA"), m_etiqueta.idLoteEntradaGerado},
-                 {QStringLiteral("ID_LOTE_ABATE"), lote ? lote->idLoteAbate : QVariant()}});
+            vorna::db::valor(m_db,
+                             QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_vincula_lote_abate(:QUANTIDADE_PECA,"
+                                            " :ID_LOTE_ENTRADA_LOTE_ABATE, :ID_LOTE_ENTRADA, :ID_LOTE_ABATE)"),
+                             {{QStringLiteral("QUANTIDADE_PECA"), lote ? lote->quantidadePeca : QVariant()},
+                              {QStringLiteral("ID_LOTE_ENTRADA_LOTE_ABATE"), idVinculo},
+                              {QStringLiteral("ID_LOTE_ENTRADA"), m_etiqueta.idLoteEntradaGerado},
+                              {QStringLiteral("ID_LOTE_ABATE"), lote ? lote->idLoteAbate : QVariant()}});
             m_etiqueta.listaLoteAbate.removeFirst();
         }
         return true;
@@ -318,13 +320,12 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
 bool GravacaoProducao::AlocaPrateleira()
 {
     try {
-        vorna::db::valor(
-            m_db,
-            QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_aloca_prateleira(:tipo_prateleira,"
-                           " :sequencial_produto, :numero_caixa)"),
-            {{QStringLiteral("tipo_prateleira"), m_etiqueta.tipoPrateleira},
-             {QStringLiteral("sequencial_produto"), m_etiqueta.sequencialProduto},
-             {QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
+        vorna::db::valor(m_db,
+                         QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_aloca_prateleira(:tipo_prateleira,"
+                                        " :sequencial_produto, :numero_caixa)"),
+                         {{QStringLiteral("tipo_prateleira"), m_etiqueta.tipoPrateleira},
+                          {QStringLiteral("sequencial_produto"), m_etiqueta.sequencialProduto},
+                          {QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
         return true;
     } catch (const std::exception& e) {
         CancelaLoteGerado(MotivoCancelamento::Prateleira, textoDoErro(e));
@@ -346,10 +347,10 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
         if (gravado.caixaGravada) {
             if (e.atualizaPrateleira)
                 vorna::db::executa(m_db,
-                                          QStringLiteral(" UPDATE /*PRG #8214*/ vorna_pcp.item_prateleira "
-                                                         "    SET id_lote_entrada = null "
-                                                         "  WHERE id_lote_entrada = :id_lote_entrada "),
-                                          {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}});
+                                   QStringLiteral(" UPDATE /*PRG #8214*/ vorna_pcp.item_prateleira "
+                                                  "    SET id_lote_entrada = null "
+                                                  "  WHERE id_lote_entrada = :id_lote_entrada "),
+                                   {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}});
             vorna::db::valor(
                 m_db, QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_cancela_impressao(:id_lote_entrada, :motivo)"),
                 {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}, {QStringLiteral("motivo"), motivo}});
@@ -398,15 +399,16 @@ void GravacaoProducao::AtualizaRegistroAbate()
     if (e.seta2ViaImpressa) {
         vorna::db::valor(
             m_db,
-            QStringLiteral("SELECT vorna_pec.pkg_registro_abate_marca_segunda_via(:CRACHA, :DATA_ABATE, :CODIGO_EMPRESA)"),
+            QStringLiteral(
+                "SELECT vorna_pec.pkg_registro_abate_marca_segunda_via(:CRACHA, :DATA_ABATE, :CODIGO_EMPRESA)"),
             parametros);
     } else {
         vorna::db::executa(m_db,
-                                  QStringLiteral("UPDATE VORNA_PEC.REGISTRO_ABATE SET IMPRIMIU = 1"
-                                                 " WHERE SUBSTR(CRACHA,1,4) = SUBSTR(:CRACHA,1,4)"
-                                                 "   AND DATA_ABATE = :DATA_ABATE"
-                                                 "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                                  parametros);
+                           QStringLiteral("UPDATE VORNA_PEC.REGISTRO_ABATE SET IMPRIMIU = 1"
+                                          " WHERE SUBSTR(CRACHA,1,4) = SUBSTR(:CRACHA,1,4)"
+                                          "   AND DATA_ABATE = :DATA_ABATE"
+                                          "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                           parametros);
     }
 }
 
@@ -414,15 +416,16 @@ void GravacaoProducao::MarcaSegundaVia()
 {
     const auto& e = m_etiqueta;
     vorna::db::executa(m_db,
-                              QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
-                                             "    set segunda_via = 1 "
-                                             "  where numero_caixa = :numero_caixa "),
-                              {{QStringLiteral("numero_caixa"), e.numeroCaixa}});
+                       QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
+                                      "    set segunda_via = 1 "
+                                      "  where numero_caixa = :numero_caixa "),
+                       {{QStringLiteral("numero_caixa"), e.numeroCaixa}});
     vorna::db::executa(
         m_db,
         QStringLiteral(" INSERT INTO VORNA_PCP.SEGUNDA_VIA ( ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO ) "
                        " values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)"),
-        {{QStringLiteral("ID_LOTE_ENTRADA"), e.idLoteEntrada.isNull() ? QVariant() : QVariant(e.idLoteEntrada.toDouble())},
+        {{QStringLiteral("ID_LOTE_ENTRADA"),
+          e.idLoteEntrada.isNull() ? QVariant() : QVariant(e.idLoteEntrada.toDouble())},
          {QStringLiteral("ID_MOTIVO_SEGUNDA_VIA"),
           e.idMotivoSegundaVia.isNull() ? QVariant() : QVariant(e.idMotivoSegundaVia.toDouble())},
          {QStringLiteral("ESTACAO"), e.nomeTerminal}});
@@ -431,10 +434,10 @@ void GravacaoProducao::MarcaSegundaVia()
 void GravacaoProducao::DesmarcaSegundaVia()
 {
     vorna::db::executa(m_db,
-                              QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
-                                             "    set segunda_via = 0 "
-                                             "  where numero_caixa = :numero_caixa "),
-                              {{QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
+                       QStringLiteral(" update /*PRG #8214*/ vorna_pcp.lote_entrada "
+                                      "    set segunda_via = 0 "
+                                      "  where numero_caixa = :numero_caixa "),
+                       {{QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
 }
 
 void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName)
@@ -468,12 +471,12 @@ void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const Q
         if (produzido <= q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat())
             return;
         vorna::db::executa(dataBaseName,
-                                  QStringLiteral(" update /*PRG #8214*/ vorna_pcp.item_tabela_pcp "
-                                                 "    set situacao = 'C' "
-                                                 "  where id_item_tabela_pcp = :id_item_tabela_pcp"
-                                                 "    and sequencial_produto = :sequencial_produto"),
-                                  {{QStringLiteral("id_item_tabela_pcp"), vorna::db::keyValue(etiqueta.idItemTabelaPcp)},
-                                   {QStringLiteral("sequencial_produto"), vorna::db::keyValue(etiqueta.sequencialProduto)}});
+                           QStringLiteral(" update /*PRG #8214*/ vorna_pcp.item_tabela_pcp "
+                                          "    set situacao = 'C' "
+                                          "  where id_item_tabela_pcp = :id_item_tabela_pcp"
+                                          "    and sequencial_produto = :sequencial_produto"),
+                           {{QStringLiteral("id_item_tabela_pcp"), vorna::db::keyValue(etiqueta.idItemTabelaPcp)},
+                            {QStringLiteral("sequencial_produto"), vorna::db::keyValue(etiqueta.sequencialProduto)}});
     });
 }
 

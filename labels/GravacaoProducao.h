@@ -1,7 +1,7 @@
 #pragma once
 
-#include "labels/TEtiqueta.h"
 #include "labels/MotivoCancelamento.h"
+#include "labels/TEtiqueta.h"
 #include "labels/TextoOperador.h"
 
 #include <QString>

@@ -24,8 +24,7 @@ namespace {
 const QString kDataBase = QString::fromLatin1(vorna::db::kMainDatabase);
 
 // A layout error for the operator and for the box it cancels.
-template <typename... Valores>
-ErroEtiqueta erro(const char* fonte, const Valores&... valores)
+template <typename... Valores> ErroEtiqueta erro(const char* fonte, const Valores&... valores)
 {
     return ErroEtiqueta(TextoOperador::de("vorna::labels::ImpressaoZPL", fonte, valores...));
 }
@@ -39,10 +38,8 @@ ErroEtiqueta campoVazio(const char* resolucao, const QString& id)
 
 } // namespace
 
-ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida)
-    : m_saida(saida)
-{
-}
+ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida) : m_saida(saida)
+{}
 
 QString ImpressaoZPL::resolucaoDaEstacao()
 {
@@ -84,7 +81,8 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     layout.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setValue(vorna::db::keyValue(idLayout));
     layout.open();
     if (layout.isEmpty())
-        throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL", "Layout Etiqueta (%1) não localizado. Por favor verifique."),
+        throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
+                                     "Layout Etiqueta (%1) não localizado. Por favor verifique."),
                    id);
 
     const QString sqlLayout = layout.fieldByName(QStringLiteral("SQL")).asString();
@@ -152,9 +150,9 @@ namespace {
 
 // One placeholder of the template and what it stands for.
 struct Marca {
-    QString nome;  // between "<<" and ">>", as the column is named
+    QString nome; // between "<<" and ">>", as the column is named
     QString valor;
-    bool bruto;    // "<<RAW COLUMN>>": the layout's own printer commands
+    bool bruto; // "<<RAW COLUMN>>": the layout's own printer commands
     QString coluna;
 };
 
@@ -276,10 +274,13 @@ QString ImpressaoZPL::Preenche(const QString& modelo, const vorna::db::Dataset& 
     };
     for (const auto* campo : dados.fields()) {
         const QString coluna = campo->fieldName();
-        acrescenta(coluna, coluna, [campo] { return campo->asString(); }, false);
-        acrescenta(QStringLiteral("UNICODE ") + coluna, coluna,
-                   [campo] { return vorna::shell::HexParaTexto(campo->asString()); }, false);
-        acrescenta(QStringLiteral("RAW ") + coluna, coluna, [campo] { return campo->asString(); }, true);
+        acrescenta(
+            coluna, coluna, [campo] { return campo->asString(); }, false);
+        acrescenta(
+            QStringLiteral("UNICODE ") + coluna, coluna,
+            [campo] { return vorna::shell::HexParaTexto(campo->asString()); }, false);
+        acrescenta(
+            QStringLiteral("RAW ") + coluna, coluna, [campo] { return campo->asString(); }, true);
     }
 
     // One pass: a value is never searched for placeholders again.

@@ -32,8 +32,8 @@ public:
     // What the last ImprimeEtiquetaZPL sent: a data query without rows, or
     // a resolution without a template, sends nothing and still runs to the end.
     struct Envio {
-        int etiquetas = 0;  // labels that reached the port
-        QString resolucao;  // the code the template was chosen by
+        int etiquetas = 0; // labels that reached the port
+        QString resolucao; // the code the template was chosen by
         // The data query's parameters as they were bound (name, value as text).
         QList<QPair<QString, QString>> parametros;
     };

@@ -90,7 +90,8 @@ QString LayoutPorCampos::MontaColunaLayout(const vorna::db::Dataset& campo, cons
     case Tipo::Numero: {
         const QString numero = QStringLiteral("TO_CHAR(") + col + QStringLiteral(", ") + m + kNls;
         if (elimina)
-            return (fixo ? QStringLiteral(" TRIM(") : QStringLiteral(" TRIM( ")) + numero + QLatin1Char(')') + alias + s;
+            return (fixo ? QStringLiteral(" TRIM(") : QStringLiteral(" TRIM( ")) + numero + QLatin1Char(')') + alias +
+                   s;
         if (fixo)
             return QStringLiteral(" RPAD(TRIM(") + numero + QStringLiteral("), ") + w + QLatin1Char(')') + alias + s;
         return QLatin1Char(' ') + numero + alias + s;

@@ -10,10 +10,9 @@
 namespace vorna::db {
 class Dataset;
 class ParamList;
-}
+} // namespace vorna::db
 
 namespace vorna::labels {
-
 
 // Field-based layouts: ordered records of ordered fields, each field one
 // text column of a SELECT that the engine builds around the layout's data

@@ -22,8 +22,7 @@ namespace vorna::labels {
 
 PortaArquivo::PortaArquivo(const QString& caminho, const QString& pastaSpool)
     : m_caminho(caminho), m_pastaSpool(pastaSpool)
-{
-}
+{}
 
 PortaArquivo::~PortaArquivo()
 {
@@ -51,8 +50,8 @@ bool PortaArquivo::abre()
     if (QDir::isAbsolutePath(m_caminho)) {
         char resolvido[PATH_MAX];
         struct stat st {};
-        if (::realpath(QFile::encodeName(m_caminho).constData(), resolvido) && ::stat(resolvido, &st) == 0
-            && S_ISCHR(st.st_mode))
+        if (::realpath(QFile::encodeName(m_caminho).constData(), resolvido) && ::stat(resolvido, &st) == 0 &&
+            S_ISCHR(st.st_mode))
             return abreDispositivo(QByteArray(resolvido));
     }
     return abreNoSpool();
@@ -89,8 +88,8 @@ bool PortaArquivo::abreNoSpool()
             }
         }
         if (relativo.isEmpty())
-            return recusa(QStringLiteral("neither a character device nor inside the label spool folder %1")
-                              .arg(m_pastaSpool));
+            return recusa(
+                QStringLiteral("neither a character device nor inside the label spool folder %1").arg(m_pastaSpool));
     }
     const QStringList partes = relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (partes.isEmpty())

@@ -2,10 +2,8 @@
 
 namespace vorna::labels {
 
-PortaImpressoraTexto::PortaImpressoraTexto(Decodificador decodifica)
-    : m_decodifica(std::move(decodifica))
-{
-}
+PortaImpressoraTexto::PortaImpressoraTexto(Decodificador decodifica) : m_decodifica(std::move(decodifica))
+{}
 
 bool PortaImpressoraTexto::abre()
 {

@@ -18,10 +18,8 @@ std::atomic<int> g_conexaoMs{5000};
 std::atomic<int> g_escritaMs{10000};
 } // namespace
 
-PortaRede::PortaRede(const QString& host, quint16 porta)
-    : m_host(host), m_porta(porta)
-{
-}
+PortaRede::PortaRede(const QString& host, quint16 porta) : m_host(host), m_porta(porta)
+{}
 
 PortaRede::~PortaRede()
 {

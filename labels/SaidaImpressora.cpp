@@ -35,10 +35,8 @@ QString mensagemConexao(const QString& porta)
 
 } // namespace
 
-SaidaImpressora::SaidaImpressora(AvisoImpressao& aviso)
-    : m_aviso(aviso)
-{
-}
+SaidaImpressora::SaidaImpressora(AvisoImpressao& aviso) : m_aviso(aviso)
+{}
 
 void SaidaImpressora::avisa(const QString& mensagem, int tamanhoFonte)
 {

@@ -21,13 +21,13 @@ namespace vorna::labels {
 // held as plain objects so that the engine needs no widget library: the
 // screen steps (TelaEtiqueta) know what they are.
 struct TEtiqueta final {
-    QPointer<QObject> BarraProgressao;     // progress bar: one step per label
-    QPointer<QObject> BarraStatus;         // status bar, one simple text
+    QPointer<QObject> BarraProgressao; // progress bar: one step per label
+    QPointer<QObject> BarraStatus;     // status bar, one simple text
     vorna::db::Dataset* Q_Rastreabilidade = nullptr;
     vorna::db::Dataset* Q_Resumo = nullptr;
     vorna::db::Dataset* Q_BuscaPallet = nullptr;
     vorna::db::Dataset* Q_SaldoProducao = nullptr;
-    int iteracaoEtiquetas = 0;             // label being processed, 1-based
+    int iteracaoEtiquetas = 0; // label being processed, 1-based
     bool geraLoteEntrada = false;
     bool geraProducaoAutomatica = false;
     bool validaTesteira = false;
@@ -35,8 +35,8 @@ struct TEtiqueta final {
     QVariant idMotivoSegundaVia;
     bool validaPcPrdRastreabilidade = false;
     bool atualizaPrateleira = false;
-    bool usaSpoolImpressora = false;       // print queue; no port lock
-    bool imprimeTesteira = true;           // false: record only
+    bool usaSpoolImpressora = false; // print queue; no port lock
+    bool imprimeTesteira = true;     // false: record only
     bool utilizaRendimento = false;
     bool OrdemProducaoGenerica = false;
     bool retornoValidacaoTesteira = false; // outcome of the last label
@@ -54,7 +54,7 @@ struct TEtiqueta final {
     QString PreEtiquetasLeitura;
     QVariant idLoteEntradaGerado;
     QString origemProcessoLinha;
-    QString operacaoProcessoTela;          // "PR", "RE", "RP"
+    QString operacaoProcessoTela; // "PR", "RE", "RP"
     double sequencialProduto = 0;
     QString codigoProduto;
     QString unidadeMedidaProduto;
@@ -81,7 +81,7 @@ struct TEtiqueta final {
     int reclassificacao = 0;
     double tipoMovimento = 0;
     QString especieMovimento;
-    QString numeroCaixa;                   // "ISENTO": never renumbered
+    QString numeroCaixa; // "ISENTO": never renumbered
     QString codigoSif;
     double numeroLote = 0;
     double idParametroLote = 0;
@@ -103,7 +103,7 @@ struct TEtiqueta final {
     double idLayoutImpressaoSecundaria = 0; // less than 1: none
     bool imprimeCodigoFabricaCodBar = false;
     QString codigoFabricaCodBar;
-    QString sqlFixaImpressao;              // replaces the layouts' data query
+    QString sqlFixaImpressao; // replaces the layouts' data query
     QVariant codigoCliente;
     QVariant codigoProdutoSimilar;
     QVariant sequencialProdutoSimilar;
@@ -116,7 +116,7 @@ struct TEtiqueta final {
     bool utilizaProcessoProducao = false;
     double idProcesso = 0;
     QString agruparProcesso;
-    QPointer<QObject> pnlConfirmaPesagem;  // panel announcing an issued label
+    QPointer<QObject> pnlConfirmaPesagem; // panel announcing an issued label
     QPointer<QObject> TimerConfirmaPesagem;
     double qtdeVara = 0;
     double idRecipienteIndustrial = 0;
@@ -127,7 +127,7 @@ struct TEtiqueta final {
     vorna::db::Dataset* Q_ParametrosAdicionais = nullptr; // columns parametro, valor
     bool etiquetaInterna = false;
     bool atualizarQuantidadeEtiquetasInternasImpressas = false;
-    QString dataBaseName;                  // blank: "data_base"
+    QString dataBaseName; // blank: "data_base"
     bool setaImpressaoClassificacaoFinalRastreabilidade = false;
     QString codigoBarrasEtiquetaInterna;
     QVariant idRecepcaoOrigem;
@@ -137,9 +137,9 @@ struct TEtiqueta final {
     // taken back (the job's copy only). The cancellation undoes exactly
     // this, once; a cancelled box's label never goes out.
     struct GravacaoAtual {
-        bool caixaGravada = false;     // the box idLoteEntradaGerado exists
-        bool caixaCancelada = false;   // that box was taken back
-        QVariant idMovimentoAnterior;  // stock exit posted for the box idLoteAnteriorRep
+        bool caixaGravada = false;    // the box idLoteEntradaGerado exists
+        bool caixaCancelada = false;  // that box was taken back
+        QVariant idMovimentoAnterior; // stock exit posted for the box idLoteAnteriorRep
     } gravacaoAtual;
 };
 

@@ -20,9 +20,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QPointer>
 #include <QFile>
 #include <QMetaObject>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QtDebug>
 
@@ -57,8 +57,7 @@ QString registroErro(const std::exception& e)
     return QString::fromStdString(e.what());
 }
 
-template <typename... Valores>
-TextoOperador textoDe(const char* fonte, const Valores&... valores)
+template <typename... Valores> TextoOperador textoDe(const char* fonte, const Valores&... valores)
 {
     return TextoOperador::de("vorna::labels::TGeraEtiquetaTesteira", fonte, valores...);
 }
@@ -210,8 +209,8 @@ void TGeraEtiquetaTesteira::Execute()
             return;
         ++etiqueta.iteracaoEtiquetas;
 
-        if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO")
-            && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
+        if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO") &&
+            (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
             etiqueta.numeroCaixa = GeraNumeroCaixa();
 
         validouEtq = true;
@@ -292,9 +291,9 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
         throw;
     }
     if (layout.isEmpty()) {
-        const auto aviso = textoDe(
-            QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira", "Verifique a existência do Layout Informado(%1)!"),
-            id);
+        const auto aviso = textoDe(QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                                     "Verifique a existência do Layout Informado(%1)!"),
+                                   id);
         CancelaLoteGerado(MotivoCancelamento::ErroLayout, aviso.registro);
         mostra(aviso.mensagem, fonte::kAviso, true);
         throw Parada();
@@ -304,12 +303,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
     if (layout.fieldByName(QStringLiteral("NOVO_LAYOUT")).asInteger() == 1)
         etiquetaImpressa = imprimeModelo(idLayout, sqlLayout);
     else
-        etiquetaImpressa = imprimePorCampos(
-            idLayout,
-            layout.fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asString() + QStringLiteral(" - ")
-                + layout.fieldByName(QStringLiteral("DESCRICAO")).asString(),
-            layout.fieldByName(QStringLiteral("ATIVO")).isNull() || layout.fieldByName(QStringLiteral("ATIVO")).asInteger() != 0,
-            sqlLayout);
+        etiquetaImpressa =
+            imprimePorCampos(idLayout,
+                             layout.fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asString() + QStringLiteral(" - ") +
+                                 layout.fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                             layout.fieldByName(QStringLiteral("ATIVO")).isNull() ||
+                                 layout.fieldByName(QStringLiteral("ATIVO")).asInteger() != 0,
+                             sqlLayout);
     return etiquetaImpressa;
 }
 
@@ -357,7 +357,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
     return false;
 }
 
-TextoOperador TGeraEtiquetaTesteira::mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros)
+TextoOperador TGeraEtiquetaTesteira::mensagemSemDados(const QString& id,
+                                                      const QList<QPair<QString, QString>>& parametros)
 {
     // Each parameter on a line of its own, "name = value".
     QString lista;
@@ -416,15 +417,16 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
                                                          "Etiqueta interrompida: não há nome livre para o arquivo "
                                                          "de impressão.")));
         if (!ativo) {
-            mostra(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id),
-                   fonte::kAviso, true);
+            mostra(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id), fonte::kAviso,
+                   true);
             throw ErroEtiqueta(textoDe(
                 QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira", "Etiqueta interrompida: layout inativo.")));
         }
         const QString sqlDados = etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
-        const auto texto = LayoutPorCampos::Gera(
-            dataBaseNameThread, idLayout, sqlDados,
-            [this](vorna::db::ParamList& params) { CatalogoParametros::Preenche(params, etiqueta); });
+        const auto texto =
+            LayoutPorCampos::Gera(dataBaseNameThread, idLayout, sqlDados, [this](vorna::db::ParamList& params) {
+                CatalogoParametros::Preenche(params, etiqueta);
+            });
         Impressaodll = texto.unicode;
         if (texto.semLinhas) {
             const auto aviso = mensagemSemDados(id, texto.parametros);
@@ -467,7 +469,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
         AvisosAdiados avisos;
         SaidaImpressora saida(avisos);
         const int retorno = etiqueta.usaSpoolImpressora ? saida.EnviaArquivoSpool(arquivo, QString())
-                                                         : saida.EnviaArquivoPorta(arquivo, etiqueta.portaImpressora);
+                                                        : saida.EnviaArquivoPorta(arquivo, etiqueta.portaImpressora);
         resultado = retorno == 0;
         if (!resultado)
             CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
@@ -575,8 +577,8 @@ void TGeraEtiquetaTesteira::mostra(const QString& mensagem, int tamanhoFonte, bo
     mensagemSincronizada = mensagem;
     // Whatever went wrong, the operator learns which box was taken back.
     if (etiqueta.gravacaoAtual.caixaCancelada) {
-        const QString caixa = etiqueta.numeroCaixa.isEmpty() ? etiqueta.idLoteEntradaGerado.toString()
-                                                             : etiqueta.numeroCaixa;
+        const QString caixa =
+            etiqueta.numeroCaixa.isEmpty() ? etiqueta.idLoteEntradaGerado.toString() : etiqueta.numeroCaixa;
         //: %1 is the message shown to the operator, %2 the number of the cancelled box.
         mensagemSincronizada = tr("%1\rCaixa %2 cancelada.").arg(mensagem, caixa);
     }

@@ -3,9 +3,9 @@
 #include "labels/AvisoImpressao.h"
 #include "labels/CatalogoParametros.h"
 #include "labels/GravacaoProducao.h"
+#include "labels/MotivoCancelamento.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TLoteAbate.h"
-#include "labels/MotivoCancelamento.h"
 #include "labels/TextoOperador.h"
 
 #include <QList>

@@ -1,12 +1,12 @@
 #include "labels/ValidacaoEtiqueta.h"
 
 #include "labels/AvisoImpressao.h"
+#include "labels/GravacaoProducao.h"
 #include "labels/TamanhoFonte.h"
 #include "platform/db/FailureNotRefusal.h"
 #include "platform/db/OneShot.h"
-#include "shell/core/U_VORNA.h"
 #include "platform/sys/DayNumber.h"
-#include "labels/GravacaoProducao.h"
+#include "shell/core/U_VORNA.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
@@ -54,8 +54,7 @@ QString dia(const QDateTime& data)
 ValidacaoEtiqueta::ValidacaoEtiqueta(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso,
                                      QString mainDataBaseName)
     : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso), m_dbPrincipal(std::move(mainDataBaseName))
-{
-}
+{}
 
 QString ValidacaoEtiqueta::mensagemQuantidadeMinima(int minimo)
 {
@@ -151,8 +150,7 @@ bool ValidacaoEtiqueta::validaCadastro()
     if (e.validaPeso && e.pesoLiquido == 0)
         return falha(Textos::tr("Peso inválido!\rPeso 0(zerado)!"), fonte::kPesoOuTara);
     if (e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
-        return falha(mensagemQuantidadeMinima(e.qtdPcMinima),
-                     fonte::kAviso);
+        return falha(mensagemQuantidadeMinima(e.qtdPcMinima), fonte::kAviso);
     if (e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
         return falha(Textos::tr("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )")
                          .arg(e.qtdPcMaxima),
@@ -231,8 +229,7 @@ bool ValidacaoEtiqueta::validaDiasFuturos(const QDateTime& agora)
     q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
     q.open();
     if (!q.isEmpty()) {
-        const QDate maiorData =
-            agora.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
+        const QDate maiorData = agora.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
         if (e.dataProducao.isValid() && e.dataProducao.date() > maiorData)
             return falha(Textos::tr("Data de Produção(%1) inválida!!\rA maior data possível setada nos parâmetros "
                                     "de Materiais (parâmetro \"Dias Futuro Estoque\") é %2.\rAltere o parâmetro ou "
@@ -247,8 +244,8 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
 {
     const auto& e = m_etiqueta;
     // Errors of these checks are no reason to refuse the label.
-    if (e.validarDataValidade
-        && !vorna::db::unlessDatabaseFails("days of future stock check", true, [&] { return validaDiasFuturos(agora); }))
+    if (e.validarDataValidade &&
+        !vorna::db::unlessDatabaseFails("days of future stock check", true, [&] { return validaDiasFuturos(agora); }))
         return false;
 
     // Date and time compared: an expiry of today at midnight is already past.
@@ -257,15 +254,17 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
 
     if (e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D")) {
         if (e.operacaoProcessoTela != QLatin1String("RE")) {
-            const auto situacao = vorna::db::unlessDatabaseFails("order state check", QVariant(QStringLiteral("Iniciada")), [&] {
-                return vorna::db::valor(
-                    m_db,
-                    QStringLiteral("SELECT /*PRG #8214*/ substr(vorna_pcp.pkg_historico_horas_tabela_pcp_"
-                                   "situacao_tabela_pcp(:id_tabela_pcp),1,30) situacao"),
-                    {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
-            });
+            const auto situacao =
+                vorna::db::unlessDatabaseFails("order state check", QVariant(QStringLiteral("Iniciada")), [&] {
+                    return vorna::db::valor(
+                        m_db,
+                        QStringLiteral("SELECT /*PRG #8214*/ substr(vorna_pcp.pkg_historico_horas_tabela_pcp_"
+                                       "situacao_tabela_pcp(:id_tabela_pcp),1,30) situacao"),
+                        {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
+                });
             if (situacao.toString() != QLatin1String("Iniciada"))
-                return falha(Textos::tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), fonte::kOrdemEmProducao);
+                return falha(Textos::tr("Ordem de Produção não Iniciada pelo Controle de Produção!"),
+                             fonte::kOrdemEmProducao);
         }
         if (e.producao == 1) {
             const bool possui = vorna::db::unlessDatabaseFails("yield parameter check", true, [&] {
@@ -325,7 +324,8 @@ void ValidacaoEtiqueta::BuscaRastreioOrigem(TRastreioOrigem& rastreio, const QVa
         QStringLiteral("       substr(pr.descricao, 1, 40) descricao,"),
         QStringLiteral("       i.sif,"),
         QStringLiteral("       pr.codigo_unidade_medida,"),
-        QStringLiteral("       sum(CASE WHEN l.id_item_recepcao_produto IS NOT NULL THEN l.peso ELSE 0 END) Recepcionado,"),
+        QStringLiteral(
+            "       sum(CASE WHEN l.id_item_recepcao_produto IS NOT NULL THEN l.peso ELSE 0 END) Recepcionado,"),
         QStringLiteral("       sum(CASE WHEN l.id_item_recepcao_produto IS NULL AND l.id_tabela_pcp IS NOT NULL"),
         QStringLiteral("                 AND l.id_item_lote_devolucao IS NULL THEN l.peso ELSE 0 END) Produzido"),
         QStringLiteral("  FROM vorna_pcp.recepcao_item_rastreado i, vorna_ven.recepcao_produto r,"),

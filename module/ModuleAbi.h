@@ -34,10 +34,10 @@ struct ScreenExportName {
 };
 
 inline constexpr ScreenExportName kScreenExports[] = {
-    { "login", "Ex_F_ImpressaoEtiquetasLogin" },
-    { "linha", "Ex_F_LinhaProducao" },
-    { "preetiqueta", "Ex_F_PreEtiqueta" },
-    { "automatizada", "Ex_F_ProducaoAutomatizada" },
+    {"login", "Ex_F_ImpressaoEtiquetasLogin"},
+    {"linha", "Ex_F_LinhaProducao"},
+    {"preetiqueta", "Ex_F_PreEtiqueta"},
+    {"automatizada", "Ex_F_ProducaoAutomatizada"},
 };
 
 } // namespace vorna::module

@@ -1,11 +1,11 @@
 // The module's exported functions and its load-time start-up. Everything here
 // forwards to VornaModule, which the tests call directly.
-#include "module/ModuleAbi.h"
-#include "module/ModuleScreens.h"
-#include "shell/VornaModule.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/ui/ImpressoraTextoQt.h"
 #include "labels/ui/TelaEtiquetaWidgets.h"
+#include "module/ModuleAbi.h"
+#include "module/ModuleScreens.h"
+#include "shell/VornaModule.h"
 
 #include <type_traits>
 

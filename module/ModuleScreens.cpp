@@ -13,13 +13,12 @@ namespace vorna::module {
 void registerScreens()
 {
     using vorna::shell::ScreenCatalog;
-    ScreenCatalog::registerScreen(QStringLiteral("Ex_F_ImpressaoEtiquetasLogin"),
-                                  [] {
-                                      return new vorna::station::TF_ImpressaoEtiquetasLogin(
-                                          nullptr, [](vorna::station::TF_ImpressaoEtiquetasLogin& login) {
-                                              return new vorna::station::TF_ImpressaoEtiquetas(login);
-                                          });
-                                  });
+    ScreenCatalog::registerScreen(QStringLiteral("Ex_F_ImpressaoEtiquetasLogin"), [] {
+        return new vorna::station::TF_ImpressaoEtiquetasLogin(
+            nullptr, [](vorna::station::TF_ImpressaoEtiquetasLogin& login) {
+                return new vorna::station::TF_ImpressaoEtiquetas(login);
+            });
+    });
 }
 
 } // namespace vorna::module

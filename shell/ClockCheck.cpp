@@ -1,7 +1,5 @@
 #include "shell/ClockCheck.h"
 
-
-
 namespace vorna::shell {
 
 namespace {

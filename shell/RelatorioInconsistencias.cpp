@@ -19,7 +19,7 @@ struct Textos {
 };
 
 // Column shares of the printable width: Empresa, Data, Chave, Espécie, Documento, Descrição.
-constexpr double kShares[] = { 0.08, 0.14, 0.14, 0.10, 0.14, 0.40 };
+constexpr double kShares[] = {0.08, 0.14, 0.14, 0.10, 0.14, 0.40};
 
 } // namespace
 
@@ -48,8 +48,8 @@ int RelatorioInconsistencias::imprime(QPagedPaintDevice& device) const
     }
     columnX << area.width();
 
-    const QStringList heads = { Textos::tr("Empresa"), Textos::tr("Data"), Textos::tr("Chave"), Textos::tr("Espécie"), Textos::tr("Documento"),
-                                Textos::tr("Descrição") };
+    const QStringList heads = {Textos::tr("Empresa"), Textos::tr("Data"),      Textos::tr("Chave"),
+                               Textos::tr("Espécie"), Textos::tr("Documento"), Textos::tr("Descrição")};
     const int pad = int(1 * mm);
     int pageNo = 0;
     int y = 0;
@@ -65,9 +65,11 @@ int RelatorioInconsistencias::imprime(QPagedPaintDevice& device) const
         y += titleH + int(2 * mm);
         p.setFont(bold);
         const int lineH = QFontMetrics(bold, &device).height();
-        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft, Textos::tr("Empresa:") + QLatin1Char(' ') + empresa);
+        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft,
+                   Textos::tr("Empresa:") + QLatin1Char(' ') + empresa);
         y += lineH;
-        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft, Textos::tr("Período:") + QLatin1Char(' ') + periodo);
+        p.drawText(QRect(0, y, area.width(), lineH), Qt::AlignLeft,
+                   Textos::tr("Período:") + QLatin1Char(' ') + periodo);
         y += lineH + int(2 * mm);
         for (int c = 0; c < heads.size(); ++c)
             p.drawText(QRect(columnX[c] + pad, y, columnX[c + 1] - columnX[c] - 2 * pad, lineH), Qt::AlignLeft,
@@ -89,12 +91,12 @@ int RelatorioInconsistencias::imprime(QPagedPaintDevice& device) const
     header();
     p.setFont(body);
     for (const Linha& linha : linhas) {
-        const QStringList cells = { linha.empresa, linha.data, linha.chave, linha.especie, linha.documento,
-                                    linha.descricao };
+        const QStringList cells = {linha.empresa, linha.data,      linha.chave,
+                                   linha.especie, linha.documento, linha.descricao};
         int bandH = 0;
         for (int c = 0; c < cells.size(); ++c) {
-            const QRect bound = p.fontMetrics().boundingRect(
-                QRect(0, 0, columnX[c + 1] - columnX[c] - 2 * pad, 100000), Qt::TextWordWrap, cells[c]);
+            const QRect bound = p.fontMetrics().boundingRect(QRect(0, 0, columnX[c + 1] - columnX[c] - 2 * pad, 100000),
+                                                             Qt::TextWordWrap, cells[c]);
             bandH = qMax(bandH, bound.height());
         }
         bandH += pad;

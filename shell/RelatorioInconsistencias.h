@@ -22,8 +22,8 @@ public:
         QString descricao;
     };
 
-    QString empresa;       // "Empresa:"
-    QString periodo;       // "Período:"
+    QString empresa; // "Empresa:"
+    QString periodo; // "Período:"
     QDateTime emissao = QDateTime::currentDateTime();
     QVector<Linha> linhas;
 

@@ -23,7 +23,7 @@ void ScreenCatalog::registerScreen(const QString& exportName, Factory factory)
         e->factory = std::move(factory);
         return;
     }
-    entries().push_back({ exportName, std::move(factory), {} });
+    entries().push_back({exportName, std::move(factory), {}});
 }
 
 void ScreenCatalog::unregisterScreen(const QString& exportName)

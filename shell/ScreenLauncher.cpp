@@ -18,8 +18,7 @@ namespace {
 // Ends a local event loop when the watched window is hidden or destroyed.
 class HideWatcher final : public QObject {
 public:
-    HideWatcher(QWidget* watched, QEventLoop& loop)
-        : m_loop(loop)
+    HideWatcher(QWidget* watched, QEventLoop& loop) : m_loop(loop)
     {
         watched->installEventFilter(this);
         connect(watched, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -40,10 +39,9 @@ private:
 } // namespace
 
 ScreenLauncher::ScreenLauncher(Clock serverClock, Clock localClock)
-    : m_serverClock(serverClock ? std::move(serverClock) : Clock(&DataHoraServidor))
-    , m_localClock(localClock ? std::move(localClock) : Clock(&QDateTime::currentDateTime))
-{
-}
+    : m_serverClock(serverClock ? std::move(serverClock) : Clock(&DataHoraServidor)),
+      m_localClock(localClock ? std::move(localClock) : Clock(&QDateTime::currentDateTime))
+{}
 
 bool ScreenLauncher::open(QWidget* form, bool modal) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDateTime>
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -18,8 +18,8 @@ class ScreenLauncher final {
 public:
     using Clock = std::function<QDateTime()>;
 
-    static constexpr const char* kClockWarning
-        = QT_TRANSLATE_NOOP("ScreenLauncher", "Data/hora do servidor é muito diferente do computador local.");
+    static constexpr const char* kClockWarning =
+        QT_TRANSLATE_NOOP("ScreenLauncher", "Data/hora do servidor é muito diferente do computador local.");
 
     // Defaults: DataHoraServidor and the station's local clock.
     explicit ScreenLauncher(Clock serverClock = {}, Clock localClock = {});

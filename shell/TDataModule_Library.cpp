@@ -11,9 +11,9 @@
 namespace vorna::shell {
 
 TDataModule_Library::TDataModule_Library(QObject* parent, const ModuleSettings& settings)
-    : QObject(parent)
-    , m_database(std::make_unique<vorna::db::Session>(QString::fromLatin1(kDataBase)))
-    , m_languages(std::make_unique<vorna::forms::LanguageSwitch>())
+    : QObject(parent),
+      m_database(std::make_unique<vorna::db::Session>(QString::fromLatin1(kDataBase))),
+      m_languages(std::make_unique<vorna::forms::LanguageSwitch>())
 {
     m_languages->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     setObjectName(QStringLiteral("DataModule_Library"));
@@ -60,8 +60,8 @@ void TDataModule_Library::Database1AfterConnect(vorna::db::Session& session)
     session.exec(QStringLiteral("SET ROLE vorna_user"));
     session.exec(QStringLiteral("select vorna.set_nls_parameters()"));
     vorna::db::ParamList params;
-    params.add(QStringLiteral("empresa")).setAsInteger(
-        vorna::sys::strToIntDef(session.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), 1));
+    params.add(QStringLiteral("empresa"))
+        .setAsInteger(vorna::sys::strToIntDef(session.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), 1));
     session.exec(QStringLiteral("select vorna.pkg_vorna_set_empresa(:empresa)"), params);
 }
 

@@ -21,8 +21,7 @@ namespace vorna::shell {
 class TDataModule_Library final : public QObject {
     Q_OBJECT
 public:
-    explicit TDataModule_Library(QObject* parent = nullptr,
-                                 const ModuleSettings& settings = ModuleSettings::load());
+    explicit TDataModule_Library(QObject* parent = nullptr, const ModuleSettings& settings = ModuleSettings::load());
     ~TDataModule_Library() override;
 
     vorna::db::Session& Database1() { return *m_database; }

@@ -24,8 +24,7 @@
 
 namespace vorna::shell {
 
-TF_Erro::TF_Erro(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("F_Erro"));
     setFixedSize(479, 208);
@@ -146,8 +145,8 @@ void TF_Erro::traduzMensagem(const QString& message, const QString& sqlState, co
     } catch (const std::exception& e) {
         // The server cannot translate (the connection may be gone): show the
         // raw text rather than nothing, and keep why in the technical part.
-        m_mensagemTecnica += QStringLiteral("\r\n\r\n") + tr("Falha ao traduzir a mensagem:") + QStringLiteral("\r\n")
-            + QString::fromUtf8(e.what());
+        m_mensagemTecnica += QStringLiteral("\r\n\r\n") + tr("Falha ao traduzir a mensagem:") + QStringLiteral("\r\n") +
+                             QString::fromUtf8(e.what());
         qWarning("vorna: error message could not be translated: %s", e.what());
     }
     // An error the server has no text for is shown as it came.
@@ -195,8 +194,8 @@ void TF_Erro::SpeedButton1Click()
 QString TF_Erro::informacoesTecnicas() const
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("****** Mensagem Exibida ******") + crlf + mensagemExibida() + crlf + crlf
-        + QStringLiteral("****** Mensagem Técnica ******") + crlf + m_mensagemTecnica + crlf;
+    return QStringLiteral("****** Mensagem Exibida ******") + crlf + mensagemExibida() + crlf + crlf +
+           QStringLiteral("****** Mensagem Técnica ******") + crlf + m_mensagemTecnica + crlf;
 }
 
 void TF_Erro::Copiarinformaestcnicas1Click()

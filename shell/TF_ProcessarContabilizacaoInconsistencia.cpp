@@ -1,11 +1,11 @@
 #include "shell/TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "forms/ToolBarPanel.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/Query.h"
 #include "platform/sys/DateTimeFormat.h"
 #include "platform/sys/NumberConversion.h"
-#include "forms/ToolBarPanel.h"
 #include "shell/core/U_VORNA.h"
 
 #include <QEvent>
@@ -28,20 +28,20 @@ struct Coluna {
 };
 
 constexpr Coluna kColunas[] = {
-    { "CODIGO_EMPRESA", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Empresa") },
-    { "DATA", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Data") },
-    { "CHAVE", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Chave") },
-    { "ESPECIE", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Espécie") },
-    { "DOCUMENTO", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Documento") },
-    { "DESCRICAO", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Descrição") },
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Empresa")},
+    {"DATA", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Data")},
+    {"CHAVE", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Chave")},
+    {"ESPECIE", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Espécie")},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Documento")},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("vorna::shell::TF_ProcessarContabilizacaoInconsistencia", "Descrição")},
 };
 
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : TF_Single_Form5(parent)
-    , m_query(std::make_unique<vorna::db::Query>(QString::fromLatin1(kDataBase)))
-    , m_source(std::make_unique<vorna::db::DataSource>())
+    : TF_Single_Form5(parent),
+      m_query(std::make_unique<vorna::db::Query>(QString::fromLatin1(kDataBase))),
+      m_source(std::make_unique<vorna::db::DataSource>())
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     resize(760, 420);
@@ -142,12 +142,11 @@ RelatorioInconsistencias TF_ProcessarContabilizacaoInconsistencia::Relatorio() c
         return r;
     const int at = q.recNo();
     for (q.first(); !q.eof(); q.next()) {
-        r.linhas.append({ q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString(),
-                          q.fieldByName(QStringLiteral("DATA")).asString(),
-                          q.fieldByName(QStringLiteral("CHAVE")).asString(),
-                          q.fieldByName(QStringLiteral("ESPECIE")).asString(),
-                          q.fieldByName(QStringLiteral("DOCUMENTO")).asString(),
-                          q.fieldByName(QStringLiteral("DESCRICAO_ERRO")).asString() });
+        r.linhas.append(
+            {q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString(),
+             q.fieldByName(QStringLiteral("DATA")).asString(), q.fieldByName(QStringLiteral("CHAVE")).asString(),
+             q.fieldByName(QStringLiteral("ESPECIE")).asString(), q.fieldByName(QStringLiteral("DOCUMENTO")).asString(),
+             q.fieldByName(QStringLiteral("DESCRICAO_ERRO")).asString()});
     }
     if (at > 0)
         q.setRecNo(at);

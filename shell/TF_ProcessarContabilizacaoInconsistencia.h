@@ -15,7 +15,7 @@ namespace vorna::db {
 class DataSource;
 class DatasetModel;
 class Query;
-}
+} // namespace vorna::db
 
 namespace vorna::shell {
 

@@ -1,13 +1,13 @@
 #include "shell/VornaModule.h"
 
-#include "forms/core/LanguageSwitch.h"
 #include "forms/PesquisasGlobais.h"
+#include "forms/core/LanguageSwitch.h"
 #include "platform/db/Session.h"
 #include "platform/sys/FormatSettings.h"
-#include "platform/ui/DataErrorHandler.h"
-#include "platform/ui/FormatSettingsValueText.h"
 #include "platform/sys/NumberConversion.h"
 #include "platform/ui/ApplicationExceptions.h"
+#include "platform/ui/DataErrorHandler.h"
+#include "platform/ui/FormatSettingsValueText.h"
 #include "shell/ScreenCatalog.h"
 #include "shell/ScreenLauncher.h"
 #include "shell/TDataModule_Library.h"
@@ -87,7 +87,8 @@ void VornaModule::dbSync(pg_conn* handle)
     database.detach();
     database.setParams(params);
     database.attach(handle);
-    DataModule_Library->siLangDispatcher_Main().setActiveLanguage(languageFrom(database.paramValue(QStringLiteral("LANGUAGE"))));
+    DataModule_Library->siLangDispatcher_Main().setActiveLanguage(
+        languageFrom(database.paramValue(QStringLiteral("LANGUAGE"))));
 }
 
 void VornaModule::openScreen(const QString& exportName, bool modal)
@@ -97,7 +98,8 @@ void VornaModule::openScreen(const QString& exportName, bool modal)
         QWidget* form = ScreenCatalog::create(exportName);
         if (!form) {
             qWarning("vorna: %s: the screen is not available in this version", qPrintable(exportName));
-            QMessageBox::information(nullptr, exportName, QCoreApplication::translate("VornaModule", kTelaIndisponivel));
+            QMessageBox::information(nullptr, exportName,
+                                     QCoreApplication::translate("VornaModule", kTelaIndisponivel));
             return;
         }
         screens().emplace_back(form);

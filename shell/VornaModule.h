@@ -18,8 +18,8 @@ extern TDataModule_Library* DataModule_Library;
 // here, so the same code runs when tests link the module's libraries directly.
 class VornaModule final {
 public:
-    static constexpr const char* kTelaIndisponivel
-        = QT_TRANSLATE_NOOP("VornaModule", "Tela ainda não disponível nesta versão.");
+    static constexpr const char* kTelaIndisponivel =
+        QT_TRANSLATE_NOOP("VornaModule", "Tela ainda não disponível nesta versão.");
 
     // Load-time start-up: the error dialog, then the data module; the short
     // date format "dd/mm/yyyy". Needs the host's QApplication; does nothing

@@ -32,8 +32,8 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTableView>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "forms/ToolBarPanel.h"
@@ -44,8 +44,7 @@ namespace {
 
 const QString kDataBase = QString::fromLatin1(vorna::shell::kDataBase);
 
-template <class W>
-W* cria(QWidget* pai, const char* nome)
+template <class W> W* cria(QWidget* pai, const char* nome)
 {
     auto* w = new W(pai);
     w->setObjectName(QString::fromLatin1(nome));
@@ -65,9 +64,7 @@ vorna::ui::DBLookupComboBox* combo(QWidget* pai, const char* nome, vorna::db::Da
 } // namespace
 
 TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
-    : TF_Single_Form5(&login)
-    , FListaDeBalanca(&login)
-    , m_login(login)
+    : TF_Single_Form5(&login), FListaDeBalanca(&login), m_login(login)
 {
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetas"));
     criaControles();
@@ -147,7 +144,8 @@ void TF_ImpressaoEtiquetas::criaControles()
     pnlProcesso = cria<QFrame>(area, "pnlProcesso");
     auto* processo = new QGridLayout(pnlProcesso);
     processo->setContentsMargins(0, 0, 0, 0);
-    cmbProcessoDetalhe = combo(pnlProcesso, "cmbProcessoDetalhe", m_login.DS_Processo, "ID_PROCESSO", "DESCRICAO_PROCESSO");
+    cmbProcessoDetalhe =
+        combo(pnlProcesso, "cmbProcessoDetalhe", m_login.DS_Processo, "ID_PROCESSO", "DESCRICAO_PROCESSO");
     processo->addWidget(cmbProcessoDetalhe);
     rotulado(QStringLiteral("Processo"), pnlProcesso);
     cmbBalanca = combo(area, "cmbBalanca", DS_Balanca, "ID_PARAMETRO_BALANCA_ITEM", "DESCRICAO_BALANCA");
@@ -245,13 +243,13 @@ void TF_ImpressaoEtiquetas::criaControles()
             Edit2->setFocus();
     });
     connect(DBLookupComboBox2, &QComboBox::activated, this, vorna::ui::guarded([this](int indice) {
-        m_login.Q_Linha.setRecNo(indice + 1);
-        DBLookupComboBox2CloseUp();
-    }));
+                m_login.Q_Linha.setRecNo(indice + 1);
+                DBLookupComboBox2CloseUp();
+            }));
     connect(cmbProcessoDetalhe, &QComboBox::activated, this, vorna::ui::guarded([this](int indice) {
-        m_login.Q_Processo.setRecNo(indice + 1);
-        cmbProcessoDetalheCloseUp();
-    }));
+                m_login.Q_Processo.setRecNo(indice + 1);
+                cmbProcessoDetalheCloseUp();
+            }));
     connect(cmbItens, &QComboBox::activated, this, vorna::ui::guarded([this] { atualizarGridProdutosProcessos(); }));
     connect(cmbClassificar, &QComboBox::activated, this,
             vorna::ui::guarded([this] { atualizarGridProdutosProcessos(); }));
@@ -275,9 +273,9 @@ void TF_ImpressaoEtiquetas::criaControles()
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, vorna::ui::guarded([this] { Timer1Timer(); }));
     connect(cmbBalanca, &QComboBox::activated, this, vorna::ui::guarded([this](int indice) {
-        qryBalanca.setRecNo(indice + 1);
-        cmbBalancaClick();
-    }));
+                qryBalanca.setRecNo(indice + 1);
+                cmbBalancaClick();
+            }));
     resize(1035, 700);
 }
 
@@ -375,8 +373,8 @@ void TF_ImpressaoEtiquetas::FormShow()
     // 2.
     const QVariant rendimento = vorna::shell::ValorConfig(QStringLiteral("utiliza_rendimento"));
     utiliza_rendimento = rendimento.isNull() ? QVariant(0) : rendimento;
-    v_permite_data_abate_impres_etq
-        = vorna::shell::ValorConfig(QStringLiteral("permite_data_abate_impres_etq")).toInt() == 1;
+    v_permite_data_abate_impres_etq =
+        vorna::shell::ValorConfig(QStringLiteral("permite_data_abate_impres_etq")).toInt() == 1;
 
     // 3.-4.
     {
@@ -385,7 +383,8 @@ void TF_ImpressaoEtiquetas::FormShow()
         DBLookupComboBox2->setCurrentIndex(linhas.isActive() && !linhas.isEmpty() ? linhas.recNo() - 1 : -1);
     }
     AbreParametros(false);
-    vHabilitado_UE = !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("HABILITADO_UE")).asInteger() == 1;
+    vHabilitado_UE =
+        !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("HABILITADO_UE")).asInteger() == 1;
 
     // 5.-6.
     AbreBalancas();
@@ -416,8 +415,8 @@ void TF_ImpressaoEtiquetas::FormShow()
 
     // 14.
     edtEtiqueta->setEnabled(false);
-    pnlParar->setVisible(!Q_Parametros.isEmpty()
-                         && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).asInteger() == 1);
+    pnlParar->setVisible(!Q_Parametros.isEmpty() &&
+                         Q_Parametros.fieldByName(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).asInteger() == 1);
     IniciaControleParadas();
 
     // 15.
@@ -444,10 +443,12 @@ void TF_ImpressaoEtiquetas::AbreParametros(bool exigeMovimento)
     Q_Parametros.close();
     Q_Parametros.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaLinha());
     Q_Parametros.open();
-    const QVariant producaoTipo = Q_Parametros.isEmpty() ? QVariant() : Q_Parametros.fieldByName(QStringLiteral("PRODUCAO")).value();
+    const QVariant producaoTipo =
+        Q_Parametros.isEmpty() ? QVariant() : Q_Parametros.fieldByName(QStringLiteral("PRODUCAO")).value();
     if (exigeMovimento && (producaoTipo.isNull() || producaoTipo.toString().isEmpty()))
         throw std::runtime_error(
-            tr("É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!").toStdString());
+            tr("É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!")
+                .toStdString());
     if (Q_Parametros.isEmpty())
         return;
     v_especieMovimento = EspecieMovimentacao(producaoTipo);
@@ -482,13 +483,15 @@ void TF_ImpressaoEtiquetas::AbreBalancas()
         B_Producao->setEnabled(true);
     }
     qryBalanca.first();
-    const int item = qryBalanca.isEmpty()
-                         ? 0
-                         : qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger();
-    parametroPeriferico = vorna::devices::BuscaParametrizacaoPeriferico(empresaDaLinha(), vorna::shell::NomeEstacao(), item);
+    const int item =
+        qryBalanca.isEmpty() ? 0 : qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger();
+    parametroPeriferico =
+        vorna::devices::BuscaParametrizacaoPeriferico(empresaDaLinha(), vorna::shell::NomeEstacao(), item);
     ConfiguraComboBalanca();
-    ComDataPacketBalanca->setStartString(parametroPeriferico.CaracterInicio ? QString(QChar(parametroPeriferico.CaracterInicio)) : QString());
-    ComDataPacketBalanca->setStopString(parametroPeriferico.CaracterFim ? QString(QChar(parametroPeriferico.CaracterFim)) : QString());
+    ComDataPacketBalanca->setStartString(
+        parametroPeriferico.CaracterInicio ? QString(QChar(parametroPeriferico.CaracterInicio)) : QString());
+    ComDataPacketBalanca->setStopString(
+        parametroPeriferico.CaracterFim ? QString(QChar(parametroPeriferico.CaracterFim)) : QString());
     if (parametroPeriferico.TerminalSemPortaSerial) {
         b_Liga->hide();
         parametrizado = false;
@@ -506,8 +509,9 @@ bool TF_ImpressaoEtiquetas::VerificaCodigoFabrica()
     Q_ParametroNumeroEtiqueta.close();
     Q_ParametroNumeroEtiqueta.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaLinha());
     Q_ParametroNumeroEtiqueta.open();
-    const bool imprimeEmpresa = !Q_ParametroNumeroEtiqueta.isEmpty()
-                                && Q_ParametroNumeroEtiqueta.fieldByName(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1;
+    const bool imprimeEmpresa =
+        !Q_ParametroNumeroEtiqueta.isEmpty() &&
+        Q_ParametroNumeroEtiqueta.fieldByName(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1;
     if (!vEmpresaEtiqueta.trimmed().isEmpty() || !imprimeEmpresa)
         return true;
     QMessageBox::critical(this, windowTitle(),
@@ -570,8 +574,8 @@ void TF_ImpressaoEtiquetas::AplicaPesagemAutomatica()
         return;
     const QString tipo = m_login.v_origem;
     const char* coluna = tipo == QLatin1String("M") || tipo == QLatin1String("I") ? "IMPRESSAO_AUTOMATICA_MIUDOS"
-                         : tipo == QLatin1String("T")                            ? "IMPRESSAO_AUTOMATICA_TENDAL"
-                                                                                 : "IMPRESSAO_AUTOMATICA_PRODUCAO";
+                         : tipo == QLatin1String("T")                             ? "IMPRESSAO_AUTOMATICA_TENDAL"
+                                                                                  : "IMPRESSAO_AUTOMATICA_PRODUCAO";
     CheckBox2->setChecked(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger() == 1);
 }
 
@@ -681,8 +685,8 @@ void TF_ImpressaoEtiquetas::AtualizaOrdensCandidatas(vorna::db::Query& ordens, c
     id_item_tabela_pcp_new = Q_OrdemProducao.isEmpty()
                                  ? QString()
                                  : Q_OrdemProducao.fieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).asString();
-    if (cmbPrioridadeOP->isEnabled()
-        && !(ordemAnterior.isValid() && Q_OrdemProducao.locate(QStringLiteral("ID_TABELA_PCP"), ordemAnterior)))
+    if (cmbPrioridadeOP->isEnabled() &&
+        !(ordemAnterior.isValid() && Q_OrdemProducao.locate(QStringLiteral("ID_TABELA_PCP"), ordemAnterior)))
         Q_OrdemProducao.first();
 }
 
@@ -698,7 +702,8 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
     const QString produto = Edit2->text().isEmpty() || codigo_produto.isEmpty() ? QStringLiteral("0") : codigo_produto;
     Q_OrdemProducaoDefault.close();
     Q_OrdemProducaoDefault.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaLinha());
-    Q_OrdemProducaoDefault.paramByName(QStringLiteral("id_linha_producao")).setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    Q_OrdemProducaoDefault.paramByName(QStringLiteral("id_linha_producao"))
+        .setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
     Q_OrdemProducaoDefault.paramByName(QStringLiteral("data")).setValue(dia);
     Q_OrdemProducaoDefault.paramByName(QStringLiteral("id_processo")).setValue(processoAtual());
     Q_OrdemProducaoDefault.paramByName(QStringLiteral("codigo_produto")).setValue(produto);
@@ -710,7 +715,8 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
         LeOrdemEncontrada(Q_OrdemProducaoDefault);
         AtualizaOrdensCandidatas(Q_OrdemProducaoDefault, ordemAnterior);
     } else {
-        Q_Prioridade_OP.paramByName(QStringLiteral("id_linha_producao")).setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
+        Q_Prioridade_OP.paramByName(QStringLiteral("id_linha_producao"))
+            .setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
         Q_Prioridade_OP.paramByName(QStringLiteral("codigo_produto")).setValue(codigo_produto);
         Q_Prioridade_OP.paramByName(QStringLiteral("id_processo")).setValue(processoAtual());
         Q_Prioridade_OP.open();
@@ -725,20 +731,21 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
     if (Q_OrdemProducao.isActive() && !Q_OrdemProducao.isEmpty()) {
         vorna::db::Query situacao;
         situacao.setSql(sqlSituacaoOrdem());
-        situacao.paramByName(QStringLiteral("id_tabela_pcp")).setValue(Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).value());
+        situacao.paramByName(QStringLiteral("id_tabela_pcp"))
+            .setValue(Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).value());
         situacao.paramByName(QStringLiteral("codigo_produto")).setValue(codigo_produto);
         situacao.open();
         if (!situacao.isEmpty() && situacao.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("I")) {
-            F_Mensagem->mostraOk(tr("A Ordem de Produção escolhida como padrão (") + cmbPrioridadeOP->currentText()
-                                 + tr(") está Inativa! "));
+            F_Mensagem->mostraOk(tr("A Ordem de Produção escolhida como padrão (") + cmbPrioridadeOP->currentText() +
+                                 tr(") está Inativa! "));
             Habilita_Desabilita_Botoes(false);
             B_SegundaVia->setEnabled(false);
             B_Estorno->setEnabled(false);
             b_EstornaUltimaEtiqueta->setEnabled(false);
         } else if (!situacao.isEmpty()) {
-            v_imprime_data_abate_reprocesso
-                = situacao.fieldByName(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")).asInteger() == 1
-                  && v_permite_data_abate_impres_etq;
+            v_imprime_data_abate_reprocesso =
+                situacao.fieldByName(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")).asInteger() == 1 &&
+                v_permite_data_abate_impres_etq;
         }
         BuscaResumoProducao(Label14->text(), Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).value());
     }
@@ -746,9 +753,10 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
     cmbPrioridadeOP->setEnabled(campoLinha(QStringLiteral("PERMITE_SELECIONAR_OP")).toInt() == 1);
     ConfiguraLote();
 
-    if (Q_OrdemProducaoDefault.isEmpty() && (!Q_OrdemProducao.isActive() || Q_OrdemProducao.isEmpty())
-        && (!Q_Prioridade_OP.isActive() || Q_Prioridade_OP.isEmpty())) {
-        F_Mensagem->mostraOk(tr("Não existe Ordem de Produção ativa para o Produto ") + codigo_produto + QLatin1Char('!'));
+    if (Q_OrdemProducaoDefault.isEmpty() && (!Q_OrdemProducao.isActive() || Q_OrdemProducao.isEmpty()) &&
+        (!Q_Prioridade_OP.isActive() || Q_Prioridade_OP.isEmpty())) {
+        F_Mensagem->mostraOk(tr("Não existe Ordem de Produção ativa para o Produto ") + codigo_produto +
+                             QLatin1Char('!'));
         Habilita_Desabilita_Botoes(false);
     } else if (Q_OrdemProducao.isActive() && !Q_OrdemProducao.isEmpty() && cmbPrioridadeOP->currentIndex() < 0) {
         Q_OrdemProducao.first();
@@ -760,7 +768,8 @@ void TF_ImpressaoEtiquetas::LocalizaProximaOrdem()
     const QString ean = ProdutoDoEan(Edit2->text());
     const QString produto = ean.isEmpty() ? Edit2->text() : ean;
     Q_Prioridade_OP.close();
-    Q_Prioridade_OP.paramByName(QStringLiteral("id_linha_producao")).setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    Q_Prioridade_OP.paramByName(QStringLiteral("id_linha_producao"))
+        .setValue(campoLinha(QStringLiteral("ID_LINHA_PRODUCAO")));
     Q_Prioridade_OP.paramByName(QStringLiteral("codigo_produto")).setValue(produto);
     Q_Prioridade_OP.paramByName(QStringLiteral("id_processo")).setValue(processoAtual());
     Q_Prioridade_OP.open();
@@ -777,7 +786,8 @@ void TF_ImpressaoEtiquetas::LocalizaProximaOrdem()
     }
 }
 
-void TF_ImpressaoEtiquetas::Edit2Exit() {}
+void TF_ImpressaoEtiquetas::Edit2Exit()
+{}
 
 void TF_ImpressaoEtiquetas::B_ProducaoClick()
 {
@@ -890,24 +900,44 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
             b->click();
     };
     switch (*acao) {
-    case AcaoTecla::Producao: clica(B_Producao); break;
-    case AcaoTecla::Produto: btnProduto->click(); break;
+    case AcaoTecla::Producao:
+        clica(B_Producao);
+        break;
+    case AcaoTecla::Produto:
+        btnProduto->click();
+        break;
     case AcaoTecla::PecasOuLote:
         if (AdrockSpinEdit1->isEnabled())
             AdrockSpinEdit1->setFocus();
         break;
-    case AcaoTecla::Confirma: clica(BitBtn3); break;
-    case AcaoTecla::Tara: clica(B_Tara); break;
+    case AcaoTecla::Confirma:
+        clica(BitBtn3);
+        break;
+    case AcaoTecla::Tara:
+        clica(B_Tara);
+        break;
     case AcaoTecla::EtiquetaOrdem:
         if (pnlEtiqueta->isVisible())
             edtEtiqueta->setFocus();
         break;
-    case AcaoTecla::UltimaEtiqueta: clica(B_UltimaEtiqueta); break;
-    case AcaoTecla::LerPreEtiqueta: clica(btnLerPreEtiqueta); break;
-    case AcaoTecla::Lote: clica(B_Lote); break;
-    case AcaoTecla::SegundaVia: clica(B_SegundaVia); break;
-    case AcaoTecla::Estorno: clica(B_Estorno); break;
-    case AcaoTecla::EstornaUltima: clica(b_EstornaUltimaEtiqueta); break;
+    case AcaoTecla::UltimaEtiqueta:
+        clica(B_UltimaEtiqueta);
+        break;
+    case AcaoTecla::LerPreEtiqueta:
+        clica(btnLerPreEtiqueta);
+        break;
+    case AcaoTecla::Lote:
+        clica(B_Lote);
+        break;
+    case AcaoTecla::SegundaVia:
+        clica(B_SegundaVia);
+        break;
+    case AcaoTecla::Estorno:
+        clica(B_Estorno);
+        break;
+    case AcaoTecla::EstornaUltima:
+        clica(b_EstornaUltimaEtiqueta);
+        break;
     case AcaoTecla::Parar:
         if (pnlParar->isVisible())
             clica(b_parar);
@@ -982,19 +1012,21 @@ void TF_ImpressaoEtiquetas::ConectaBalanca(vorna::devices::TParametrizacaoPerife
             vorna::devices::FecharDispositivo(ssClientBalanca);
         ComPortBalanca = porta;
         ComDataPacketBalanca->setComPort(porta);
-        ComDataPacketBalanca->setStartString(settings.CaracterInicio ? QString(QChar(settings.CaracterInicio)) : QString());
+        ComDataPacketBalanca->setStartString(settings.CaracterInicio ? QString(QChar(settings.CaracterInicio))
+                                                                     : QString());
         ComDataPacketBalanca->setStopString(settings.CaracterFim ? QString(QChar(settings.CaracterFim)) : QString());
         if (porta->aberta())
             porta->fechar();
         vorna::devices::ConfigurarPortaBalanca(porta, settings);
-        settings.id_parametro_balanca_item = qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).value();
+        settings.id_parametro_balanca_item =
+            qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).value();
         vorna::devices::DetectarPortaSerialBalanca(settings, *porta);
         return;
     }
     auto* socket = qobject_cast<vorna::devices::SocketCliente*>(dispositivo);
     // An open socket to another address is not the scale picked: reconnect.
-    const bool mesmaBalanca = socket->ativo() && socket->host() == settings.balancaIP
-                              && socket->port() == quint16(settings.balancaIpPorta);
+    const bool mesmaBalanca =
+        socket->ativo() && socket->host() == settings.balancaIP && socket->port() == quint16(settings.balancaIpPorta);
     if (mesmaBalanca)
         return;
     if (ComPortBalanca)
@@ -1021,13 +1053,21 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
     StatusBalanca->setStyleSheet(m_statusBalanca ? QStringLiteral("color: green;") : QStringLiteral("color: red;"));
 }
 
-void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca() {}
-void TF_ImpressaoEtiquetas::ConfiguraLeitorSerial() {}
-void TF_ImpressaoEtiquetas::ConfiguraLote() {}
-void TF_ImpressaoEtiquetas::IniciaControleParadas() {}
-void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}
-void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta() {}
-void TF_ImpressaoEtiquetas::CarregaDetalhesProduto() {}
-void TF_ImpressaoEtiquetas::FechaDetalhesProduto() {}
+void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca()
+{}
+void TF_ImpressaoEtiquetas::ConfiguraLeitorSerial()
+{}
+void TF_ImpressaoEtiquetas::ConfiguraLote()
+{}
+void TF_ImpressaoEtiquetas::IniciaControleParadas()
+{}
+void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial()
+{}
+void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta()
+{}
+void TF_ImpressaoEtiquetas::CarregaDetalhesProduto()
+{}
+void TF_ImpressaoEtiquetas::FechaDetalhesProduto()
+{}
 
 } // namespace vorna::station

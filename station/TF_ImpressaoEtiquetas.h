@@ -24,7 +24,7 @@ namespace vorna::devices {
 class ComDataPacket;
 class PortaSerial;
 class SocketCliente;
-}
+} // namespace vorna::devices
 
 namespace vorna::ui {
 class DBLookupComboBox;
@@ -47,11 +47,11 @@ public:
     ~TF_ImpressaoEtiquetas() override;
 
     // Controls.
-    vorna::ui::DBLookupComboBox* DBLookupComboBox2 = nullptr; // "Linha"
+    vorna::ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;  // "Linha"
     vorna::ui::DBLookupComboBox* cmbProcessoDetalhe = nullptr; // "Processo"
     vorna::ui::DBLookupComboBox* cmbBalanca = nullptr;         // "Balança"
     QLabel* StatusBalanca = nullptr;
-    vorna::ui::DBLookupComboBox* cmbPrioridadeOP = nullptr;   // "Ordem Produção"
+    vorna::ui::DBLookupComboBox* cmbPrioridadeOP = nullptr; // "Ordem Produção"
     QFrame* pnlEtiqueta = nullptr;
     QLineEdit* edtEtiqueta = nullptr;
     QLineEdit* Edit2 = nullptr;

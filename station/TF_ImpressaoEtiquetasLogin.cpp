@@ -37,8 +37,7 @@ const QString kDataBase = QString::fromLatin1(vorna::shell::kDataBase);
 } // namespace
 
 TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent, FabricaEstacao fabricaEstacao)
-    : TCF_Login(parent)
-    , m_fabricaEstacao(std::move(fabricaEstacao))
+    : TCF_Login(parent), m_fabricaEstacao(std::move(fabricaEstacao))
 {
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetasLogin"));
     setNomeDatabaseLogin(QStringLiteral("Database_Login_Etiqueta"));
@@ -84,7 +83,8 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent, FabricaE
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true); // a port outside the list is typed
     ComboBox1->addItems({QStringLiteral("TSPRN"), QStringLiteral("PRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
-                         QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+                         QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"),
+                         QStringLiteral("COM3")});
     auto* porta = new QVBoxLayout(GroupBox1);
     porta->addWidget(ComboBox1);
 
@@ -120,9 +120,9 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent, FabricaE
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
     connect(DBLookupComboBox2, &QComboBox::activated, this, guarded([this](int indice) {
-        Q_Linha.setRecNo(indice + 1);
-        DBLookupComboBox2CloseUp();
-    }));
+                Q_Linha.setRecNo(indice + 1);
+                DBLookupComboBox2CloseUp();
+            }));
     connect(cmbProcessos, &QComboBox::activated, this,
             guarded([this](int indice) { Q_Processo.setRecNo(indice + 1); }));
     connect(DS_Linha, &vorna::db::DataSource::dataChanged, this, [this] { mostraLinhaAtual(); });
@@ -133,7 +133,8 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent, FabricaE
     // Whoever moves the line (this combo or the station's, which lists the same
     // dataset) gets the line's processes.
     Q_Linha.afterScroll = [this](vorna::db::Dataset&) {
-        const QVariant linha = Q_Linha.isEmpty() ? QVariant() : Q_Linha.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value();
+        const QVariant linha =
+            Q_Linha.isEmpty() ? QVariant() : Q_Linha.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value();
         if (m_mostrado && linha != m_linhaConfigurada)
             ConfiguraProcessosLinha();
     };
@@ -232,8 +233,8 @@ void TF_ImpressaoEtiquetasLogin::FormShow()
     mostraLinhaAtual();
 
     ComboBox1->setCurrentIndex(0);
-    parametroPeriferico
-        = vorna::devices::BuscaParametrizacaoPerifericoPadrao(empresaDaLinha(), vorna::shell::NomeEstacao());
+    parametroPeriferico =
+        vorna::devices::BuscaParametrizacaoPerifericoPadrao(empresaDaLinha(), vorna::shell::NomeEstacao());
     if (parametroPeriferico.Parametrizado)
         ComboBox1->setCurrentText(parametroPeriferico.portaImpressora1);
     arquivo_balanca = vorna::shell::ValorConfig(QStringLiteral("arquivo_balanca")).toString();
@@ -247,8 +248,8 @@ void TF_ImpressaoEtiquetasLogin::FormActivate()
 
 void TF_ImpressaoEtiquetasLogin::ConfiguraProcessosLinha()
 {
-    const bool possuiEtapas = Q_Linha.isActive() && !Q_Linha.isEmpty()
-                              && Q_Linha.fieldByName(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).asInteger() == 1;
+    const bool possuiEtapas = Q_Linha.isActive() && !Q_Linha.isEmpty() &&
+                              Q_Linha.fieldByName(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).asInteger() == 1;
     m_linhaConfigurada = Q_Linha.isActive() && !Q_Linha.isEmpty()
                              ? Q_Linha.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value()
                              : QVariant();
@@ -272,8 +273,9 @@ void TF_ImpressaoEtiquetasLogin::ConfiguraProcessosEstacao(bool possuiEtapas)
     estacao->pnlProdutosProcessos->setVisible(possuiEtapas);
     estacao->B_SaldoProducao->setVisible(!possuiEtapas);
     estacao->resize(possuiEtapas ? 1023 : 1035 - estacao->pnlProdutosProcessos->width(), estacao->height());
-    estacao->pnlEtiqueta->setVisible(Q_Linha.isActive() && !Q_Linha.isEmpty()
-                                     && Q_Linha.fieldByName(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).asInteger() == 1);
+    estacao->pnlEtiqueta->setVisible(
+        Q_Linha.isActive() && !Q_Linha.isEmpty() &&
+        Q_Linha.fieldByName(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).asInteger() == 1);
 }
 
 bool TF_ImpressaoEtiquetasLogin::ProducaoPorLocal()
@@ -310,8 +312,8 @@ void TF_ImpressaoEtiquetasLogin::B_OkClick()
         GravaPortaImpressora(parametroPeriferico.id_parametro_balanca.toLongLong(), ComboBox1->currentText());
 
     const QString servidor = vorna::db::Session::byName(kDataBase).paramValue(QStringLiteral("SERVER NAME"));
-    const bool aceita = ProvaSenha(Database_Login(), {QStringLiteral("SERVER NAME=") + servidor}, Edit1->text(),
-                                   Edit2->text());
+    const bool aceita =
+        ProvaSenha(Database_Login(), {QStringLiteral("SERVER NAME=") + servidor}, Edit1->text(), Edit2->text());
     if (!aceita) {
         conectou = false;
         QMessageBox::critical(this, windowTitle(), MensagemSenhaInvalida());

@@ -126,8 +126,8 @@ void TF_VerificaSenha::OkClick()
     vorna::db::valor(kDataBase, QStringLiteral("SELECT /*PRG #4760*/ 1"));
     if (!m_databaseSenha)
         m_databaseSenha = std::make_unique<vorna::db::Session>(QStringLiteral("Database_Senha"));
-    Conectou = ProvaSenha(*m_databaseSenha, vorna::db::Session::byName(kDataBase).params(), Usuario->text(),
-                          Senha->text());
+    Conectou =
+        ProvaSenha(*m_databaseSenha, vorna::db::Session::byName(kDataBase).params(), Usuario->text(), Senha->text());
     if (Conectou) {
         done(vorna::forms::mrOk);
         return;

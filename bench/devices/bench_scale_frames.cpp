@@ -27,12 +27,27 @@ TParametrizacaoPeriferico parametros(ScaleProtocol protocolo)
     p.CaracterEstab = "S";
     p.NumeroDecimais = 3;
     switch (protocolo) {
-    case ScaleProtocol::Lider: p.CaracterFim = 3; p.CaracterOsc = "I"; break;
-    case ScaleProtocol::Toledo: p.CaracterFim = 13; p.CaracterEstab = "E"; p.CaracterOsc = "M"; break;
-    case ScaleProtocol::LibraTek: p.CaracterFim = 3; break;
+    case ScaleProtocol::Lider:
+        p.CaracterFim = 3;
+        p.CaracterOsc = "I";
+        break;
+    case ScaleProtocol::Toledo:
+        p.CaracterFim = 13;
+        p.CaracterEstab = "E";
+        p.CaracterOsc = "M";
+        break;
+    case ScaleProtocol::LibraTek:
+        p.CaracterFim = 3;
+        break;
     case ScaleProtocol::Digitron:
-        p.CaracterFim = 3; p.PosicoesInicioEstab = 2; p.PosicoesInicioPeso = 3; p.TamanhoString = 6; break;
-    default: p.CaracterFim = 13; break;
+        p.CaracterFim = 3;
+        p.PosicoesInicioEstab = 2;
+        p.PosicoesInicioPeso = 3;
+        p.TamanhoString = 6;
+        break;
+    default:
+        p.CaracterFim = 13;
+        break;
     }
     return p;
 }
@@ -85,10 +100,18 @@ void BM_SerialPackets(benchmark::State& state)
     for (auto _ : state) {
         for (const QString& pacote : splitter.feed(dados)) {
             switch (protocolo) {
-            case ScaleProtocol::Lider: benchmark::DoNotOptimize(LeituraLider(pacote, p)); break;
-            case ScaleProtocol::Toledo: benchmark::DoNotOptimize(LeituraToledo(pacote, p)); break;
-            case ScaleProtocol::LibraTek: benchmark::DoNotOptimize(LeituraLibraTek(pacote, p)); break;
-            case ScaleProtocol::Digitron: linhaDigitron = LeituraDigitron(pacote, p, linhaDigitron).linha; break;
+            case ScaleProtocol::Lider:
+                benchmark::DoNotOptimize(LeituraLider(pacote, p));
+                break;
+            case ScaleProtocol::Toledo:
+                benchmark::DoNotOptimize(LeituraToledo(pacote, p));
+                break;
+            case ScaleProtocol::LibraTek:
+                benchmark::DoNotOptimize(LeituraLibraTek(pacote, p));
+                break;
+            case ScaleProtocol::Digitron:
+                linhaDigitron = LeituraDigitron(pacote, p, linhaDigitron).linha;
+                break;
             default:
                 balanca.processarString(pacote);
                 benchmark::DoNotOptimize(balanca.Peso());
@@ -106,8 +129,9 @@ void BM_TcpStream(benchmark::State& state)
     // STX + the 25 characters of a TCP frame, delivered in reads of 10 characters.
     QString dados;
     for (int i = 0; i < FramesPorLote; ++i)
-        dados += QChar(2) + QStringLiteral("S %1 kg 0000000000000").arg(10000 + i, 6, 10, QChar(u'0')).left(25)
-                                 .leftJustified(25, u' ');
+        dados +=
+            QChar(2) +
+            QStringLiteral("S %1 kg 0000000000000").arg(10000 + i, 6, 10, QChar(u'0')).left(25).leftJustified(25, u' ');
     TBalanca balanca;
     configurarGenerico(balanca, ScaleProtocol::Generic);
     balanca.CaracterInicioString = 2;

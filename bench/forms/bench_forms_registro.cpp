@@ -66,8 +66,8 @@ struct Ambiente {
         db->exec("create table public.registro_grande (codigo integer primary key, descricao varchar(40),"
                  " peso numeric(10,3), data_cadastro timestamp)");
         db->exec("insert into public.registro_grande select g, 'Produto ' || g, g / 7.0,"
-                 " timestamp '2026-01-01' + g * interval '1 minute' from generate_series(1, "
-                 + std::to_string(Linhas) + ") g");
+                 " timestamp '2026-01-01' + g * interval '1 minute' from generate_series(1, " +
+                 std::to_string(Linhas) + ") g");
         db->exec("grant select on public.registro_grande to vorna_user");
         session = std::make_unique<db::Session>(QStringLiteral("Data_Base"));
         session->setParams({QStringLiteral("SERVER NAME=") + db->serverName(), QStringLiteral("USER NAME=SUPERVISOR"),

@@ -41,8 +41,7 @@ public:
 // The plant database with the demo plant, the session "Data_Base" on it and
 // the printer sink, made once for the whole run.
 struct Ambiente {
-    Ambiente()
-        : cluster(true), banco(cluster.info()), sessao(QStringLiteral("Data_Base"))
+    Ambiente() : cluster(true), banco(cluster.info()), sessao(QStringLiteral("Data_Base"))
     {
         sessao.setParams({QStringLiteral("SERVER NAME=") + banco.serverName(),
                           QStringLiteral("USER NAME=") + cluster.info().superuser});

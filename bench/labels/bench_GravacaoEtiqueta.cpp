@@ -8,15 +8,15 @@
 // growth with the table's size. Run from the build tree (the sink is found
 // there); it builds a private PostgreSQL cluster of its own.
 #include "labels/AvisoImpressao.h"
-#include "platform/db/OneShot.h"
-#include "platform/sys/DayNumber.h"
 #include "labels/GravacaoProducao.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
 #include "labels/ValidacaoEtiqueta.h"
+#include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
+#include "platform/sys/DayNumber.h"
 #include "tests/labels/CaixaDemo.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
@@ -107,7 +107,8 @@ void preenche(vorna::test::TestDatabase& db, long total)
             " peso, quantidade, id_linha_producao, nome_terminal, data_validade)"
             " select nextval('vorna_pcp.sq_lote_entrada'), 'F' || g, current_date - (g % 700), 1 + g % 4,"
             " 10 + g % 20, 1 + g % 9, 1 + g % 5, 'ESTACAO' || (g % 30), current_date + 90 - (g % 700)"
-            " from generate_series(" + std::to_string(atual + 1) + ", " + std::to_string(total) + ") g");
+            " from generate_series(" +
+            std::to_string(atual + 1) + ", " + std::to_string(total) + ") g");
     // Vacuumed as a plant's tables are in steady use; otherwise the server's
     // own vacuum of the new rows runs during the measurement.
     db.exec("vacuum analyze vorna_pcp.lote_entrada");
@@ -193,8 +194,8 @@ void mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStrin
     std::printf("%9ld boxes | round trip %5.2f ms | checks %6.2f ms | recording %6.2f ms | cancellation %6.2f ms"
                 " | validated+recorded+printed %6.2f ms (median of %zu; %d messages%s%s)\n",
                 tamanho, mediana(idaEVolta), mediana(validacao), mediana(gravacao), mediana(cancelamento),
-                mediana(completa), completa.size(), tela->falhas,
-                tela->falhas ? ": " : "", tela->falhas ? qUtf8Printable(tela->ultima.left(120)) : "");
+                mediana(completa), completa.size(), tela->falhas, tela->falhas ? ": " : "",
+                tela->falhas ? qUtf8Printable(tela->ultima.left(120)) : "");
     std::fflush(stdout);
 }
 
@@ -216,7 +217,8 @@ int main(int argc, char** argv)
     db.exec("insert into vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
             " conteudo) values (40101, 401, 1, 'V', 'N'), (40102, 401, 2, 'V', 'P')");
     // Deboned heads enough for every box's pieces (traceability on).
-    db.exec("update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 1000000 where id_item_tabela_pcp = 1");
+    db.exec(
+        "update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 1000000 where id_item_tabela_pcp = 1");
     db.exec("insert into vorna_pec.pesagem_desossa (id_pesagem_desossa, id_tabela_pcp, id_linha_producao,"
             " sequencial_produto) select g, 1, 1, 1 from generate_series(1, 10) g");
     // The traced reception the checks read.

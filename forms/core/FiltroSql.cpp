@@ -11,9 +11,9 @@ namespace vorna::forms {
 
 QStringList FiltroSql::operadores()
 {
-    return {QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),     QStringLiteral("DIFERENTE"),
-            QStringLiteral("ENTRE"),    QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
-            QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),      QStringLiteral("MAIOR IGUAL"),
+    return {QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),
+            QStringLiteral("ENTRE"),    QStringLiteral("FINALIZADO"),  QStringLiteral("IGUAL"),
+            QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),       QStringLiteral("MAIOR IGUAL"),
             QStringLiteral("MENOR"),    QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
 }
 
@@ -131,8 +131,8 @@ FiltroSql::Resultado FiltroSql::monta(const QStringList& linhas, const std::vect
         }
         QString conector;
         if (n > 1)
-            conector = c.CONECTOR.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR")
-                                                                             : QStringLiteral("AND");
+            conector =
+                c.CONECTOR.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND");
         r.linhas << conector + QStringLiteral("  ") + alvo + QLatin1Char(' ') + condicao;
     }
     r.linhaTeste = static_cast<int>(r.linhas.size());
@@ -145,7 +145,8 @@ QStringList FiltroSql::linhasTeste(const Resultado& resultado)
     QStringList linhas = resultado.linhas;
     // The filter rows are wrapped so that an OR among them cannot escape the test.
     if (resultado.temCriterios) {
-        const int where = ClausulasSql::ultimaLinhaCom(linhas.mid(0, resultado.linhaTeste), ClausulasSql::MarcadorWhere);
+        const int where =
+            ClausulasSql::ultimaLinhaCom(linhas.mid(0, resultado.linhaTeste), ClausulasSql::MarcadorWhere);
         linhas[where + 1] = QStringLiteral("WHERE (");
         linhas.insert(resultado.linhaTeste, QStringLiteral(") AND 1 = 0"));
     } else {

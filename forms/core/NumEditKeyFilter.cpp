@@ -84,8 +84,7 @@ NumEditKeyFilter::Outcome NumEditKeyFilter::apply(const NumEditState& before, QC
     }
 
     // A digit behind a full decimal part.
-    if (separatorAt >= 0 && s.selStart > separatorAt && s.selLength == 0
-        && length - separatorAt - 1 >= decimals) {
+    if (separatorAt >= 0 && s.selStart > separatorAt && s.selLength == 0 && length - separatorAt - 1 >= decimals) {
         if (s.selStart >= length)
             return refuse();
         s.text.chop(1);

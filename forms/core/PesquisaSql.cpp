@@ -7,15 +7,16 @@ namespace vorna::forms {
 QStringList PesquisaSql::operadores()
 {
     return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-            QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-            QStringLiteral(">="), QStringLiteral("<>")};
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 }
 
 QStringList PesquisaSql::monta(const QString& sql, const QString& ordemInicial)
 {
     // PostgreSQL wants a name for a subquery in FROM.
     QStringList linhas{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") PESQUISA"),
-                       QString::fromLatin1(ClausulasSql::MarcadorWhere), QString::fromLatin1(ClausulasSql::MarcadorOrderBy)};
+                       QString::fromLatin1(ClausulasSql::MarcadorWhere),
+                       QString::fromLatin1(ClausulasSql::MarcadorOrderBy)};
     if (!ordemInicial.trimmed().isEmpty())
         linhas << QStringLiteral("ORDER BY ") + ClausulasSql::nomeEntreAspas(ordemInicial.trimmed());
     return linhas;
@@ -33,8 +34,8 @@ QString PesquisaSql::aplicaBusca(QStringList& linhas, const QString& campo, bool
     const int inicio = qMin(where, ordem);
     linhas.erase(linhas.begin() + inicio, linhas.begin() + qMax(where, ordem));
 
-    const bool padrao = operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado")
-        || operador == QLatin1String("Finalizado");
+    const bool padrao = operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") ||
+                        operador == QLatin1String("Finalizado");
     QString expressao = ClausulasSql::nomeEntreAspas(campo);
     // Numbers and dates have no case and no LIKE of their own here: compare their text.
     if (!campoTexto && (padrao || caixa != Caixa::Identico))
@@ -69,8 +70,8 @@ QString PesquisaSql::aplicaBusca(QStringList& linhas, const QString& campo, bool
         predicado = QStringLiteral("=");
     }
     linhas.insert(inicio, QString::fromLatin1(ClausulasSql::MarcadorWhere));
-    linhas.insert(inicio + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + predicado + QStringLiteral(" :")
-                                  + QString::fromLatin1(Parametro));
+    linhas.insert(inicio + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + predicado +
+                                  QStringLiteral(" :") + QString::fromLatin1(Parametro));
     return valor;
 }
 

@@ -5,7 +5,8 @@
 
 namespace vorna::db {
 
-DataSource::DataSource(QObject* parent) : QObject(parent) { }
+DataSource::DataSource(QObject* parent) : QObject(parent)
+{}
 
 DataSource::~DataSource()
 {

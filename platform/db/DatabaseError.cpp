@@ -26,17 +26,16 @@ QString field(const PGresult* result, int code)
 
 } // namespace
 
-DatabaseError::DatabaseError(const QString& message, QString sqlState, QString detail, QString hint,
-                             QString statement, QString constraintName)
-    : std::runtime_error(whatText(message, sqlState, detail))
-    , m_sqlState(std::move(sqlState))
-    , m_serverMessage(message)
-    , m_detail(std::move(detail))
-    , m_hint(std::move(hint))
-    , m_statement(std::move(statement))
-    , m_constraintName(std::move(constraintName))
-{
-}
+DatabaseError::DatabaseError(const QString& message, QString sqlState, QString detail, QString hint, QString statement,
+                             QString constraintName)
+    : std::runtime_error(whatText(message, sqlState, detail)),
+      m_sqlState(std::move(sqlState)),
+      m_serverMessage(message),
+      m_detail(std::move(detail)),
+      m_hint(std::move(hint)),
+      m_statement(std::move(statement)),
+      m_constraintName(std::move(constraintName))
+{}
 
 namespace detail {
 

@@ -17,8 +17,8 @@ namespace vorna::db {
 // the detail when the server sent one. Passwords never appear in it.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message, QString sqlState = {}, QString detail = {},
-                           QString hint = {}, QString statement = {}, QString constraintName = {});
+    explicit DatabaseError(const QString& message, QString sqlState = {}, QString detail = {}, QString hint = {},
+                           QString statement = {}, QString constraintName = {});
 
     const QString& sqlState() const { return m_sqlState; }
     // The server's primary message (or the client-side message).
@@ -100,8 +100,7 @@ public:
 namespace detail {
 // The one place that turns a failed libpq result into a typed exception.
 // result may be null (no result at all: the connection broke).
-[[noreturn]] void throwSqlError(const pg_result* result, pg_conn* conn, const QString& statement,
-                                bool duringCommit);
+[[noreturn]] void throwSqlError(const pg_result* result, pg_conn* conn, const QString& statement, bool duringCommit);
 } // namespace detail
 
 } // namespace vorna::db

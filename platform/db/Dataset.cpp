@@ -225,7 +225,10 @@ void Dataset::removeObserver(DatasetObserver* observer)
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
 
-void Dataset::disableControls() { ++m_disableCount; }
+void Dataset::disableControls()
+{
+    ++m_disableCount;
+}
 
 void Dataset::enableControls()
 {
@@ -259,8 +262,8 @@ void Dataset::open()
     fire(beforeOpen);
     Result result = fetch();
     if (!result.hasRows())
-        throw DatasetError(QStringLiteral("%1: Error creating cursor handle (the statement returned no rows)")
-                               .arg(m_name));
+        throw DatasetError(
+            QStringLiteral("%1: Error creating cursor handle (the statement returned no rows)").arg(m_name));
     load(result);
     m_state = DatasetState::Browse;
     m_current = m_rows.empty() ? -1 : 0;
@@ -409,7 +412,8 @@ Field& Dataset::fieldByName(const QString& name) const
 {
     if (Field* f = findField(name))
         return *f;
-    throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(m_name.isEmpty() ? QStringLiteral("Dataset") : m_name, name));
+    throw DatasetError(
+        QStringLiteral("%1: Field '%2' not found").arg(m_name.isEmpty() ? QStringLiteral("Dataset") : m_name, name));
 }
 
 QList<Field*> Dataset::fields() const
@@ -452,8 +456,8 @@ void Dataset::setCurrentValue(int fieldIndex, QVariant value)
     Field& f = field(fieldIndex);
     if (m_state == DatasetState::CalcFields) {
         if (!f.isCalculated())
-            throw DatasetError(QStringLiteral("%1: Field '%2' cannot be modified while calculating")
-                                   .arg(m_name, f.fieldName()));
+            throw DatasetError(
+                QStringLiteral("%1: Field '%2' cannot be modified while calculating").arg(m_name, f.fieldName()));
         m_rows[static_cast<size_t>(m_calcRow)].values[static_cast<size_t>(fieldIndex)] = std::move(value);
         return;
     }
@@ -493,10 +497,22 @@ void Dataset::moveTo(int row, bool eofAttempt, bool bofAttempt)
     }
 }
 
-void Dataset::first() { moveTo(0, m_rows.empty(), true); }
-void Dataset::last() { moveTo(recordCount() - 1, true, m_rows.empty()); }
-void Dataset::next() { moveTo(m_current + 1, m_current + 1 >= recordCount(), false); }
-void Dataset::prior() { moveTo(m_current - 1, false, m_current - 1 < 0); }
+void Dataset::first()
+{
+    moveTo(0, m_rows.empty(), true);
+}
+void Dataset::last()
+{
+    moveTo(recordCount() - 1, true, m_rows.empty());
+}
+void Dataset::next()
+{
+    moveTo(m_current + 1, m_current + 1 >= recordCount(), false);
+}
+void Dataset::prior()
+{
+    moveTo(m_current - 1, false, m_current - 1 < 0);
+}
 
 int Dataset::moveBy(int distance)
 {
@@ -603,9 +619,15 @@ void Dataset::edit()
     fire(afterEdit);
 }
 
-void Dataset::insert() { addRecord(false); }
+void Dataset::insert()
+{
+    addRecord(false);
+}
 
-void Dataset::append() { addRecord(true); }
+void Dataset::append()
+{
+    addRecord(true);
+}
 
 // A new blank record before the current one, or after the last one (append).
 void Dataset::addRecord(bool atEnd)
@@ -759,15 +781,14 @@ UpdateStatus Dataset::updateStatus() const
     return m_rows[static_cast<size_t>(m_current)].status;
 }
 
-void Dataset::applyRow(UpdateStatus kind, const std::vector<QVariant>& values,
-                       const std::vector<QVariant>& oldValues)
+void Dataset::applyRow(UpdateStatus kind, const std::vector<QVariant>& values, const std::vector<QVariant>& oldValues)
 {
     Session* s = session();
     if (!m_updateObject || !s)
         throw DatasetError(QStringLiteral("%1: No update object to write the changes").arg(m_name));
-    const UpdateSql::Kind k = kind == UpdateStatus::Inserted ? UpdateSql::Kind::Insert
-        : kind == UpdateStatus::Deleted                      ? UpdateSql::Kind::Delete
-                                                             : UpdateSql::Kind::Modify;
+    const UpdateSql::Kind k = kind == UpdateStatus::Inserted  ? UpdateSql::Kind::Insert
+                              : kind == UpdateStatus::Deleted ? UpdateSql::Kind::Delete
+                                                              : UpdateSql::Kind::Modify;
     m_updateObject->apply(k, *s, *this, values, oldValues);
 }
 
@@ -876,8 +897,8 @@ void Dataset::refresh()
     const int oldRow = m_current;
     Result result = fetch();
     if (!result.hasRows())
-        throw DatasetError(QStringLiteral("%1: Error creating cursor handle (the statement returned no rows)")
-                               .arg(m_name));
+        throw DatasetError(
+            QStringLiteral("%1: Error creating cursor handle (the statement returned no rows)").arg(m_name));
     load(result);
     int row = -1;
     if (!keys.isEmpty() && oldRow >= 0)

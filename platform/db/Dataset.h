@@ -182,8 +182,7 @@ private:
     void requireActive() const;
     void requireRecord() const;
     void fire(const Event& event);
-    void applyRow(UpdateStatus kind, const std::vector<QVariant>& values,
-                  const std::vector<QVariant>& oldValues);
+    void applyRow(UpdateStatus kind, const std::vector<QVariant>& values, const std::vector<QVariant>& oldValues);
     int rowByKey(const QStringList& keys, const QVariantList& values) const;
 
     // Field access to the record being read or written.

@@ -8,9 +8,7 @@
 
 namespace vorna::db {
 
-DatasetModel::DatasetModel(DataSource* source, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_source(source)
+DatasetModel::DatasetModel(DataSource* source, QObject* parent) : QAbstractTableModel(parent), m_source(source)
 {
     if (source) {
         connect(source, &DataSource::reset, this, &DatasetModel::onReset);
@@ -24,7 +22,10 @@ DatasetModel::DatasetModel(DataSource* source, QObject* parent)
     rebuild();
 }
 
-Dataset* DatasetModel::dataSet() const { return m_source ? m_source->dataSet() : nullptr; }
+Dataset* DatasetModel::dataSet() const
+{
+    return m_source ? m_source->dataSet() : nullptr;
+}
 
 void DatasetModel::rebuild()
 {
@@ -93,7 +94,10 @@ void DatasetModel::onRowChanged(int row)
     emit dataChanged(index(row, 0), index(row, static_cast<int>(m_columns.size()) - 1));
 }
 
-int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+int DatasetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
 
 int DatasetModel::columnCount(const QModelIndex& parent) const
 {

@@ -30,8 +30,7 @@ auto unlessDatabaseFails(const char* what, Fallback&& fallback, Body&& body) -> 
 }
 
 // The same for a step that returns nothing.
-template <class Body>
-void unlessDatabaseFails(const char* what, Body&& body)
+template <class Body> void unlessDatabaseFails(const char* what, Body&& body)
 {
     try {
         std::forward<Body>(body)();

@@ -121,12 +121,8 @@ QVariant hookedText(const QVariant& v, FieldType type, const char* what)
 } // namespace
 
 Field::Field(Dataset& dataset, QString name, FieldType type, bool calculated)
-    : m_dataset(dataset)
-    , m_name(std::move(name))
-    , m_type(type)
-    , m_calculated(calculated)
-{
-}
+    : m_dataset(dataset), m_name(std::move(name)), m_type(type), m_calculated(calculated)
+{}
 
 void Field::bind(int index, FieldType type, int size, int displayWidth)
 {
@@ -136,11 +132,23 @@ void Field::bind(int index, FieldType type, int size, int displayWidth)
     m_displayWidth = displayWidth;
 }
 
-QVariant Field::value() const { return m_dataset.currentValue(m_index); }
-bool Field::isNull() const { return !m_dataset.currentValue(m_index).isValid(); }
-QVariant Field::oldValue() const { return m_dataset.oldValueOf(m_index); }
+QVariant Field::value() const
+{
+    return m_dataset.currentValue(m_index);
+}
+bool Field::isNull() const
+{
+    return !m_dataset.currentValue(m_index).isValid();
+}
+QVariant Field::oldValue() const
+{
+    return m_dataset.oldValueOf(m_index);
+}
 
-QString Field::asString() const { return valueToText(m_dataset.currentValue(m_index), m_type); }
+QString Field::asString() const
+{
+    return valueToText(m_dataset.currentValue(m_index), m_type);
+}
 
 int Field::asInteger() const
 {
@@ -174,7 +182,10 @@ QDateTime Field::asDateTime() const
     return v.isValid() ? toDateTime(v) : QDateTime();
 }
 
-QDate Field::asDate() const { return asDateTime().date(); }
+QDate Field::asDate() const
+{
+    return asDateTime().date();
+}
 
 QByteArray Field::asBytes() const
 {
@@ -241,13 +252,37 @@ QVariant Field::convert(const QVariant& value) const
     return value;
 }
 
-void Field::setAsString(const QString& value) { setValue(value); }
-void Field::setAsInteger(qint64 value) { setValue(QVariant::fromValue<qlonglong>(value)); }
-void Field::setAsFloat(double value) { setValue(value); }
-void Field::setAsBoolean(bool value) { setValue(value); }
-void Field::setAsDateTime(const QDateTime& value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
-void Field::setAsDate(const QDate& value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
-void Field::setValue(const QVariant& value) { m_dataset.setCurrentValue(m_index, convert(value)); }
-void Field::clear() { m_dataset.setCurrentValue(m_index, QVariant()); }
+void Field::setAsString(const QString& value)
+{
+    setValue(value);
+}
+void Field::setAsInteger(qint64 value)
+{
+    setValue(QVariant::fromValue<qlonglong>(value));
+}
+void Field::setAsFloat(double value)
+{
+    setValue(value);
+}
+void Field::setAsBoolean(bool value)
+{
+    setValue(value);
+}
+void Field::setAsDateTime(const QDateTime& value)
+{
+    setValue(value.isValid() ? QVariant(value) : QVariant());
+}
+void Field::setAsDate(const QDate& value)
+{
+    setValue(value.isValid() ? QVariant(value) : QVariant());
+}
+void Field::setValue(const QVariant& value)
+{
+    m_dataset.setCurrentValue(m_index, convert(value));
+}
+void Field::clear()
+{
+    m_dataset.setCurrentValue(m_index, QVariant());
+}
 
 } // namespace vorna::db

@@ -14,12 +14,30 @@ void Param::assign(QVariant value, FieldType type)
     m_bound = true;
 }
 
-void Param::setAsString(const QString& value) { assign(value, FieldType::String); }
-void Param::setAsMemo(const QString& value) { assign(value, FieldType::Memo); }
-void Param::setAsInteger(qint64 value) { assign(QVariant::fromValue<qlonglong>(value), FieldType::Integer); }
-void Param::setAsLargeInt(qint64 value) { assign(QVariant::fromValue<qlonglong>(value), FieldType::LargeInt); }
-void Param::setAsFloat(double value) { assign(value, FieldType::Float); }
-void Param::setAsBoolean(bool value) { assign(value, FieldType::Boolean); }
+void Param::setAsString(const QString& value)
+{
+    assign(value, FieldType::String);
+}
+void Param::setAsMemo(const QString& value)
+{
+    assign(value, FieldType::Memo);
+}
+void Param::setAsInteger(qint64 value)
+{
+    assign(QVariant::fromValue<qlonglong>(value), FieldType::Integer);
+}
+void Param::setAsLargeInt(qint64 value)
+{
+    assign(QVariant::fromValue<qlonglong>(value), FieldType::LargeInt);
+}
+void Param::setAsFloat(double value)
+{
+    assign(value, FieldType::Float);
+}
+void Param::setAsBoolean(bool value)
+{
+    assign(value, FieldType::Boolean);
+}
 
 void Param::setAsDate(const QDate& value)
 {
@@ -35,7 +53,10 @@ void Param::setAsDateTime(const QDateTime& value)
     assign(value, FieldType::DateTime);
 }
 
-void Param::setAsBlob(const QByteArray& value) { assign(value, FieldType::Blob); }
+void Param::setAsBlob(const QByteArray& value)
+{
+    assign(value, FieldType::Blob);
+}
 
 void Param::setValue(const QVariant& value)
 {
@@ -120,7 +141,10 @@ void Param::unbind()
     m_bound = false;
 }
 
-QString Param::asString() const { return valueToText(m_value, m_type); }
+QString Param::asString() const
+{
+    return valueToText(m_value, m_type);
+}
 
 QVariant keyValue(const QVariant& value)
 {

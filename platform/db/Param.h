@@ -68,6 +68,9 @@ private:
 // convert the column row by row and pass its index by; an integer keeps to
 // it. Null stays null; a value with a fraction, or a text, stays as it is.
 QVariant keyValue(const QVariant& value);
-inline QVariant keyValue(double value) { return keyValue(QVariant(value)); }
+inline QVariant keyValue(double value)
+{
+    return keyValue(QVariant(value));
+}
 
 } // namespace vorna::db

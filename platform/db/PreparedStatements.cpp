@@ -32,7 +32,8 @@ std::size_t skipBlanksAndComments(const std::string& text)
 
 } // namespace
 
-PreparedStatements::PreparedStatements(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 1)) {}
+PreparedStatements::PreparedStatements(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 1))
+{}
 
 bool PreparedStatements::worthPreparing(const std::string& text)
 {

@@ -51,8 +51,8 @@ void Query::closeQueriesOf(const QString& databaseName)
         std::lock_guard lock(r.mutex);
         const auto esta = std::this_thread::get_id();
         for (const auto& [q, thread] : r.queries)
-            if (thread == esta && q->isActive()
-                && q->m_databaseName.trimmed().compare(databaseName.trimmed(), Qt::CaseInsensitive) == 0)
+            if (thread == esta && q->isActive() &&
+                q->m_databaseName.trimmed().compare(databaseName.trimmed(), Qt::CaseInsensitive) == 0)
                 matches.push_back(q);
     }
     for (Query* q : matches)
@@ -74,8 +74,14 @@ QStringList& Query::sql()
     return m_sql;
 }
 
-void Query::setSql(const QString& text) { sql() = text.split(u'\n'); }
-void Query::setSql(const QStringList& lines) { sql() = lines; }
+void Query::setSql(const QString& text)
+{
+    sql() = text.split(u'\n');
+}
+void Query::setSql(const QStringList& lines)
+{
+    sql() = lines;
+}
 
 void Query::reparse()
 {
@@ -101,7 +107,10 @@ const SqlStatement& Query::statement()
     return m_statement;
 }
 
-Session* Query::session() const { return &Session::byName(m_databaseName); }
+Session* Query::session() const
+{
+    return &Session::byName(m_databaseName);
+}
 
 Result Query::fetch()
 {

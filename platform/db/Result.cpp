@@ -6,19 +6,50 @@
 
 namespace vorna::db {
 
-void Result::Deleter::operator()(pg_result* r) const { PQclear(r); }
+void Result::Deleter::operator()(pg_result* r) const
+{
+    PQclear(r);
+}
 
-Result::Result(pg_result* result) : m_result(result) { }
+Result::Result(pg_result* result) : m_result(result)
+{}
 
-bool Result::hasRows() const { return m_result && PQresultStatus(m_result.get()) == PGRES_TUPLES_OK; }
-int Result::rowCount() const { return m_result ? PQntuples(m_result.get()) : 0; }
-int Result::columnCount() const { return m_result ? PQnfields(m_result.get()) : 0; }
-QString Result::columnName(int column) const { return QString::fromUtf8(PQfname(m_result.get(), column)); }
-unsigned int Result::columnType(int column) const { return PQftype(m_result.get(), column); }
-int Result::columnModifier(int column) const { return PQfmod(m_result.get(), column); }
-bool Result::isNull(int row, int column) const { return PQgetisnull(m_result.get(), row, column) != 0; }
-const char* Result::rawValue(int row, int column) const { return PQgetvalue(m_result.get(), row, column); }
-int Result::valueLength(int row, int column) const { return PQgetlength(m_result.get(), row, column); }
+bool Result::hasRows() const
+{
+    return m_result && PQresultStatus(m_result.get()) == PGRES_TUPLES_OK;
+}
+int Result::rowCount() const
+{
+    return m_result ? PQntuples(m_result.get()) : 0;
+}
+int Result::columnCount() const
+{
+    return m_result ? PQnfields(m_result.get()) : 0;
+}
+QString Result::columnName(int column) const
+{
+    return QString::fromUtf8(PQfname(m_result.get(), column));
+}
+unsigned int Result::columnType(int column) const
+{
+    return PQftype(m_result.get(), column);
+}
+int Result::columnModifier(int column) const
+{
+    return PQfmod(m_result.get(), column);
+}
+bool Result::isNull(int row, int column) const
+{
+    return PQgetisnull(m_result.get(), row, column) != 0;
+}
+const char* Result::rawValue(int row, int column) const
+{
+    return PQgetvalue(m_result.get(), row, column);
+}
+int Result::valueLength(int row, int column) const
+{
+    return PQgetlength(m_result.get(), row, column);
+}
 
 QString Result::value(int row, int column) const
 {

@@ -35,7 +35,10 @@ Registry& registry()
     return instance;
 }
 
-QString registryKey(const QString& name) { return name.trimmed().toLower(); }
+QString registryKey(const QString& name)
+{
+    return name.trimmed().toLower();
+}
 
 // Parameter values in the form libpq takes them; kept alive for one call.
 struct BoundParams {
@@ -211,15 +214,18 @@ void Session::open()
         keys << "connect_timeout";
         values << "10";
     }
-    keys << "application_name" << "client_encoding" << "options";
-    values << appName.constData() << "UTF8" << "-c DateStyle=ISO,YMD";
+    keys << "application_name"
+         << "client_encoding"
+         << "options";
+    values << appName.constData() << "UTF8"
+           << "-c DateStyle=ISO,YMD";
     keys << nullptr;
     values << nullptr;
 
     PGconn* conn = PQconnectdbParams(keys.constData(), values.constData(), 1);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
-        const QString message = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
-                                     : QStringLiteral("out of memory");
+        const QString message =
+            conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory");
         PQfinish(conn);
         throw ConnectionLost(QStringLiteral("Cannot connect database '%1': %2").arg(m_name, message),
                              QStringLiteral("08001"));
@@ -285,7 +291,10 @@ void Session::detach()
     forgetPrepared();
 }
 
-void Session::closeDatasets() { Query::closeQueriesOf(m_name); }
+void Session::closeDatasets()
+{
+    Query::closeQueriesOf(m_name);
+}
 
 bool Session::inTransaction() const
 {
@@ -421,8 +430,7 @@ Result Session::exec(const SqlStatement& statement, const ParamList& params)
     return run(statement, params);
 }
 
-Result Session::send(const SqlStatement& statement, const ParamList& params, bool textForUntyped,
-                     bool* untypedRejected)
+Result Session::send(const SqlStatement& statement, const ParamList& params, bool textForUntyped, bool* untypedRejected)
 {
     BoundParams bound;
     const QStringList& names = statement.paramNames();

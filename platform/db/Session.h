@@ -110,8 +110,7 @@ public:
 
 private:
     Result run(const SqlStatement& statement, const ParamList& params);
-    Result send(const SqlStatement& statement, const ParamList& params, bool textForUntyped,
-                bool* untypedRejected);
+    Result send(const SqlStatement& statement, const ParamList& params, bool textForUntyped, bool* untypedRejected);
     // Runs through a statement prepared on the connection; nullptr when the
     // statement is to run unnamed this time.
     pg_result* execPrepared(const std::string& key, const std::string& text, int count, const unsigned int* types,

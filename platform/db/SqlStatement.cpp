@@ -12,7 +12,10 @@ bool isNameChar(QChar c)
 
 // Characters of an SQL identifier or dollar-quote tag (the server takes any
 // non-ASCII letter as well).
-bool isIdentifierChar(QChar c) { return isNameChar(c) || c.unicode() >= 0x80; }
+bool isIdentifierChar(QChar c)
+{
+    return isNameChar(c) || c.unicode() >= 0x80;
+}
 
 // End (one past) of the text that starts at i and the server reads as a
 // whole without looking for parameters: a "--" comment to the end of its

@@ -24,8 +24,14 @@ TextValueHook& textHook()
 
 } // namespace
 
-void setTextValueHook(TextValueHook newHook) { textHook() = std::move(newHook); }
-const TextValueHook& textValueHook() { return textHook(); }
+void setTextValueHook(TextValueHook newHook)
+{
+    textHook() = std::move(newHook);
+}
+const TextValueHook& textValueHook()
+{
+    return textHook();
+}
 
 QString floatToText(double value)
 {
@@ -45,7 +51,10 @@ QString floatToText(double value)
     return QString::fromLatin1(buffer, static_cast<int>(end - buffer));
 }
 
-void setValueTextHook(ValueTextHook newHook) { hook() = std::move(newHook); }
+void setValueTextHook(ValueTextHook newHook)
+{
+    hook() = std::move(newHook);
+}
 
 QString valueToText(const QVariant& value, FieldType type)
 {

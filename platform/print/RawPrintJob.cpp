@@ -72,8 +72,8 @@ bool RawPrintJob::sendFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return fail(errno != 0 ? errno : ENOENT);
     const QByteArray docName = QFile::encodeName(path.section('/', -1));
-    if (cupsStartDocument(m_http, m_printer.toUtf8().constData(), m_jobId, docName.constData(), CUPS_FORMAT_RAW, 1)
-        != HTTP_STATUS_CONTINUE)
+    if (cupsStartDocument(m_http, m_printer.toUtf8().constData(), m_jobId, docName.constData(), CUPS_FORMAT_RAW, 1) !=
+        HTTP_STATUS_CONTINUE)
         return fail(cupsLastError());
     m_documentOpen = true;
     char buffer[65536];

@@ -70,8 +70,8 @@ bool parseInt(const QString& text, int& value)
     if (i < text.size() && text[i] == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == QLatin1Char('0')
-               && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+    } else if (i + 1 < text.size() && text[i] == QLatin1Char('0') &&
+               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }
@@ -112,8 +112,7 @@ QString fixedText(const DecimalDigits& d, QChar decimalSeparator)
     const int e = d.exponent();
     QString out;
     if (e <= 0) {
-        out = QStringLiteral("0") + decimalSeparator + QString(-e, QLatin1Char('0'))
-              + QString::fromLatin1(digits);
+        out = QStringLiteral("0") + decimalSeparator + QString(-e, QLatin1Char('0')) + QString::fromLatin1(digits);
     } else if (e >= digits.size()) {
         out = QString::fromLatin1(digits) + QString(e - digits.size(), QLatin1Char('0'));
     } else {
@@ -141,8 +140,8 @@ QString specialText(double value)
 // One section of a mask, as a sequence of tokens.
 struct MaskToken {
     enum Kind { Literal, IntDigit, Point, DecDigit } kind;
-    bool zero = false;  // '0' rather than '#'
-    QString text;       // Literal only
+    bool zero = false; // '0' rather than '#'
+    QString text;      // Literal only
 };
 
 struct MaskSection {

@@ -23,9 +23,9 @@ QString stationNameFor(const QString& clientName, const QString& computer)
     const QString trimmed = clientName.trimmed();
     // Console sessions and broken terminal clients report names that do not
     // identify the station.
-    const bool unusable = trimmed.isEmpty() || trimmed == QLatin1String("Console")
-                          || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4
-                          || clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0x00FF));
+    const bool unusable = trimmed.isEmpty() || trimmed == QLatin1String("Console") ||
+                          trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4 ||
+                          clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0x00FF));
     return (unusable ? computer.left(15) : clientName).toUpper();
 }
 

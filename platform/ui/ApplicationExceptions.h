@@ -40,8 +40,7 @@ namespace detail {
 // A handler that takes none of the signal's arguments. The call names the
 // arguments so that it is checked only where it is used, as compilers that
 // check every non-dependent call of a template early require.
-template <class F, class... Args>
-void callIgnoringArguments(F& handler, Args&&...)
+template <class F, class... Args> void callIgnoringArguments(F& handler, Args&&...)
 {
     handler();
 }
@@ -50,14 +49,13 @@ void callIgnoringArguments(F& handler, Args&&...)
 // Wraps an event handler so that no exception leaves it: use when connecting
 // a signal, e.g. connect(b, &QPushButton::clicked, this, guarded([this] { B_OkClick(); })).
 // A silent abort (vorna::db::Abort) ends the handler without a message.
-template <class F>
-auto guarded(F handler)
+template <class F> auto guarded(F handler)
 {
     // Callable only with arguments the handler takes, or with none it needs:
     // Qt probes a slot with fewer arguments than the signal has, and the probe
     // must fail quietly rather than stop the build.
     return [handler = std::move(handler)](auto&&... args) mutable
-               -> std::enable_if_t<std::is_invocable_v<F&, decltype(args)...> || std::is_invocable_v<F&>> {
+           -> std::enable_if_t<std::is_invocable_v<F&, decltype(args)...> || std::is_invocable_v<F&>> {
         try {
             // A handler may ignore the signal's arguments (clicked(bool) → B_OkClick()).
             if constexpr (std::is_invocable_v<F&, decltype(args)...>)
@@ -71,8 +69,7 @@ auto guarded(F handler)
 }
 
 // Runs a handler body once, guarded, e.g. from an event override.
-template <class F>
-void runGuarded(F&& body)
+template <class F> void runGuarded(F&& body)
 {
     try {
         std::forward<F>(body)();

@@ -23,9 +23,7 @@ QString firstValue(const QString& values)
 
 } // namespace
 
-DBCheckBox::DBCheckBox(QWidget* parent)
-    : QCheckBox(parent)
-    , m_link(this)
+DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), m_link(this)
 {
     m_link.reader = [this] { load(); };
     m_link.writer = [this](db::Field& field) { write(field); };
@@ -49,8 +47,7 @@ void DBCheckBox::load()
     const db::Field* f = m_link.field();
     bool checked = false;
     if (f && !f->isNull()) {
-        checked = f->dataType() == db::FieldType::Boolean ? f->asBoolean()
-                                                          : matches(f->asString(), m_valueChecked);
+        checked = f->dataType() == db::FieldType::Boolean ? f->asBoolean() : matches(f->asString(), m_valueChecked);
     }
     setChecked(checked);
 }

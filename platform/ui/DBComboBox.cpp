@@ -8,9 +8,7 @@
 
 namespace vorna::ui {
 
-DBComboBox::DBComboBox(QWidget* parent)
-    : QComboBox(parent)
-    , m_link(this)
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), m_link(this)
 {
     m_link.reader = [this] { load(); };
     m_link.writer = [this](db::Field& field) { write(field); };

@@ -8,9 +8,7 @@
 
 namespace vorna::ui {
 
-DBEdit::DBEdit(QWidget* parent)
-    : QLineEdit(parent)
-    , m_link(this)
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link(this)
 {
     m_link.reader = [this] { load(); };
     m_link.writer = [this](db::Field& field) { setFieldText(field, text()); };
@@ -26,8 +24,8 @@ void DBEdit::load()
     const bool sized = f && f->dataType() == db::FieldType::String && f->size() > 0;
     setMaxLength(sized ? f->size() : 32767);
     const db::FieldType type = f ? f->dataType() : db::FieldType::Unknown;
-    const bool numeric = type == db::FieldType::Float || type == db::FieldType::Integer
-                         || type == db::FieldType::LargeInt;
+    const bool numeric =
+        type == db::FieldType::Float || type == db::FieldType::Integer || type == db::FieldType::LargeInt;
     QString shown;
     if (f && !f->isNull() && numeric && !m_displayFormat.isEmpty() && !hasFocus())
         shown = sys::formatFloat(m_displayFormat, f->asFloat());

@@ -26,9 +26,7 @@ bool sameKey(const QVariant& a, const QVariant& b)
 
 } // namespace
 
-DBLookupComboBox::DBLookupComboBox(QWidget* parent)
-    : QComboBox(parent)
-    , m_link(this)
+DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent), m_link(this)
 {
     m_link.reader = [this] { load(); };
     m_link.writer = [this](db::Field& field) {

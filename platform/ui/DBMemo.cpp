@@ -7,9 +7,7 @@
 
 namespace vorna::ui {
 
-DBMemo::DBMemo(QWidget* parent)
-    : QPlainTextEdit(parent)
-    , m_link(this)
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), m_link(this)
 {
     m_link.reader = [this] { load(); };
     m_link.writer = [this](db::Field& field) { setFieldText(field, toPlainText()); };

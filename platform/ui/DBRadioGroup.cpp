@@ -11,10 +11,7 @@
 namespace vorna::ui {
 
 DBRadioGroup::DBRadioGroup(QWidget* parent)
-    : QGroupBox(parent)
-    , m_link(this)
-    , m_group(new QButtonGroup(this))
-    , m_layout(new QGridLayout(this))
+    : QGroupBox(parent), m_link(this), m_group(new QButtonGroup(this)), m_layout(new QGridLayout(this))
 {
     m_link.reader = [this] { load(); };
     m_link.writer = [this](db::Field& field) { setFieldText(field, valueAt(itemIndex())); };

@@ -27,8 +27,7 @@ void reportDataError(QWidget* control, const QString& message)
         handlerSlot()(control, message);
         return;
     }
-    QMessageBox::warning(control ? control->window() : nullptr, QGuiApplication::applicationDisplayName(),
-                         message);
+    QMessageBox::warning(control ? control->window() : nullptr, QGuiApplication::applicationDisplayName(), message);
 }
 
 } // namespace vorna::ui

@@ -26,12 +26,7 @@ std::vector<FieldDataLink*>& allLinks()
 // Restores a flag on every way out.
 class FlagGuard final {
 public:
-    explicit FlagGuard(bool& flag)
-        : m_flag(flag)
-        , m_old(flag)
-    {
-        flag = true;
-    }
+    explicit FlagGuard(bool& flag) : m_flag(flag), m_old(flag) { flag = true; }
     ~FlagGuard() { m_flag = m_old; }
     FlagGuard(const FlagGuard&) = delete;
     FlagGuard& operator=(const FlagGuard&) = delete;
@@ -43,9 +38,7 @@ private:
 
 } // namespace
 
-FieldDataLink::FieldDataLink(QWidget* control)
-    : QObject(control)
-    , m_control(control)
+FieldDataLink::FieldDataLink(QWidget* control) : QObject(control), m_control(control)
 {
     allLinks().push_back(this);
 }
@@ -112,8 +105,8 @@ bool FieldDataLink::canModify() const
     if (m_controlReadOnly || !f || !m_source->enabled() || f->readOnly() || f->isCalculated())
         return false;
     const db::DatasetState state = m_source->state();
-    return state == db::DatasetState::Edit || state == db::DatasetState::Insert
-           || (state == db::DatasetState::Browse && m_source->autoEdit());
+    return state == db::DatasetState::Edit || state == db::DatasetState::Insert ||
+           (state == db::DatasetState::Browse && m_source->autoEdit());
 }
 
 void FieldDataLink::setControlReadOnly(bool readOnly)

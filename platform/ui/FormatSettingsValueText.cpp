@@ -30,9 +30,8 @@ QDate settingsDate(const QString& text, const sys::FormatSettings& settings)
     if (parts.size() < 2 || parts.size() > 3)
         return {};
     const QString format = settings.shortDateFormat.toLower();
-    std::array<std::pair<qsizetype, QChar>, 3> order{{{format.indexOf(u'd'), u'd'},
-                                                      {format.indexOf(u'm'), u'm'},
-                                                      {format.indexOf(u'y'), u'y'}}};
+    std::array<std::pair<qsizetype, QChar>, 3> order{
+        {{format.indexOf(u'd'), u'd'}, {format.indexOf(u'm'), u'm'}, {format.indexOf(u'y'), u'y'}}};
     std::sort(order.begin(), order.end());
     int day = 0;
     int month = 0;

@@ -75,10 +75,13 @@ void playSound(const QString& path)
         break;
     default:
         // Still loading: play once the file is ready.
-        QObject::connect(effect, &QSoundEffect::loadedChanged, effect, [effect] {
-            if (effect->isLoaded())
-                effect->play();
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            effect, &QSoundEffect::loadedChanged, effect,
+            [effect] {
+                if (effect->isLoaded())
+                    effect->play();
+            },
+            Qt::SingleShotConnection);
         break;
     }
 }

@@ -26,9 +26,8 @@ void requireIdentifier(const QString& name, const char* what)
     static const QRegularExpression identifier(
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     if (!identifier.match(name).hasMatch())
-        throw std::invalid_argument(QStringLiteral("Nome de %1 inválido: \"%2\"")
-                                        .arg(QLatin1String(what), name)
-                                        .toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("Nome de %1 inválido: \"%2\"").arg(QLatin1String(what), name).toStdString());
 }
 
 } // namespace
@@ -152,8 +151,8 @@ void InsereClausulaIn(int chave, const QVariant& valor)
     case QMetaType::UChar:
         column = QStringLiteral("NUMERO ) ");
         text = valor.typeId() == QMetaType::Float || valor.typeId() == QMetaType::Double
-            ? vorna::db::floatToText(valor.toDouble())
-            : QString::number(valor.toLongLong());
+                   ? vorna::db::floatToText(valor.toDouble())
+                   : QString::number(valor.toLongLong());
         break;
     case QMetaType::QDate:
         column = QStringLiteral("DATA )");
@@ -225,7 +224,8 @@ void AtivaBlocoSQL(vorna::db::Query& query, const QStringList& blocos, bool ativ
 void SetarDataUtilizacaoLayout(const QString& databaseName, qint64 idLayoutExp)
 {
     Query q(databaseName);
-    q.sql() << QStringLiteral(" select ") << QStringLiteral("   vorna_ven.pkg_layout_exp_setar_data_utilizacao(:id_layout_exp) ");
+    q.sql() << QStringLiteral(" select ")
+            << QStringLiteral("   vorna_ven.pkg_layout_exp_setar_data_utilizacao(:id_layout_exp) ");
     q.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsLargeInt(idLayoutExp);
     q.open();
 }

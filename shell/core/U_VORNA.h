@@ -14,7 +14,7 @@
 namespace vorna::db {
 class Dataset;
 class Query;
-}
+} // namespace vorna::db
 
 // The module's shared routines. Each one that reads the database creates its
 // own query on the named database, runs one statement and frees the query
@@ -40,8 +40,8 @@ std::optional<QImage> LogotipoEmpresa();
 // Table, column, key column and condition are program text and must never be
 // built from what a user typed: the key is the only value and travels bound.
 // Table and column names are checked to be plain (qualified) identifiers.
-QVariant BuscaValor(const QString& table, const QString& column, const QString& keyColumn,
-                    const QVariant& key, const QString& condition = {});
+QVariant BuscaValor(const QString& table, const QString& column, const QString& keyColumn, const QVariant& key,
+                    const QString& condition = {});
 // Named column of the one-row configuration table; null when it is empty.
 QVariant ValorConfig(const QString& column);
 // Company of a production line; a null variant when the line is unknown.

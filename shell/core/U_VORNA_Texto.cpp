@@ -1,8 +1,8 @@
 // The text routines of the shared unit: no database, no widgets.
 #include "shell/core/U_VORNA.h"
 
-#include "platform/sys/Station.h"
 #include "platform/sys/HexText.h"
+#include "platform/sys/Station.h"
 
 namespace vorna::shell {
 
@@ -32,12 +32,12 @@ struct Markers {
 
 Markers onMarkers(const QString& name)
 {
-    return { "/*" + name + "(I)*/", "/*" + name + "(F)*/" };
+    return {"/*" + name + "(I)*/", "/*" + name + "(F)*/"};
 }
 
 Markers offMarkers(const QString& name)
 {
-    return { "/*" + name + "(R)", name + "(R)*/" };
+    return {"/*" + name + "(R)", name + "(R)*/"};
 }
 
 } // namespace

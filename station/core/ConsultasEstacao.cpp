@@ -12,15 +12,19 @@ namespace {
 // Orders under production control must have been started and be running or stopped.
 QStringList controleProducao()
 {
-    return {QStringLiteral("   AND (coalesce((SELECT PC.UTILIZA_CONTROLE_PRODUCAO FROM VORNA_PCP.PARAMETROS PC"),
-            QStringLiteral("                   WHERE PC.CODIGO_EMPRESA = LP.CODIGO_EMPRESA), 0) <> 1"),
-            QStringLiteral("        OR (VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_TABELA_PCP(T.ID_TABELA_PCP) = 'Iniciada'"),
-            QStringLiteral("            AND VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_HISTORICO(T.ID_TABELA_PCP) IN ('A', 'S')))")};
+    return {
+        QStringLiteral("   AND (coalesce((SELECT PC.UTILIZA_CONTROLE_PRODUCAO FROM VORNA_PCP.PARAMETROS PC"),
+        QStringLiteral("                   WHERE PC.CODIGO_EMPRESA = LP.CODIGO_EMPRESA), 0) <> 1"),
+        QStringLiteral(
+            "        OR (VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_TABELA_PCP(T.ID_TABELA_PCP) = 'Iniciada'"),
+        QStringLiteral(
+            "            AND VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_HISTORICO(T.ID_TABELA_PCP) IN ('A', 'S')))")};
 }
 
 QStringList filtroProcesso()
 {
-    return {QStringLiteral("   AND coalesce(I.ID_PROCESSO, 0) = CASE WHEN :id_processo = 0 THEN coalesce(I.ID_PROCESSO, 0)"),
+    return {QStringLiteral(
+                "   AND coalesce(I.ID_PROCESSO, 0) = CASE WHEN :id_processo = 0 THEN coalesce(I.ID_PROCESSO, 0)"),
             QStringLiteral("                                        ELSE :id_processo END")};
 }
 
@@ -53,19 +57,22 @@ QStringList ordensDaLinha(int ordem, bool soDoDia)
 
 QStringList sqlParametros()
 {
-    return {QStringLiteral("SELECT P.PRODUCAO, P.REPROCESSAMENTO, P.RECLASSIFICACAO, P.MIUDOS, P.DESOSSA,"),
-            QStringLiteral("       P.HORA_INICIO_DIA, to_char(localtimestamp, 'HH24:MI') HORA_TRANSACAO,"),
-            QStringLiteral("       P.ATUALIZA_TARA_EMBALAGEM, P.INFORMAR_LAYOUT_REPROCESSO,"),
-            QStringLiteral("       P.IMPRESSAO_AUTOMATICA_PRODUCAO, P.IMPRESSAO_AUTOMATICA_MIUDOS, P.IMPRESSAO_AUTOMATICA_TENDAL,"),
-            QStringLiteral("       P.SQL_CARNE_COM_OSSO, P.UTILIZA_ESTOCAGEM_PRODUCAO, P.UTILIZA_ESTOCAGEM_MIUDOS,"),
-            QStringLiteral("       P.TIPO_MOV_INDUSTRIALIZADO, P.TARA_CARRETILHA, P.TARA_GANCHEIRA,"),
-            QStringLiteral("       P.DESMONTAR_PALLET_LER_ETQ_EXP, coalesce(PEC.HABILITADO_UE, 0) HABILITADO_UE,"),
-            QStringLiteral("       P.IMPRIME_LOTE_ABATE_TESTEIRA, P.UTILIZA_CONTROLE_PARADAS, P.ID_MOTIVO_ESTORNO,"),
-            QStringLiteral("       coalesce(P.LIMITE_TEMPO_ESTORNO_ETIQUETA, 5) LIMITE_TEMPO_ESTORNO_ETIQUETA,"),
-            QStringLiteral("       P.UTILIZA_COLETA_AMOSTRA_LOTE, P.QUANTIDADE_SEGUNDA_VIA, P.CONFIRMAR_PRODUTO_SAIDA_PROD"),
-            QStringLiteral("  FROM VORNA_PCP.PARAMETROS P"),
-            QStringLiteral("  LEFT JOIN VORNA_PEC.PARAMETROS PEC ON PEC.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
-            QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa")};
+    return {
+        QStringLiteral("SELECT P.PRODUCAO, P.REPROCESSAMENTO, P.RECLASSIFICACAO, P.MIUDOS, P.DESOSSA,"),
+        QStringLiteral("       P.HORA_INICIO_DIA, to_char(localtimestamp, 'HH24:MI') HORA_TRANSACAO,"),
+        QStringLiteral("       P.ATUALIZA_TARA_EMBALAGEM, P.INFORMAR_LAYOUT_REPROCESSO,"),
+        QStringLiteral(
+            "       P.IMPRESSAO_AUTOMATICA_PRODUCAO, P.IMPRESSAO_AUTOMATICA_MIUDOS, P.IMPRESSAO_AUTOMATICA_TENDAL,"),
+        QStringLiteral("       P.SQL_CARNE_COM_OSSO, P.UTILIZA_ESTOCAGEM_PRODUCAO, P.UTILIZA_ESTOCAGEM_MIUDOS,"),
+        QStringLiteral("       P.TIPO_MOV_INDUSTRIALIZADO, P.TARA_CARRETILHA, P.TARA_GANCHEIRA,"),
+        QStringLiteral("       P.DESMONTAR_PALLET_LER_ETQ_EXP, coalesce(PEC.HABILITADO_UE, 0) HABILITADO_UE,"),
+        QStringLiteral("       P.IMPRIME_LOTE_ABATE_TESTEIRA, P.UTILIZA_CONTROLE_PARADAS, P.ID_MOTIVO_ESTORNO,"),
+        QStringLiteral("       coalesce(P.LIMITE_TEMPO_ESTORNO_ETIQUETA, 5) LIMITE_TEMPO_ESTORNO_ETIQUETA,"),
+        QStringLiteral(
+            "       P.UTILIZA_COLETA_AMOSTRA_LOTE, P.QUANTIDADE_SEGUNDA_VIA, P.CONFIRMAR_PRODUTO_SAIDA_PROD"),
+        QStringLiteral("  FROM VORNA_PCP.PARAMETROS P"),
+        QStringLiteral("  LEFT JOIN VORNA_PEC.PARAMETROS PEC ON PEC.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa")};
 }
 
 QStringList sqlOrdemProducaoDefault()
@@ -115,17 +122,20 @@ QStringList sqlOrdemProducao()
         QStringLiteral("       I.ID_ITEM_TABELA_PCP, I.SITUACAO, I.CODIGO_PRODUTO, I.PRIORIDADE_PRODUCAO,"),
         QStringLiteral("       I.ID_TABELA_PCP ID_TABELA_PCP_ITEM, I.CODIGO_ALMOXARIFADO, I.IMPRIME_ETIQUETA_PALLET,"),
         QStringLiteral("       I.ID_LAYOUT_ETIQUETA_PALLET, I.QUANTIDADE_PRODUZIDA_PALLET,"),
-        QStringLiteral("       CASE WHEN I.UNIDADE_PRODUZIDA_PALLET = 'C' THEN 'Cx' ELSE 'Kg' END UNIDADE_PRODUZIDA_PALLET,"),
+        QStringLiteral(
+            "       CASE WHEN I.UNIDADE_PRODUZIDA_PALLET = 'C' THEN 'Cx' ELSE 'Kg' END UNIDADE_PRODUZIDA_PALLET,"),
         QStringLiteral("       coalesce(I.ENDERECAR_AUTOMATICAMENTE, 0) ENDERECAR_AUTOMATICAMENTE,"),
         QStringLiteral("       I.ID_ENDERECO_ALMOXARIFADO, I.PALLET_DISTINTO, I.EXIGE_ETIQUETA_INTERNA,"),
-        QStringLiteral("       row_number() OVER (ORDER BY T.PRIORIDADE, I.PRIORIDADE_PRODUCAO, T.ID_TABELA_PCP) POSICAO"),
+        QStringLiteral(
+            "       row_number() OVER (ORDER BY T.PRIORIDADE, I.PRIORIDADE_PRODUCAO, T.ID_TABELA_PCP) POSICAO"),
         QStringLiteral("  FROM VORNA_PCP.TABELA_PCP T"),
         QStringLiteral("  JOIN VORNA_PCP.LINHA_PRODUCAO LP ON LP.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO"),
         QStringLiteral("  LEFT JOIN LATERAL ("),
         QStringLiteral("       SELECT IT.ID_ITEM_TABELA_PCP, IT.SITUACAO, PR.CODIGO_PRODUTO, IT.PRIORIDADE_PRODUCAO,"),
         QStringLiteral("              IT.ID_TABELA_PCP, M.CODIGO_ALMOXARIFADO, IT.IMPRIME_ETIQUETA_PALLET,"),
         QStringLiteral("              IT.ID_LAYOUT_ETIQUETA_PALLET, IT.QUANTIDADE_PRODUZIDA_PALLET,"),
-        QStringLiteral("              IT.UNIDADE_PRODUZIDA_PALLET, IT.ENDERECAR_AUTOMATICAMENTE, IT.ID_ENDERECO_ALMOXARIFADO,"),
+        QStringLiteral(
+            "              IT.UNIDADE_PRODUZIDA_PALLET, IT.ENDERECAR_AUTOMATICAMENTE, IT.ID_ENDERECO_ALMOXARIFADO,"),
         QStringLiteral("              IT.PALLET_DISTINTO, DA.EXIGE_ETIQUETA_INTERNA"),
         QStringLiteral("         FROM VORNA_PCP.ITEM_TABELA_PCP IT"),
         QStringLiteral("         JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"),
@@ -145,14 +155,15 @@ QStringList sqlOrdemProducao()
 
 QStringList sqlResumo()
 {
-    return {QStringLiteral("SELECT L.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, to_char(L.DATA_ETIQUETA, 'HH24:MI') HORA,"),
-            QStringLiteral("       L.NUMERO_CAIXA, L.PESO"),
-            QStringLiteral("  FROM VORNA_PCP.LOTE_ENTRADA L"),
-            QStringLiteral("  JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"),
-            QStringLiteral(" WHERE L.ID_TABELA_PCP = :id_tabela_pcp"),
-            QStringLiteral("   AND L.NOME_TERMINAL = :nome_terminal"),
-            QStringLiteral("   AND ((:filtra_processo = 0) OR (:filtra_processo = 1 AND L.ID_PROCESSO = :id_processo))"),
-            QStringLiteral(" ORDER BY L.DATA_ETIQUETA DESC, L.ID_LOTE_ENTRADA DESC")};
+    return {
+        QStringLiteral("SELECT L.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, to_char(L.DATA_ETIQUETA, 'HH24:MI') HORA,"),
+        QStringLiteral("       L.NUMERO_CAIXA, L.PESO"),
+        QStringLiteral("  FROM VORNA_PCP.LOTE_ENTRADA L"),
+        QStringLiteral("  JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"),
+        QStringLiteral(" WHERE L.ID_TABELA_PCP = :id_tabela_pcp"),
+        QStringLiteral("   AND L.NOME_TERMINAL = :nome_terminal"),
+        QStringLiteral("   AND ((:filtra_processo = 0) OR (:filtra_processo = 1 AND L.ID_PROCESSO = :id_processo))"),
+        QStringLiteral(" ORDER BY L.DATA_ETIQUETA DESC, L.ID_LOTE_ENTRADA DESC")};
 }
 
 QStringList blocosOrdemProdutosProcesso()
@@ -170,15 +181,18 @@ QStringList sqlSaldoProducao()
     return {
         QStringLiteral("SELECT S.*,"),
         QStringLiteral("       CASE WHEN S.SITUACAO = 'C' THEN 100"),
-        QStringLiteral("            ELSE round(S.PESO_PRODUZIDO / CASE WHEN S.PESO_PRODUZIR = 0 THEN 1 ELSE S.PESO_PRODUZIR END * 100, 2)"),
+        QStringLiteral(
+            "            ELSE round(S.PESO_PRODUZIDO / CASE WHEN S.PESO_PRODUZIR = 0 THEN 1 ELSE S.PESO_PRODUZIR END * 100, 2)"),
         QStringLiteral("       END PERCENTUAL_PRODUZIDO,"),
         QStringLiteral("       trim(to_char(S.PESO_PRODUZIDO, 'FM999G990D0')) || ' / ' ||"),
         QStringLiteral("       trim(to_char(S.PESO_PRODUZIR, 'FM999G990D0')) || ' KG' DESCRICAO_PERCENTUAL"),
         QStringLiteral("  FROM (SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.SITUACAO,"),
         QStringLiteral("               coalesce(sum(L.PESO), 0) PESO_PRODUZIDO, count(L.ID_LOTE_ENTRADA) CAIXAS,"),
         QStringLiteral("               round(max(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE_PRODUZIR"),
-        QStringLiteral("                              ELSE I.QUANTIDADE_PRODUZIR * coalesce(PR.PESO_BRUTO, 0) END), 3) PESO_PRODUZIR,"),
-        QStringLiteral("               max(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN 0 ELSE I.QUANTIDADE_PRODUZIR END) PECAS_PRODUZIR"),
+        QStringLiteral(
+            "                              ELSE I.QUANTIDADE_PRODUZIR * coalesce(PR.PESO_BRUTO, 0) END), 3) PESO_PRODUZIR,"),
+        QStringLiteral(
+            "               max(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN 0 ELSE I.QUANTIDADE_PRODUZIR END) PECAS_PRODUZIR"),
         QStringLiteral("          FROM VORNA_PCP.TABELA_PCP T"),
         QStringLiteral("          JOIN VORNA_PCP.ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = T.ID_TABELA_PCP"),
         QStringLiteral("          JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
@@ -186,15 +200,18 @@ QStringList sqlSaldoProducao()
         QStringLiteral("         WHERE T.ID_TABELA_PCP = :id_tabela_pcp"),
         QStringLiteral("           AND T.SITUACAO = 'A'"),
         QStringLiteral("           AND I.ID_PROCESSO = :id_processo"),
-        QStringLiteral("           AND VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_TABELA_PCP(T.ID_TABELA_PCP) = 'Iniciada'"),
-        QStringLiteral("           AND VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_HISTORICO(T.ID_TABELA_PCP) IN ('A', 'S')"),
+        QStringLiteral(
+            "           AND VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_TABELA_PCP(T.ID_TABELA_PCP) = 'Iniciada'"),
+        QStringLiteral(
+            "           AND VORNA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_HISTORICO(T.ID_TABELA_PCP) IN ('A', 'S')"),
         QStringLiteral("           AND (:filtro = 0 OR EXISTS ("),
         QStringLiteral("                SELECT 1 FROM VORNA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"),
         QStringLiteral("                  JOIN VORNA_PCP.LINHA_PRODUCAO_PROC_TERMINAL PT"),
         QStringLiteral("                    ON PT.ID_LINHA_PRODUCAO_PROC_TERM = TP.ID_LINHA_PRODUCAO_PROC_TERM"),
         QStringLiteral("                  JOIN VORNA_PCP.LINHA_PRODUCAO_PROCESSO LPP"),
         QStringLiteral("                    ON LPP.ID_LINHA_PRODUCAO_PROCESSO = PT.ID_LINHA_PRODUCAO_PROCESSO"),
-        QStringLiteral("                  JOIN VORNA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = PT.ID_PARAMETRO_BALANCA"),
+        QStringLiteral(
+            "                  JOIN VORNA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = PT.ID_PARAMETRO_BALANCA"),
         QStringLiteral("                 WHERE TP.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
         QStringLiteral("                   AND LPP.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO"),
         QStringLiteral("                   AND LPP.ID_PROCESSO = I.ID_PROCESSO"),
@@ -224,11 +241,12 @@ QStringList sqlSituacaoOrdem()
 
 QString ProdutoDoEan(const QString& codigoBarra)
 {
-    return vorna::db::valor(QString::fromLatin1(vorna::shell::kDataBase),
-                            QStringLiteral("SELECT /*PRG# 4902*/ P.CODIGO_PRODUTO FROM VORNA_VEN.PRODUTO P"
-                                           "  JOIN VORNA_VEN.PRODUTO_EAN E ON E.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
-                                           " WHERE E.CODIGO_EAN = :CODIGO_BARRA"),
-                            {{QStringLiteral("CODIGO_BARRA"), codigoBarra}})
+    return vorna::db::valor(
+               QString::fromLatin1(vorna::shell::kDataBase),
+               QStringLiteral("SELECT /*PRG# 4902*/ P.CODIGO_PRODUTO FROM VORNA_VEN.PRODUTO P"
+                              "  JOIN VORNA_VEN.PRODUTO_EAN E ON E.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+                              " WHERE E.CODIGO_EAN = :CODIGO_BARRA"),
+               {{QStringLiteral("CODIGO_BARRA"), codigoBarra}})
         .toString();
 }
 
@@ -245,19 +263,19 @@ bool UsuarioUtilizaPesoPadrao()
     return vorna::db::valor(QString::fromLatin1(vorna::shell::kDataBase),
                             QStringLiteral("SELECT F.UTILIZA_PESO_PADRAO FROM VORNA_RH.FUNCIONARIO F"
                                            " WHERE upper(F.USERNAME) = VORNA.USUARIO()"))
-               .toInt()
-           == 1;
+               .toInt() == 1;
 }
 
 bool TerminalTemProdutosSaida(const QString& nomeTerminal)
 {
-    return vorna::db::existe(QString::fromLatin1(vorna::shell::kDataBase),
-                             QStringLiteral("SELECT 1 FROM VORNA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"
-                                            "  JOIN VORNA_PCP.LINHA_PRODUCAO_PROC_TERMINAL PT"
-                                            "    ON PT.ID_LINHA_PRODUCAO_PROC_TERM = TP.ID_LINHA_PRODUCAO_PROC_TERM"
-                                            "  JOIN VORNA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = PT.ID_PARAMETRO_BALANCA"
-                                            " WHERE PT.TIPO = 'S' AND PB.ESTACAO = :nome_terminal"),
-                             {{QStringLiteral("nome_terminal"), nomeTerminal}});
+    return vorna::db::existe(
+        QString::fromLatin1(vorna::shell::kDataBase),
+        QStringLiteral("SELECT 1 FROM VORNA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"
+                       "  JOIN VORNA_PCP.LINHA_PRODUCAO_PROC_TERMINAL PT"
+                       "    ON PT.ID_LINHA_PRODUCAO_PROC_TERM = TP.ID_LINHA_PRODUCAO_PROC_TERM"
+                       "  JOIN VORNA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = PT.ID_PARAMETRO_BALANCA"
+                       " WHERE PT.TIPO = 'S' AND PB.ESTACAO = :nome_terminal"),
+        {{QStringLiteral("nome_terminal"), nomeTerminal}});
 }
 
 QString EspecieMovimentacao(const QVariant& tipoMovimentacao)

@@ -9,7 +9,7 @@
 namespace vorna::devices {
 class PortaSerial;
 class SocketCliente;
-}
+} // namespace vorna::devices
 
 namespace vorna::station {
 

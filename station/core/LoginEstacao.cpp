@@ -1,10 +1,10 @@
 #include "station/core/LoginEstacao.h"
 
-#include "platform/db/Dataset.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Session.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/FailureNotRefusal.h"
 #include "platform/db/OneShot.h"
+#include "platform/db/Session.h"
 #include "shell/core/U_VORNA.h"
 
 #include <QCoreApplication>
@@ -35,10 +35,10 @@ QStringList linhasDoUsuario()
 
 QStringList sqlDireitos()
 {
-    return {QStringLiteral("SELECT F.IMPRIMIR_ETIQUETA_DESOSSA, F.IMPRIMIR_ETIQUETA_MIUDOS, F.IMPRIMIR_ETIQUETA_TENDAL,"),
-            QStringLiteral("       F.IMPRIMIR_ETIQUETA_EMBUTIDOS, F.IMPRIMIR_ETIQ_INDUSTRIALIZADO"),
-            QStringLiteral("  FROM VORNA_RH.FUNCIONARIO F"),
-            QStringLiteral(" WHERE F.USERNAME = VORNA.USUARIO()")};
+    return {
+        QStringLiteral("SELECT F.IMPRIMIR_ETIQUETA_DESOSSA, F.IMPRIMIR_ETIQUETA_MIUDOS, F.IMPRIMIR_ETIQUETA_TENDAL,"),
+        QStringLiteral("       F.IMPRIMIR_ETIQUETA_EMBUTIDOS, F.IMPRIMIR_ETIQ_INDUSTRIALIZADO"),
+        QStringLiteral("  FROM VORNA_RH.FUNCIONARIO F"), QStringLiteral(" WHERE F.USERNAME = VORNA.USUARIO()")};
 }
 
 QString LetrasDireitos(const vorna::db::Dataset& direitos)
@@ -47,9 +47,8 @@ QString LetrasDireitos(const vorna::db::Dataset& direitos)
         char letra;
         const char* coluna;
     } colunas[] = {
-        {'D', "IMPRIMIR_ETIQUETA_DESOSSA"},   {'M', "IMPRIMIR_ETIQUETA_MIUDOS"},
-        {'T', "IMPRIMIR_ETIQUETA_TENDAL"},    {'E', "IMPRIMIR_ETIQUETA_EMBUTIDOS"},
-        {'I', "IMPRIMIR_ETIQ_INDUSTRIALIZADO"},
+        {'D', "IMPRIMIR_ETIQUETA_DESOSSA"},   {'M', "IMPRIMIR_ETIQUETA_MIUDOS"},      {'T', "IMPRIMIR_ETIQUETA_TENDAL"},
+        {'E', "IMPRIMIR_ETIQUETA_EMBUTIDOS"}, {'I', "IMPRIMIR_ETIQ_INDUSTRIALIZADO"},
     };
     QString letras;
     if (!direitos.isActive() || direitos.isEmpty())
@@ -75,9 +74,11 @@ QStringList sqlLinha()
         QStringLiteral("SELECT L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO, L.TIPO_PROCESSO,"),
         QStringLiteral("       L.CODIGO_ALMOXARIFADO_PRODUCAO, L.CODIGO_FABRICA, L.DESATIVAR_CONTROLE_PC_PRODUZ,"),
         QStringLiteral("       L.PERMITE_SELECIONAR_OP, L.LOTE_ABATE_ETIQUETA_OP_DESTINO, L.INFORMAR_QTDE_PECAS,"),
-        QStringLiteral("       L.POSSUI_ETAPAS_PRODUCAO, L.LOCALIZA_OP_SAID_PROD_CODBARRA, L.IDENTIFICA_PRODUTO_PRODUZIR,"),
+        QStringLiteral(
+            "       L.POSSUI_ETAPAS_PRODUCAO, L.LOCALIZA_OP_SAID_PROD_CODBARRA, L.IDENTIFICA_PRODUTO_PRODUZIR,"),
         QStringLiteral("       L.PERMITE_ALT_DT_IMPRES_SD_PRD, L.ID_LAYOUT_ETQ_ENTRADA_DESOSSA,"),
-        QStringLiteral("       L.UTILIZA_ESTEIRA_AUTOMATIZADA, L.OBRIGA_ORDEM_RECEBIMENTO_OP, L.UTILIZA_PRE_ETQ_QUANTIDADE,"),
+        QStringLiteral(
+            "       L.UTILIZA_ESTEIRA_AUTOMATIZADA, L.OBRIGA_ORDEM_RECEBIMENTO_OP, L.UTILIZA_PRE_ETQ_QUANTIDADE,"),
         QStringLiteral("       coalesce(L.PRE_ETIQUETA_SAIDA_PRODUCAO, 0) PRE_ETIQUETA_SAIDA_PRODUCAO,"),
         QStringLiteral("       L.FORNECEDOR_ESTEIRA_AUTOMAT,"),
         QStringLiteral("       coalesce(L.PRE_ETIQUETA_IDALFANUMERICO, 0) PRE_ETIQUETA_IDALFANUMERICO")};
@@ -96,18 +97,20 @@ QStringList sqlLinhaPadrao()
 
 QStringList sqlProcesso()
 {
-    return {QStringLiteral("SELECT LP.ID_LINHA_PRODUCAO_PROCESSO, LP.ID_LINHA_PRODUCAO, LP.ID_PROCESSO,"),
-            QStringLiteral("       CAST(substr(P.DESCRICAO, 1, 30) AS varchar(30)) DESCRICAO_PROCESSO, LP.SEQUENCIA,"),
-            QStringLiteral("       LP.PESAGEM_ENTRADA,"),
-            QStringLiteral("       CASE WHEN LP.PESAGEM_ENTRADA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_ENTRADA,"),
-            QStringLiteral("       LP.PESAGEM_SAIDA,"),
-            QStringLiteral("       CASE WHEN LP.PESAGEM_SAIDA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_SAIDA,"),
-            QStringLiteral("       LP.AGRUPAR, LP.IMPRIMIR_ETIQUETA, LP.CODIGO_ALMOXARIFADO"),
-            QStringLiteral("  FROM VORNA_PCP.PROCESSO P"),
-            QStringLiteral("  JOIN VORNA_PCP.LINHA_PRODUCAO_PROCESSO LP ON LP.ID_PROCESSO = P.ID_PROCESSO"),
-            QStringLiteral(" WHERE LP.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"),
-            QStringLiteral("   AND LP.PESAGEM_SAIDA = 'M'"),
-            QStringLiteral(" ORDER BY LP.SEQUENCIA")};
+    return {
+        QStringLiteral("SELECT LP.ID_LINHA_PRODUCAO_PROCESSO, LP.ID_LINHA_PRODUCAO, LP.ID_PROCESSO,"),
+        QStringLiteral("       CAST(substr(P.DESCRICAO, 1, 30) AS varchar(30)) DESCRICAO_PROCESSO, LP.SEQUENCIA,"),
+        QStringLiteral("       LP.PESAGEM_ENTRADA,"),
+        QStringLiteral(
+            "       CASE WHEN LP.PESAGEM_ENTRADA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_ENTRADA,"),
+        QStringLiteral("       LP.PESAGEM_SAIDA,"),
+        QStringLiteral("       CASE WHEN LP.PESAGEM_SAIDA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_SAIDA,"),
+        QStringLiteral("       LP.AGRUPAR, LP.IMPRIMIR_ETIQUETA, LP.CODIGO_ALMOXARIFADO"),
+        QStringLiteral("  FROM VORNA_PCP.PROCESSO P"),
+        QStringLiteral("  JOIN VORNA_PCP.LINHA_PRODUCAO_PROCESSO LP ON LP.ID_PROCESSO = P.ID_PROCESSO"),
+        QStringLiteral(" WHERE LP.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"),
+        QStringLiteral("   AND LP.PESAGEM_SAIDA = 'M'"),
+        QStringLiteral(" ORDER BY LP.SEQUENCIA")};
 }
 
 QStringList sqlDireitosUsuarioEstorno()
@@ -121,11 +124,11 @@ QStringList sqlDireitosUsuarioEstorno()
 bool ProducaoPorLocal(int codigoEmpresa)
 {
     return vorna::db::unlessDatabaseFails("ProducaoPorLocal", false, [&] {
-        const QVariant v = vorna::db::valor(
-            kBase,
-            QStringLiteral("SELECT coalesce(P.PRODUCAO_POR_LOCAL, 0) FROM VORNA_PCP.PARAMETROS P"
-                           " WHERE P.CODIGO_EMPRESA = :codigo_empresa"),
-            {{QStringLiteral("codigo_empresa"), codigoEmpresa}});
+        const QVariant v =
+            vorna::db::valor(kBase,
+                             QStringLiteral("SELECT coalesce(P.PRODUCAO_POR_LOCAL, 0) FROM VORNA_PCP.PARAMETROS P"
+                                            " WHERE P.CODIGO_EMPRESA = :codigo_empresa"),
+                             {{QStringLiteral("codigo_empresa"), codigoEmpresa}});
         return !v.isNull() && v.toInt() == 1;
     });
 }
@@ -163,12 +166,12 @@ bool ExisteOrdemProducaoAtiva(qint64 idLinhaProducao)
 
 void GravaPortaImpressora(qint64 idParametroBalanca, const QString& porta)
 {
-    vorna::db::executa(kBase,
-                       QStringLiteral("UPDATE VORNA_PCP.PARAMETRO_BALANCA"
-                                      "   SET PORTA_IMPRESSORA_1 = :porta_impressora_1"
-                                      " WHERE ID_PARAMETRO_BALANCA = :id_parametro_balanca"),
-                       {{QStringLiteral("porta_impressora_1"), porta},
-                        {QStringLiteral("id_parametro_balanca"), idParametroBalanca}});
+    vorna::db::executa(
+        kBase,
+        QStringLiteral("UPDATE VORNA_PCP.PARAMETRO_BALANCA"
+                       "   SET PORTA_IMPRESSORA_1 = :porta_impressora_1"
+                       " WHERE ID_PARAMETRO_BALANCA = :id_parametro_balanca"),
+        {{QStringLiteral("porta_impressora_1"), porta}, {QStringLiteral("id_parametro_balanca"), idParametroBalanca}});
 }
 
 std::optional<qint64> CodigoUsuario(const QString& usuario)
@@ -185,8 +188,8 @@ bool ProvaSenha(vorna::db::Session& conexao, QStringList parametros, const QStri
     conexao.close();
     const auto semCredenciais = [](const QString& linha) {
         const QString nome = linha.section(u'=', 0, 0).trimmed();
-        return nome.compare(QLatin1String("USER NAME"), Qt::CaseInsensitive) == 0
-               || nome.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
+        return nome.compare(QLatin1String("USER NAME"), Qt::CaseInsensitive) == 0 ||
+               nome.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
     };
     parametros.removeIf(semCredenciais);
     parametros << QStringLiteral("USER NAME=") + usuario << QStringLiteral("PASSWORD=") + senha;
@@ -213,16 +216,16 @@ QString MensagemSemPermissao()
 
 QString MensagemSemOrdemAtiva(qint64 idLinhaProducao, const QString& descricaoLinha)
 {
-    return tr("Não é possível iniciar a pesagem! ") + QLatin1Char('\n')
-           + tr("Não existe Ordem de Produção ativa  para a linha ") + QString::number(idLinhaProducao)
-           + QStringLiteral(" - ") + descricaoLinha + QStringLiteral(" !");
+    return tr("Não é possível iniciar a pesagem! ") + QLatin1Char('\n') +
+           tr("Não existe Ordem de Produção ativa  para a linha ") + QString::number(idLinhaProducao) +
+           QStringLiteral(" - ") + descricaoLinha + QStringLiteral(" !");
 }
 
 QString MensagemSemLocalProducao(const QString& usuario)
 {
-    return tr("Nenhhum ") + QLatin1Char('"') + tr("Local de Produção") + QLatin1Char('"')
-           + tr(" cadastrado para o usuário ") + usuario + QLatin1Char('.') + QLatin1Char('\n')
-           + tr(" Informe o Local de Produção nos Parâmetros para continuar !");
+    return tr("Nenhhum ") + QLatin1Char('"') + tr("Local de Produção") + QLatin1Char('"') +
+           tr(" cadastrado para o usuário ") + usuario + QLatin1Char('.') + QLatin1Char('\n') +
+           tr(" Informe o Local de Produção nos Parâmetros para continuar !");
 }
 
 } // namespace vorna::station

@@ -8,7 +8,7 @@
 namespace vorna::db {
 class Dataset;
 class Session;
-}
+} // namespace vorna::db
 
 // The station login's statements and the checks it makes without widgets.
 // Every statement runs on the module's main database; the signed-in user is

@@ -27,7 +27,7 @@ std::optional<OrigemEstacao> OrigemDaLinha(const QString& tipoProcesso);
 // The reversal buttons a user's reversal right (TIPO_PERMISSAO_ESTORNO)
 // enables: "T" every label, "U" the last label only, anything else none.
 struct DireitosEstorno {
-    bool estorno = false;              // B_Estorno
+    bool estorno = false;               // B_Estorno
     bool estornaUltimaEtiqueta = false; // b_EstornaUltimaEtiqueta
 };
 DireitosEstorno DireitosEstornoDoTipo(const QString& tipoPermissaoEstorno);

@@ -9,7 +9,7 @@ using vorna::test::TestDatabase;
 
 TEST(ClusterDurabilityTest, TheDemosClusterIsDurableAndOnlyTestClustersAreNot)
 {
-    const char* const settings[] = { "fsync", "synchronous_commit", "full_page_writes" };
+    const char* const settings[] = {"fsync", "synchronous_commit", "full_page_writes"};
     PrivateCluster demo(false, true); // started as scripts/run-demo starts it
     TestDatabase durable(demo.info());
     TestDatabase throwaway;

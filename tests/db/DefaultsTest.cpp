@@ -13,7 +13,7 @@ namespace {
 class DefaultsTest : public ::testing::Test {
 protected:
     TestDatabase db;
-    PlantConnection operador { db.conninfo("OPERADOR", "operador") };
+    PlantConnection operador{db.conninfo("OPERADOR", "operador")};
 };
 
 TEST_F(DefaultsTest, BoxInsertedByTheLabelThreadGetsLabelDateUserAndZeroFlags)
@@ -56,8 +56,8 @@ TEST_F(DefaultsTest, AccountingInconsistenciesAreRecordedListedAndClearedPerConn
     PlantConnection other(db.conninfo("SUPERVISOR", "supervisor"));
     const char* note = "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, $1, 'NF', '123',"
                        " 'Conta contábil não informada')";
-    operador.value(note, { "A" });
-    other.value(note, { "B" });
+    operador.value(note, {"A"});
+    other.value(note, {"B"});
     EXPECT_EQ(operador.value("select count(*) from vorna_fis.inconsistencia_contabilizacao"), "0");
 
     operador.value("select vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia()");
@@ -66,7 +66,7 @@ TEST_F(DefaultsTest, AccountingInconsistenciesAreRecordedListedAndClearedPerConn
 
     // Clearing: zera_inconsistencia forgets what is noted and not listed yet
     // (C), the DELETE removes the listed (A); the other connection's B stays.
-    operador.value(note, { "C" });
+    operador.value(note, {"C"});
     operador.value("select vorna_fis.pkg_inconsistencia_contabil_zera_inconsistencia()");
     EXPECT_EQ(operador.value("select string_agg(chave, ',') from vorna_fis.inconsistencia_contabilizacao"), "A");
     operador.value("delete from vorna_fis.inconsistencia_contabilizacao");

@@ -21,7 +21,7 @@ namespace {
 class DemoPlantTest : public ::testing::Test {
 protected:
     TestDatabase db;
-    PlantConnection operador { db.conninfo("OPERADOR", "operador") };
+    PlantConnection operador{db.conninfo("OPERADOR", "operador")};
 };
 
 TEST_F(DemoPlantTest, OperatorLoginFindsLinesOfHisRightsAndAStartedOrder)
@@ -47,7 +47,7 @@ TEST_F(DemoPlantTest, OperatorLoginFindsLinesOfHisRightsAndAStartedOrder)
                              " where h.situacao in ('A', 'S') and t.id_linha_producao = 1"
                              " and t.data_encerramento is null and h.data_fim is null"),
               "1");
-    EXPECT_NE(operador.value("select user_id from vorna.all_users where username = $1", { "OPERADOR" }), "");
+    EXPECT_NE(operador.value("select user_id from vorna.all_users where username = $1", {"OPERADOR"}), "");
 }
 
 TEST_F(DemoPlantTest, StationFindsItsDefaultScale)
@@ -69,15 +69,15 @@ TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)
         " values (nextval('vorna_pcp.sq_lote_entrada'), '00001001001', current_date, current_date + 90,"
         " 1, 20.5, 0.8, 1, 1, 1) returning id_lote_entrada");
     // Parameters as the label engine fills them, by name.
-    const std::map<std::string, std::string> values { { "ID_LOTE_ENTRADA", box },
-                                                      { "SEQUENCIAL_PRODUTO", "1" },
-                                                      { "PESO", "20.5" } };
+    const std::map<std::string, std::string> values{
+        {"ID_LOTE_ENTRADA", box}, {"SEQUENCIAL_PRODUTO", "1"}, {"PESO", "20.5"}};
     const int layouts = std::stoi(operador.value("select count(*) from vorna_ven.layout_exp where novo_layout = 1"));
     ASSERT_GT(layouts, 0);
     for (int i = 0; i < layouts; ++i) {
         const std::string offset = std::to_string(i);
         std::string sql = operador.value("select sql from vorna_ven.layout_exp where novo_layout = 1"
-                                         " order by id_layout_exp offset " + offset + " limit 1");
+                                         " order by id_layout_exp offset " +
+                                         offset + " limit 1");
         std::vector<std::string> params;
         static const std::regex marker(":([A-Z_]+)");
         std::smatch m;
@@ -90,10 +90,11 @@ TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)
         }
         bound += sql;
         // The column names the server reports for the query's first row.
-        const std::string columns = operador.value(
-            "select string_agg(key, ',') from (select (json_each_text(row_to_json(q))).key"
-            " from (select * from (" + bound + ") q0 limit 1) q) k",
-            params);
+        const std::string columns =
+            operador.value("select string_agg(key, ',') from (select (json_each_text(row_to_json(q))).key"
+                           " from (select * from (" +
+                               bound + ") q0 limit 1) q) k",
+                           params);
         ASSERT_NE(columns, "") << "no row for layout " << offset;
         std::set<std::string> names;
         for (size_t start = 0, end; start <= columns.size(); start = end + 1) {
@@ -102,15 +103,16 @@ TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)
                 end = columns.size();
             names.insert(columns.substr(start, end - start));
         }
-        for (const char* column : { "layout_etiqueta", "layout_etiqueta_300dpi", "layout_etiqueta_600dpi" }) {
-            const std::string zpl = operador.value(std::string("select ") + column
-                                                   + " from vorna_ven.layout_exp where novo_layout = 1"
-                                                     " order by id_layout_exp offset " + offset + " limit 1");
+        for (const char* column : {"layout_etiqueta", "layout_etiqueta_300dpi", "layout_etiqueta_600dpi"}) {
+            const std::string zpl = operador.value(std::string("select ") + column +
+                                                   " from vorna_ven.layout_exp where novo_layout = 1"
+                                                   " order by id_layout_exp offset " +
+                                                   offset + " limit 1");
             static const std::regex placeholder("<<([^>]+)>>");
             for (auto it = std::sregex_iterator(zpl.begin(), zpl.end(), placeholder); it != std::sregex_iterator();
                  ++it)
-                EXPECT_TRUE(names.count((*it)[1].str())) << column << " of layout " << offset << ": <<"
-                                                         << (*it)[1].str() << ">>";
+                EXPECT_TRUE(names.count((*it)[1].str()))
+                    << column << " of layout " << offset << ": <<" << (*it)[1].str() << ">>";
         }
     }
 }

@@ -13,13 +13,13 @@ namespace {
 class MensagemErroTest : public ::testing::Test {
 protected:
     TestDatabase db;
-    PlantConnection conn { db.conninfo("SUPERVISOR", "supervisor") };
+    PlantConnection conn{db.conninfo("SUPERVISOR", "supervisor")};
 
     std::string translate(const std::string& failingSql)
     {
         const std::string error = conn.error(failingSql);
         EXPECT_NE(error, "") << failingSql;
-        return conn.value("select vorna.pkg_erro_mensagem_erro($1) mensagem", { error });
+        return conn.value("select vorna.pkg_erro_mensagem_erro($1) mensagem", {error});
     }
 };
 
@@ -30,16 +30,16 @@ TEST_F(MensagemErroTest, ConstraintErrorsBecomePortugueseMessages)
         const char* message;
     };
     const Case cases[] = {
-        { "insert into vorna_pcp.motivo_segunda_via (id_motivo_segunda_via, descricao) values (1, 'x')",
-          "Registro duplicado: já existe um registro com ID_MOTIVO_SEGUNDA_VIA = 1." },
-        { "delete from vorna_ven.embalagem where id_embalagem = 1",
-          "Existem registros dependentes em PRODUTO: o registro não pode ser excluído nem alterado." },
-        { "insert into vorna_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao) values (99, 4711)",
-          "Registro relacionado não encontrado: ID_LINHA_PRODUCAO = 4711 não existe em LINHA_PRODUCAO." },
-        { "insert into vorna_pcp.motivo_segunda_via (descricao) values ('sem chave')",
-          "Campo obrigatório não informado: ID_MOTIVO_SEGUNDA_VIA" },
-        { "update vorna_pcp.tabela_pcp set situacao = 'XX' where id_tabela_pcp = 1",
-          "Valor maior que o tamanho permitido (1 caracteres)." },
+        {"insert into vorna_pcp.motivo_segunda_via (id_motivo_segunda_via, descricao) values (1, 'x')",
+         "Registro duplicado: já existe um registro com ID_MOTIVO_SEGUNDA_VIA = 1."},
+        {"delete from vorna_ven.embalagem where id_embalagem = 1",
+         "Existem registros dependentes em PRODUTO: o registro não pode ser excluído nem alterado."},
+        {"insert into vorna_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao) values (99, 4711)",
+         "Registro relacionado não encontrado: ID_LINHA_PRODUCAO = 4711 não existe em LINHA_PRODUCAO."},
+        {"insert into vorna_pcp.motivo_segunda_via (descricao) values ('sem chave')",
+         "Campo obrigatório não informado: ID_MOTIVO_SEGUNDA_VIA"},
+        {"update vorna_pcp.tabela_pcp set situacao = 'XX' where id_tabela_pcp = 1",
+         "Valor maior que o tamanho permitido (1 caracteres)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(translate(c.sql), c.message) << c.sql;
@@ -76,22 +76,21 @@ TEST_F(MensagemErroTest, SqlStateAndConstraintNameTranslateWhatTheTextCannot)
         const char* mensagem;
     };
     const Case cases[] = {
-        { "ERRO:  valor da chave duplicado viola a restrição de unicidade", "23505", "pk_motivo_segunda_via",
-          "Registro duplicado: já existe um registro com estes dados (PK_MOTIVO_SEGUNDA_VIA)." },
-        { "ERRO:  novo registro viola restrição de verificação", "23514", "ck_linha_producao_tipo_processo",
-          "Tipo de processo da linha inválido: use D, M, T, E, I ou B." },
-        { "ERRO:  valor nulo na coluna viola a restrição não-nula", "23502", "",
-          "Campo obrigatório não informado." },
-        { "ERRO:  permissão negada para tabela lote_entrada", "42501", "",
-          "Sem permissão para esta operação no banco de dados." },
+        {"ERRO:  valor da chave duplicado viola a restrição de unicidade", "23505", "pk_motivo_segunda_via",
+         "Registro duplicado: já existe um registro com estes dados (PK_MOTIVO_SEGUNDA_VIA)."},
+        {"ERRO:  novo registro viola restrição de verificação", "23514", "ck_linha_producao_tipo_processo",
+         "Tipo de processo da linha inválido: use D, M, T, E, I ou B."},
+        {"ERRO:  valor nulo na coluna viola a restrição não-nula", "23502", "", "Campo obrigatório não informado."},
+        {"ERRO:  permissão negada para tabela lote_entrada", "42501", "",
+         "Sem permissão para esta operação no banco de dados."},
         // The English text still gives its details when the server wrote it.
-        { "ERROR:  null value in column \"descricao\" of relation \"x\" violates not-null constraint", "23502", "",
-          "Campo obrigatório não informado: DESCRICAO" },
-        { "ERRO:  algo que ninguém conhece", "XX000", "", "<null>" },
+        {"ERROR:  null value in column \"descricao\" of relation \"x\" violates not-null constraint", "23502", "",
+         "Campo obrigatório não informado: DESCRICAO"},
+        {"ERRO:  algo que ninguém conhece", "XX000", "", "<null>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(conn.value("select coalesce(vorna.pkg_erro_mensagem_erro($1, $2, $3), '<null>')",
-                             { c.texto, c.sqlstate, c.restricao }),
+                             {c.texto, c.sqlstate, c.restricao}),
                   c.mensagem)
             << c.texto;
 }
@@ -99,7 +98,7 @@ TEST_F(MensagemErroTest, SqlStateAndConstraintNameTranslateWhatTheTextCannot)
 TEST_F(MensagemErroTest, UnknownOrEmptyTextGivesNull)
 {
     EXPECT_EQ(conn.value("select coalesce(vorna.pkg_erro_mensagem_erro($1), '<null>')",
-                         { conn.error("select * from tabela_que_nao_existe") }),
+                         {conn.error("select * from tabela_que_nao_existe")}),
               "<null>");
     EXPECT_EQ(conn.value("select coalesce(vorna.pkg_erro_mensagem_erro(''), '<null>')"), "<null>");
 }

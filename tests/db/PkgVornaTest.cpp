@@ -21,9 +21,9 @@ TEST_F(PkgVornaTest, CompanyIsASettingOfTheSessionOnly)
     PlantConnection b(as("OPERADOR", "operador"));
     EXPECT_EQ(a.value("select vorna.pkg_vorna_get_empresa()"), "");
     // Bound as the data layer binds integers (int8) and as untyped text.
-    a.value("select vorna.pkg_vorna_set_empresa(CAST($1 AS bigint))", { "2" });
+    a.value("select vorna.pkg_vorna_set_empresa(CAST($1 AS bigint))", {"2"});
     EXPECT_EQ(a.value("select vorna.pkg_vorna_get_empresa()"), "2");
-    b.value("select vorna.pkg_vorna_set_empresa($1)", { "1" });
+    b.value("select vorna.pkg_vorna_set_empresa($1)", {"1"});
     EXPECT_EQ(b.value("select vorna.pkg_vorna_get_empresa()"), "1");
     EXPECT_EQ(a.value("select vorna.pkg_vorna_get_empresa()"), "2");
     EXPECT_EQ(a.value("select razao_social from vorna_fis.empresa"
@@ -35,7 +35,7 @@ TEST_F(PkgVornaTest, NlsParametersReadDatesDayFirst)
 {
     PlantConnection a(as("OPERADOR", "operador"));
     a.value("select vorna.set_nls_parameters()");
-    a.value("insert into vorna.clausula_in (chave, data) values (5, $1)", { "03/02/2026 10:20:30" });
+    a.value("insert into vorna.clausula_in (chave, data) values (5, $1)", {"03/02/2026 10:20:30"});
     EXPECT_EQ(a.value("select to_char(data, 'YYYY-MM-DD HH24:MI:SS') from vorna.clausula_in where chave = 5"),
               "2026-02-03 10:20:30");
 }
@@ -50,15 +50,15 @@ struct RightsCase {
 TEST_F(PkgVornaTest, RightsOfTheUserInTheCurrentForm)
 {
     const RightsCase cases[] = {
-        { "SUPERVISOR", "supervisor", "TF_LinhaProducao", "0,0,0" }, // '*' row: every form
-        { "OPERADOR", "operador", "TF_PreEtiqueta", "0,0,1" },       // may insert and update
-        { "OPERADOR", "operador", "TF_LinhaProducao", "1,1,1" },     // no row: no right
-        { "OPERADOR", "operador", "", "1,1,1" },                     // no form chosen
+        {"SUPERVISOR", "supervisor", "TF_LinhaProducao", "0,0,0"}, // '*' row: every form
+        {"OPERADOR", "operador", "TF_PreEtiqueta", "0,0,1"},       // may insert and update
+        {"OPERADOR", "operador", "TF_LinhaProducao", "1,1,1"},     // no row: no right
+        {"OPERADOR", "operador", "", "1,1,1"},                     // no form chosen
     };
     for (const auto& c : cases) {
         PlantConnection conn(as(c.user, c.password));
         if (*c.form)
-            conn.value("select vorna.pkg_vorna_set_formulario($1)", { c.form });
+            conn.value("select vorna.pkg_vorna_set_formulario($1)", {c.form});
         EXPECT_EQ(conn.value("select nvl_i || ',' || nvl_u || ',' || nvl_d from (select"
                              " coalesce(vorna.pkg_vorna_get_no_insert(), 0) nvl_i,"
                              " coalesce(vorna.pkg_vorna_get_no_update(), 0) nvl_u,"

@@ -33,9 +33,8 @@ public:
             PQclear(r);
             throw std::runtime_error("SQL failed: " + error + "\n" + sql);
         }
-        std::string v = (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
-                            ? PQgetvalue(r, 0, 0)
-                            : std::string();
+        std::string v =
+            (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0) ? PQgetvalue(r, 0, 0) : std::string();
         PQclear(r);
         return v;
     }
@@ -45,8 +44,8 @@ public:
     {
         PGresult* r = run(sql, {});
         const ExecStatusType status = PQresultStatus(r);
-        std::string e = (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) ? std::string()
-                                                                                : PQresultErrorMessage(r);
+        std::string e =
+            (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) ? std::string() : PQresultErrorMessage(r);
         PQclear(r);
         return e;
     }
@@ -57,8 +56,7 @@ public:
         PGresult* r = run(sql, {});
         const ExecStatusType status = PQresultStatus(r);
         const char* code = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-        std::string s = (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) ? std::string()
-                                                                                : (code ? code : "?");
+        std::string s = (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) ? std::string() : (code ? code : "?");
         PQclear(r);
         return s;
     }
@@ -71,8 +69,7 @@ private:
         std::vector<const char*> values;
         for (const auto& p : params)
             values.push_back(p.c_str());
-        return PQexecParams(m_conn, sql.c_str(), int(values.size()), nullptr, values.data(), nullptr,
-                            nullptr, 0);
+        return PQexecParams(m_conn, sql.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
     }
 
     PGconn* m_conn;

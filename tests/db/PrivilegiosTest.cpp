@@ -44,14 +44,16 @@ private:
 class PrivilegiosTest : public ::testing::Test {
 protected:
     TestDatabase db;
-    UsuarioDaPlanta intruso { db, "INTRUSO_" + db.name().toUpper().toStdString() };
+    UsuarioDaPlanta intruso{db, "INTRUSO_" + db.name().toUpper().toStdString()};
 
     // A box of the demo order, as the label job records it.
     std::string caixa(const std::string& numero) const
     {
         return db.scalar("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto,"
                          " peso, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao) values"
-                         " (nextval('vorna_pcp.sq_lote_entrada'), '" + numero + "', 1, 20.5, 1, 1, 1)"
+                         " (nextval('vorna_pcp.sq_lote_entrada'), '" +
+                         numero +
+                         "', 1, 20.5, 1, 1, 1)"
                          " returning id_lote_entrada");
     }
 };
@@ -137,15 +139,15 @@ TEST_F(PrivilegiosTest, AnOperatorByHandCannotDeleteBoxesOrMoveSequences)
         const char* what;
         std::string sql;
     } recusados[] = {
-        { "box delete", "delete from vorna_pcp.lote_entrada where id_lote_entrada = " + id },
-        { "kept reason delete", "delete from vorna_pcp.lote_entrada_nao_impresso" },
-        { "kept reason rewritten", "update vorna_pcp.lote_entrada_nao_impresso set motivo = 'x'" },
-        { "kept reason forged", "insert into vorna_pcp.lote_entrada_nao_impresso (id_lote_entrada) values (1)" },
-        { "stock movement delete", "delete from vorna_pcp.conta_corrente_lote" },
-        { "box number sequence moved", "select setval('vorna_pcp.sq_numero_caixa', 1)" },
-        { "box sequence moved", "select setval('vorna_pcp.sq_lote_entrada', 1, false)" },
-        { "session rows of others", "select count(*) from vorna.clausula_in_sessao" },
-        { "form rights", "update vorna.direito_formulario set inserir = 1" },
+        {"box delete", "delete from vorna_pcp.lote_entrada where id_lote_entrada = " + id},
+        {"kept reason delete", "delete from vorna_pcp.lote_entrada_nao_impresso"},
+        {"kept reason rewritten", "update vorna_pcp.lote_entrada_nao_impresso set motivo = 'x'"},
+        {"kept reason forged", "insert into vorna_pcp.lote_entrada_nao_impresso (id_lote_entrada) values (1)"},
+        {"stock movement delete", "delete from vorna_pcp.conta_corrente_lote"},
+        {"box number sequence moved", "select setval('vorna_pcp.sq_numero_caixa', 1)"},
+        {"box sequence moved", "select setval('vorna_pcp.sq_lote_entrada', 1, false)"},
+        {"session rows of others", "select count(*) from vorna.clausula_in_sessao"},
+        {"form rights", "update vorna.direito_formulario set inserir = 1"},
     };
     for (const auto& r : recusados)
         EXPECT_EQ(operador.state(r.sql), kSemDireito) << r.what;
@@ -158,10 +160,11 @@ TEST_F(PrivilegiosTest, AnOperatorByHandCannotDeleteBoxesOrMoveSequences)
     const std::string numero = operador.value("select nextval('vorna_pcp.sq_numero_caixa')");
     EXPECT_EQ(operador.value("select nextval('vorna_pcp.sq_numero_caixa')"), std::to_string(std::stoll(numero) + 1));
     const std::string outra = caixa("P2");
-    operador.value("select vorna_pcp.pkg_lote_entrada_cancela_impressao($1, '02-Etiqueta não impressa')", { outra });
+    operador.value("select vorna_pcp.pkg_lote_entrada_cancela_impressao($1, '02-Etiqueta não impressa')", {outra});
     EXPECT_EQ(db.scalar("select count(*) from vorna_pcp.lote_entrada where id_lote_entrada = " + outra), "0");
     EXPECT_EQ(db.scalar("select numero_caixa || '|' || motivo || '|' || usuario from"
-                        " vorna_pcp.lote_entrada_nao_impresso where id_lote_entrada = " + outra),
+                        " vorna_pcp.lote_entrada_nao_impresso where id_lote_entrada = " +
+                        outra),
               "P2|02-Etiqueta não impressa|OPERADOR");
 }
 
@@ -172,12 +175,13 @@ TEST_F(PrivilegiosTest, TheReprocessingIsUndoneInTheModulesRole)
     const std::string anterior = caixa("R1");
     PlantConnection operador(db.conninfo("OPERADOR", "operador"));
     const std::string movimento =
-        operador.value("select vorna_pcp.pkg_lote_entrada_reprocessa_anterior($1)", { anterior });
+        operador.value("select vorna_pcp.pkg_lote_entrada_reprocessa_anterior($1)", {anterior});
     EXPECT_EQ(db.scalar("select count(*) from vorna_pcp.conta_corrente_lote where entrada_saida = 'S'"), "1");
-    operador.value("select vorna_pcp.pkg_lote_entrada_restaura_anterior($1, $2)", { anterior, movimento });
+    operador.value("select vorna_pcp.pkg_lote_entrada_restaura_anterior($1, $2)", {anterior, movimento});
     EXPECT_EQ(db.scalar("select count(*) from vorna_pcp.conta_corrente_lote"), "0");
     EXPECT_EQ(db.scalar("select reprocessamento || ',' || cancelado from vorna_pcp.lote_entrada"
-                        " where id_lote_entrada = " + anterior),
+                        " where id_lote_entrada = " +
+                        anterior),
               "0,0");
 }
 

@@ -16,7 +16,7 @@ namespace {
 class RotinasProducaoTest : public ::testing::Test {
 protected:
     TestDatabase db;
-    PlantConnection plant { db.conninfo() };
+    PlantConnection plant{db.conninfo()};
 };
 
 TEST_F(RotinasProducaoTest, KeyArgumentsAreWholeNumbersThatKeepToTheIndex)
@@ -45,26 +45,29 @@ TEST_F(RotinasProducaoTest, TraceablePiecesCountEveryKindOfBoxOfTheOrder)
 {
     // Ten heads deboned for order 1; its items: striploin (1) factor 2, rump (2) factor 4.5.
     plant.value("update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 2 where id_item_tabela_pcp = 1");
-    plant.value("update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 4.5 where id_item_tabela_pcp = 2");
+    plant.value(
+        "update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 4.5 where id_item_tabela_pcp = 2");
     plant.value("insert into vorna_pec.pesagem_desossa (id_pesagem_desossa, id_tabela_pcp, id_linha_producao,"
                 " sequencial_produto) select g, 1, 1, 1 from generate_series(1, 10) g");
     // The striploin's compositions: products of group 2 (product 3); under
     // its group 1 the product 4 is listed.
-    plant.value("insert into vorna_pcp.familia_composicao_produto (sequencial_produto, id_grupo) values (1, 2), (4, 1)");
+    plant.value(
+        "insert into vorna_pcp.familia_composicao_produto (sequencial_produto, id_grupo) values (1, 2), (4, 1)");
     const char* caixas[] = {
         // product, pieces, order, item
-        "1, 4, 1, 1", "1, 4, 1, 1", "1, 4, 1, 1", // 12 of the product itself
-        "2, 6, 1, 2", "2, 6, 1, 2",               // same group, item factor 4.5: 2 × 6/4.5
-        "2, 2, 1, null",                          // same group, no item: factor 1
-        "3, 5, 1, null",                          // composition of the product: 5
-        "4, 3, 1, null", "4, null, 1, null",      // listed under the group: 3
-        "1, 100, 2, null",                        // another order
+        "1, 4, 1, 1",      "1, 4, 1, 1",       "1, 4, 1, 1", // 12 of the product itself
+        "2, 6, 1, 2",      "2, 6, 1, 2",                     // same group, item factor 4.5: 2 × 6/4.5
+        "2, 2, 1, null",                                     // same group, no item: factor 1
+        "3, 5, 1, null",                                     // composition of the product: 5
+        "4, 3, 1, null",   "4, null, 1, null",               // listed under the group: 3
+        "1, 100, 2, null",                                   // another order
     };
     int n = 7000;
     for (const char* caixa : caixas) {
         const std::string id = std::to_string(++n);
         plant.value("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, quantidade,"
-                    " id_tabela_pcp, id_item_tabela_pcp) values (" + id + ", 'T" + id + "', " + caixa + ")");
+                    " id_tabela_pcp, id_item_tabela_pcp) values (" +
+                    id + ", 'T" + id + "', " + caixa + ")");
     }
     // 10 × 2 − (12 + round((2 × 6/4.5 + 2) × 2, 2) + 5 + 3) = 20 − (12 + 9.33 + 5 + 3)
     EXPECT_EQ(plant.value("select vorna_pcp.quantidade_pc_restante('1001', 1)"), "-9.33");
@@ -84,7 +87,8 @@ TEST_F(RotinasProducaoTest, StationsPlacingBoxesAtOnceNeverShareAShelfPosition)
                 " select 1000 + 10 * p + o, 100 + p, o from generate_series(1, 10) p, generate_series(1, 6) o");
     constexpr int kEstacoes = 4, kCaixas = 15;
     plant.value("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto)"
-                " select 8000 + g, 'C' || g, 1 from generate_series(1, " + std::to_string(kEstacoes * kCaixas) + ") g");
+                " select 8000 + g, 'C' || g, 1 from generate_series(1, " +
+                std::to_string(kEstacoes * kCaixas) + ") g");
 
     std::vector<std::thread> estacoes;
     std::vector<std::string> erros(kEstacoes);

@@ -47,8 +47,8 @@ TEST_F(SessionTablesTest, ClausulaInRowsOfAnEndedConnectionDoNotReachALaterOne)
 
     // A row left behind under this very pid by an earlier process (other start
     // time) stays invisible and is removed on the first insert.
-    db.exec("insert into vorna.clausula_in_sessao (pid, inicio_sessao, chave, numero) values ("
-            + std::to_string(b.backendPid()) + ", now() - interval '1 day', 9, 7)");
+    db.exec("insert into vorna.clausula_in_sessao (pid, inicio_sessao, chave, numero) values (" +
+            std::to_string(b.backendPid()) + ", now() - interval '1 day', 9, 7)");
     EXPECT_EQ(b.value("select count(*) from vorna.clausula_in"), "0");
     b.value("insert into vorna.clausula_in (chave, numero) values (9, 8)");
     EXPECT_EQ(b.value("select string_agg(numero::text, ',') from vorna.clausula_in"), "8");
@@ -71,8 +71,8 @@ TEST_F(SessionTablesTest, TheSessionStartIsTheCallersOwnWhateverTheRole)
     a.value("set role vorna_user");
     const std::string inicio = a.value("select vorna.inicio_sessao()");
     EXPECT_NE(inicio, "");
-    EXPECT_EQ(inicio, db.scalar("select backend_start from pg_stat_activity where pid = "
-                                + std::to_string(a.backendPid())));
+    EXPECT_EQ(inicio,
+              db.scalar("select backend_start from pg_stat_activity where pid = " + std::to_string(a.backendPid())));
     a.value("insert into vorna.clausula_in (chave, numero) values (3, 1)");
     EXPECT_EQ(a.value("select count(*) from vorna.clausula_in"), "1");
 }
@@ -82,9 +82,9 @@ TEST_F(SessionTablesTest, HandOverRowsArePrivateToTheHostConnection)
     PlantConnection hostA(operador());
     PlantConnection hostB(operador());
     const char* insert = "insert into vorna.vorna_session (name, c_value, n_value) values ($1, $2, $3)";
-    hostA.value(insert, { "*BDE*USER NAME", "OPERADOR", "1" });
-    hostA.value(insert, { "*BDE*DEFAULT COMPANY", "1", "2" });
-    hostB.value(insert, { "*BDE*DEFAULT COMPANY", "2", "1" });
+    hostA.value(insert, {"*BDE*USER NAME", "OPERADOR", "1"});
+    hostA.value(insert, {"*BDE*DEFAULT COMPANY", "1", "2"});
+    hostB.value(insert, {"*BDE*DEFAULT COMPANY", "2", "1"});
 
     const char* read = "select string_agg(replace(name, '*BDE*', '') || '=' || c_value, ';' order by n_value)"
                        " from vorna.vorna_session where name like '*BDE*%'";

@@ -61,7 +61,8 @@ void leiturasRepetidas(TBalanca& b, int quantidade)
 TEST_F(ParsingTest, GenericFramesTable)
 {
     const std::vector<CasoGenerico> casos = {
-        {"stability character, comma dropped, minus keeps previous", estabilidadePorCaracter,
+        {"stability character, comma dropped, minus keeps previous",
+         estabilidadePorCaracter,
          {{STX + "S 012345" + CR, 12.345, true, true},
           {STX + "S 01,345" + CR, 1.345, true, true},
           {STX + "S -12345" + CR, 1.345, true, true},
@@ -72,33 +73,50 @@ TEST_F(ParsingTest, GenericFramesTable)
           {STX + "S" + CR, 12.345, true, true}}},
         {"three equal readings with two verifications",
          [](TBalanca& b) { leiturasRepetidas(b, 2); },
-         {{"05000", 5.0, false, true}, {"05000", 5.0, false, true}, {"05000", 5.0, true, true},
+         {{"05000", 5.0, false, true},
+          {"05000", 5.0, false, true},
+          {"05000", 5.0, true, true},
           {"05001", 5.001, false, true}}},
         {"no verifications and no character: never stable",
          [](TBalanca& b) { leiturasRepetidas(b, 0); },
          {{"05000", 5.0, false, true}, {"05000", 5.0, false, true}, {"05000", 5.0, false, true}}},
         {"unknown stability mode is never stable",
-         [](TBalanca& b) { leiturasRepetidas(b, 1); b.UtilizaEstabilizacaoBalanca = 2; },
+         [](TBalanca& b) {
+             leiturasRepetidas(b, 1);
+             b.UtilizaEstabilizacaoBalanca = 2;
+         },
          {{"05000", 5.0, false, true}, {"05000", 5.0, false, true}}},
         {"weight on demand: every reading stable",
-         [](TBalanca& b) { leiturasRepetidas(b, 0); b.UtilizaProtocoloPrt1 = true; },
+         [](TBalanca& b) {
+             leiturasRepetidas(b, 0);
+             b.UtilizaProtocoloPrt1 = true;
+         },
          {{"07250", 7.25, true, true}}},
         {"exact frame length: a short frame changes nothing",
-         [](TBalanca& b) { estabilidadePorCaracter(b); b.TamanhoBuffer = 20; },
+         [](TBalanca& b) {
+             estabilidadePorCaracter(b);
+             b.TamanhoBuffer = 20;
+         },
          {{"xS 012345" + QString(11, u'.'), 12.345, true, true},
           {"xM 099999" + QString(10, u'.'), 12.345, true, false},
           {"xM 099999" + QString(11, u'.'), 99.999, false, true}}},
         {"stability position counts line feeds, the weight field does not",
          [](TBalanca& b) {
-             b.PosicaoInicioPeso = 1; b.TamanhoPeso = 6; b.CasasDecimaisPeso = 3;
-             b.UtilizaEstabilizacaoBalanca = 1; b.PosicaoCaracterEstabilizacao = 1;
+             b.PosicaoInicioPeso = 1;
+             b.TamanhoPeso = 6;
+             b.CasasDecimaisPeso = 3;
+             b.UtilizaEstabilizacaoBalanca = 1;
+             b.PosicaoCaracterEstabilizacao = 1;
              b.CaracterPesoEstavel = LF;
          },
          {{LF + "012345", 12.345, true, true}, {"012345" + LF, 12.345, false, true}}},
         {"sequence indicator: a new weighing starts at zero",
          [](TBalanca& b) {
-             b.FormaEnvioPeso = 1; b.PosicaoInicioIndicadorPesagem = 1; b.TamanhoPeso = 6;
-             b.CasasDecimaisPeso = 3; b.UtilizaEstabilizacaoBalanca = 1;
+             b.FormaEnvioPeso = 1;
+             b.PosicaoInicioIndicadorPesagem = 1;
+             b.TamanhoPeso = 6;
+             b.CasasDecimaisPeso = 3;
+             b.UtilizaEstabilizacaoBalanca = 1;
          },
          {{"12 005000", 0.0, true, true},
           {"12 005000", 5.0, true, true},
@@ -106,7 +124,10 @@ TEST_F(ParsingTest, GenericFramesTable)
           {"13 007000", 0.0, true, true},
           {"13 007000", 7.0, true, true}}},
         {"bracketed frames: the same value three times",
-         [](TBalanca& b) { b.ProtocoloCapturaPeso = 2; b.UtilizaEstabilizacaoBalanca = 1; },
+         [](TBalanca& b) {
+             b.ProtocoloCapturaPeso = 2;
+             b.UtilizaEstabilizacaoBalanca = 1;
+         },
          {{"[12.345]", 0.0, true, false},
           {"[12.345]", 0.0, true, false},
           {"[12.345]" + CR, 12.345, true, true},
@@ -195,10 +216,12 @@ TEST_F(ParsingTest, TcpFramesAcrossChunksAndCap)
 
 TEST_F(ParsingTest, RetornaValorAndSomenteNumeros)
 {
-    const struct { const char* texto; const char* esperado; } casos[] = {
-        {"<1>", "1"},          {"a<1>b<22>c", "22"},   {"x>y<3>", "3"},   {"<1", ""},
-        {"", ""},              {">>", ""},             {"<1><2", "1"},    {"<<9>", "<9"},
-        {"<>", ""},
+    const struct {
+        const char* texto;
+        const char* esperado;
+    } casos[] = {
+        {"<1>", "1"}, {"a<1>b<22>c", "22"}, {"x>y<3>", "3"}, {"<1", ""}, {"", ""},
+        {">>", ""},   {"<1><2", "1"},       {"<<9>", "<9"},  {"<>", ""},
     };
     for (const auto& c : casos)
         EXPECT_EQ(RetornaValor("<", ">", c.texto), QString::fromLatin1(c.esperado)) << c.texto;
@@ -249,44 +272,43 @@ TEST_F(ParsingTest, ModelReadersTable)
     const QString linha25 = " " + linhaLibratek;
 
     const std::vector<CasoModelo> casos = {
-        {"lider without settings", [&] { return LeituraLider(STX + "0012.345E" + ETX, semParametros); },
-         "0012.345E", E::Estavel, true, true, 12.345},
-        {"lider oscillating", [&] { return LeituraLider(STX + "0012.345I" + ETX, semParametros); },
-         "0012.345I", E::Instavel, true, true, 12.345},
+        {"lider without settings", [&] { return LeituraLider(STX + "0012.345E" + ETX, semParametros); }, "0012.345E",
+         E::Estavel, true, true, 12.345},
+        {"lider oscillating", [&] { return LeituraLider(STX + "0012.345I" + ETX, semParametros); }, "0012.345I",
+         E::Instavel, true, true, 12.345},
         {"lider two frames: the second counts",
-         [&] { return LeituraLider(STX + "0001.000E" + ETX + STX + "0002.500I" + ETX, semParametros); },
-         "0002.500I", E::Instavel, true, true, 2.5},
-        {"lider garbled weight", [&] { return LeituraLider(STX + "00a2.345E" + ETX, semParametros); },
-         "00a2.345E", E::Estavel, false, true, 0},
-        {"lider with its own characters",
-         [&] { return LeituraLider("[ 3.5S]", parametros('[', ']', "S", "O", 0)); },
+         [&] { return LeituraLider(STX + "0001.000E" + ETX + STX + "0002.500I" + ETX, semParametros); }, "0002.500I",
+         E::Instavel, true, true, 2.5},
+        {"lider garbled weight", [&] { return LeituraLider(STX + "00a2.345E" + ETX, semParametros); }, "00a2.345E",
+         E::Estavel, false, true, 0},
+        {"lider with its own characters", [&] { return LeituraLider("[ 3.5S]", parametros('[', ']', "S", "O", 0)); },
          " 3.5S", E::Estavel, true, true, 3.5},
-        {"toledo stable", [&] { return LeituraToledo(STX + "0E 012345" + CR, toledo); },
-         "E 012345", E::Estavel, true, true, 12.345},
-        {"toledo oscillating", [&] { return LeituraToledo(STX + "0M 001000" + CR, toledo); },
-         "M 001000", E::Instavel, true, true, 1.0},
-        {"toledo short field", [&] { return LeituraToledo(STX + "0E 0123" + CR, toledo); },
-         "E 0123", E::Estavel, true, false, 0.123},
-        {"toledo end before start", [&] { return LeituraToledo(CR + STX + "0E 012345", toledo); },
-         "", E::Nenhum, false, false, 0},
-        {"toledo without status", [&] { return LeituraToledo(STX + "0X 012345" + CR, toledo); },
-         "X 012345", E::Nenhum, false, false, 0},
-        {"libratek with settings", [&] { return LeituraLibraTek(STX + linha25 + ETX, libratek); },
-         linha25, E::Estavel, true, true, 12.345},
-        {"libratek without settings", [&] {
+        {"toledo stable", [&] { return LeituraToledo(STX + "0E 012345" + CR, toledo); }, "E 012345", E::Estavel, true,
+         true, 12.345},
+        {"toledo oscillating", [&] { return LeituraToledo(STX + "0M 001000" + CR, toledo); }, "M 001000", E::Instavel,
+         true, true, 1.0},
+        {"toledo short field", [&] { return LeituraToledo(STX + "0E 0123" + CR, toledo); }, "E 0123", E::Estavel, true,
+         false, 0.123},
+        {"toledo end before start", [&] { return LeituraToledo(CR + STX + "0E 012345", toledo); }, "", E::Nenhum, false,
+         false, 0},
+        {"toledo without status", [&] { return LeituraToledo(STX + "0X 012345" + CR, toledo); }, "X 012345", E::Nenhum,
+         false, false, 0},
+        {"libratek with settings", [&] { return LeituraLibraTek(STX + linha25 + ETX, libratek); }, linha25, E::Estavel,
+         true, true, 12.345},
+        {"libratek without settings",
+         [&] {
              TParametrizacaoPeriferico p = libratek;
              p.Parametrizado = false;
              return LeituraLibraTek(STX + linha25 + ETX, p);
          },
          linha25, E::Estavel, true, true, 0},
-        {"libratek 24 characters", [&] { return LeituraLibraTek(STX + linhaLibratek + ETX, libratek); },
-         linhaLibratek, E::Instavel, true, false, 12.345},
-        {"digitron stable", [&] { return LeituraDigitron(STX + "S012345" + ETX, digitron, "old"); },
-         "\x02S012345", E::Estavel, true, true, 12.345},
-        {"digitron unstable", [&] { return LeituraDigitron(STX + "M0123.5" + ETX, digitron, "old"); },
-         "\x02M0123.5", E::Instavel, true, false, 1.235},
-        {"digitron keeps the previous line",
-         [&] { return LeituraDigitron("S0099", digitron, STX + "S000500"); },
+        {"libratek 24 characters", [&] { return LeituraLibraTek(STX + linhaLibratek + ETX, libratek); }, linhaLibratek,
+         E::Instavel, true, false, 12.345},
+        {"digitron stable", [&] { return LeituraDigitron(STX + "S012345" + ETX, digitron, "old"); }, "\x02S012345",
+         E::Estavel, true, true, 12.345},
+        {"digitron unstable", [&] { return LeituraDigitron(STX + "M0123.5" + ETX, digitron, "old"); }, "\x02M0123.5",
+         E::Instavel, true, false, 1.235},
+        {"digitron keeps the previous line", [&] { return LeituraDigitron("S0099", digitron, STX + "S000500"); },
          "\x02S000500", E::Estavel, true, true, 0.5},
     };
     for (const CasoModelo& c : casos) {
@@ -367,28 +389,44 @@ TEST_F(ParsingTest, CutSerialFrameIsDroppedForEveryProtocol)
     };
     const QString brancos(17, u' ');
     const std::vector<CasoCorte> casos = {
-        {"lider", STX, ETX, {STX + "0012.000I" + ETX, STX + "0012.", STX + "0007.500E" + ETX},
-         porModelo([&](const QString& p) { return LeituraLider(p, semParametros); }), {"12.000 I", "7.500 E"}},
-        {"toledo", STX, CR, {STX + "0M 012000" + CR, STX + "0E 01", STX + "0E 007500" + CR},
-         porModelo([&](const QString& p) { return LeituraToledo(p, toledo); }), {"12.000 I", "7.500 E"}},
-        {"libratek", STX, ETX,
+        {"lider",
+         STX,
+         ETX,
+         {STX + "0012.000I" + ETX, STX + "0012.", STX + "0007.500E" + ETX},
+         porModelo([&](const QString& p) { return LeituraLider(p, semParametros); }),
+         {"12.000 I", "7.500 E"}},
+        {"toledo",
+         STX,
+         CR,
+         {STX + "0M 012000" + CR, STX + "0E 01", STX + "0E 007500" + CR},
+         porModelo([&](const QString& p) { return LeituraToledo(p, toledo); }),
+         {"12.000 I", "7.500 E"}},
+        {"libratek",
+         STX,
+         ETX,
          {STX + "U" + brancos + " 12.000" + ETX, STX + "S" + brancos, STX + "S" + brancos + "  7.500" + ETX},
-         porModelo([&](const QString& p) { return LeituraLibraTek(p, libratek); }), {"12.000 I", "7.500 E"}},
-        {"digitron", STX, ETX, {STX + "M012000" + ETX, STX + "S01", STX + "S007500" + ETX},
+         porModelo([&](const QString& p) { return LeituraLibraTek(p, libratek); }),
+         {"12.000 I", "7.500 E"}},
+        {"digitron",
+         STX,
+         ETX,
+         {STX + "M012000" + ETX, STX + "S01", STX + "S007500" + ETX},
          porModelo([&](const QString& p) { return LeituraDigitron(p, digitron, QString()); }),
          {"12.000 I", "7.500 E"}},
-        {"generic", STX, CR,
-         {STX + "M 012000" + CR, STX + "M 012000" + CR, STX + "M 012000" + CR, STX + "S 0123",
-          STX + "S 007500" + CR},
+        {"generic",
+         STX,
+         CR,
+         {STX + "M 012000" + CR, STX + "M 012000" + CR, STX + "M 012000" + CR, STX + "S 0123", STX + "S 007500" + CR},
          [](const QStringList& pacotes) {
              TBalanca b;
              estabilidadePorCaracter(b);
              return lerGenerico(b, pacotes);
          },
          {"12.000 I", "12.000 I", "12.000 I", "7.500 E"}},
-        {"bracketed", "[", CR,
-         {"[U12.000]" + CR, "[U12.000]" + CR, "[U12.000]" + CR, "[12.", "[7.500]" + CR, "[7.500]" + CR,
-          "[7.500]" + CR},
+        {"bracketed",
+         "[",
+         CR,
+         {"[U12.000]" + CR, "[U12.000]" + CR, "[U12.000]" + CR, "[12.", "[7.500]" + CR, "[7.500]" + CR, "[7.500]" + CR},
          [](const QStringList& pacotes) {
              TBalanca b;
              b.ProtocoloCapturaPeso = 2;
@@ -463,8 +501,8 @@ TEST_F(ParsingTest, CutTcpFrameIsDroppedForEveryProtocol)
     b.PosicaoCaracterEstabilizacao = 1;
     b.CaracterPesoEstavel = "S";
     QStringList leituras;
-    const QString fluxo = STX + "M 012000" + CR + STX + "M 012000" + CR + STX + "M 012000" + CR + STX + "S 0123"
-                          + STX + "S 007500" + CR;
+    const QString fluxo =
+        STX + "M 012000" + CR + STX + "M 012000" + CR + STX + "M 012000" + CR + STX + "S 0123" + STX + "S 007500" + CR;
     for (QString f = b.geraStringLeitura(fluxo); !f.isEmpty(); f = b.geraStringLeitura({})) {
         b.processarString(f);
         leituras << leitura(b.Peso(), b.PesoEstavel()) + (b.StringProcessada ? "" : " not processed");

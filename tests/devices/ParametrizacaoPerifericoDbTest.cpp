@@ -48,22 +48,22 @@ TEST_F(ParametrizacaoTest, DefaultItemTakesStationValuesWhereItsOwnAreNull)
     EXPECT_EQ(p.Balanca, "TOLEDO");
     EXPECT_EQ(p.TipoRotinaBalanca, "T");
     EXPECT_EQ(p.PortaComunicacao, "COM3");
-    EXPECT_EQ(p.NumeroDecimais, 3);           // item null: the station's
-    EXPECT_EQ(p.CaracterEstab, "S");          // "SE" keeps its first character
+    EXPECT_EQ(p.NumeroDecimais, 3);  // item null: the station's
+    EXPECT_EQ(p.CaracterEstab, "S"); // "SE" keeps its first character
     EXPECT_EQ(p.CaracterOsc, "M");
     EXPECT_EQ(p.BitsParada, 1.5);
-    EXPECT_EQ(p.Paridade, ppImpar);           // "ímpar" upper-cased
-    EXPECT_EQ(p.ControleFluxo, cfNenhum);     // null
+    EXPECT_EQ(p.Paridade, ppImpar);       // "ímpar" upper-cased
+    EXPECT_EQ(p.ControleFluxo, cfNenhum); // null
     EXPECT_EQ(p.UtilizaEstabilizacaoBalanca, 0);
     EXPECT_EQ(p.CaracterInicio, 2);
     EXPECT_EQ(p.CaracterFim, 13);
     EXPECT_EQ(p.VariacaoVerificacaoPeso, 4.0);
-    EXPECT_EQ(p.TamanhoBuffer, 0);            // null item buffer is 0
+    EXPECT_EQ(p.TamanhoBuffer, 0); // null item buffer is 0
     EXPECT_EQ(p.PortaComunicacaoLeitor, "COM2");
     EXPECT_EQ(p.TipoLeitor, "S");
     EXPECT_EQ(p.StringInicioLeitor, "A");
     EXPECT_EQ(p.BitsSegundosLeitor, 38400);
-    EXPECT_EQ(p.ParidadeLeitor, ppEspaco);    // "IMPAR" without the accent
+    EXPECT_EQ(p.ParidadeLeitor, ppEspaco); // "IMPAR" without the accent
     EXPECT_EQ(p.ControleFluxoLeitor, cfSoftware);
     EXPECT_EQ(p.PortaComunicacaoLeitor2, "COM8");
     EXPECT_TRUE(p.UsaSpoolImpressaoEtiqueta);
@@ -71,7 +71,7 @@ TEST_F(ParametrizacaoTest, DefaultItemTakesStationValuesWhereItsOwnAreNull)
     EXPECT_EQ(p.EquipClasParidade, ppMarca);
     EXPECT_EQ(p.trocarProdBalancaZerada, 1);
     EXPECT_EQ(p.portaImpressora1, "/dev/usb/lp0");
-    EXPECT_EQ(p.FormaEnvioPeso, 1);           // the model's, item null
+    EXPECT_EQ(p.FormaEnvioPeso, 1); // the model's, item null
     EXPECT_EQ(p.PosicaoInicioIndicadorPesagem, 2);
     EXPECT_EQ(p.TamanhoIndicadorPesagem, 3);
     EXPECT_EQ(p.protocoloBalancaPrix, 1);
@@ -87,9 +87,9 @@ TEST_F(ParametrizacaoTest, ChosenItemStationWithoutItemsAndUnknownStation)
 {
     const TParametrizacaoPeriferico tcp = BuscaParametrizacaoPeriferico(1, "EST-DUAS", 9012);
     EXPECT_TRUE(tcp.Parametrizado);
-    EXPECT_EQ(tcp.TipoRotinaBalanca, "G");    // the model has no routine
+    EXPECT_EQ(tcp.TipoRotinaBalanca, "G"); // the model has no routine
     EXPECT_EQ(tcp.Balanca, "GENERICA");
-    EXPECT_EQ(tcp.PortaComunicacao, "COM1");  // no item port: the station's
+    EXPECT_EQ(tcp.PortaComunicacao, "COM1"); // no item port: the station's
     EXPECT_EQ(tcp.NumeroDecimais, 1);
     EXPECT_EQ(tcp.TamanhoBuffer, 20);
     EXPECT_EQ(tcp.Paridade, ppPar);
@@ -104,7 +104,7 @@ TEST_F(ParametrizacaoTest, ChosenItemStationWithoutItemsAndUnknownStation)
     EXPECT_EQ(sem.Balanca, "LIDER");
     EXPECT_EQ(sem.TipoRotinaBalanca, "G");
     EXPECT_EQ(sem.PortaComunicacao, "COM5");
-    EXPECT_EQ(sem.Paridade, ppEspaco);        // null parity
+    EXPECT_EQ(sem.Paridade, ppEspaco); // null parity
     EXPECT_EQ(sem.ControleFluxo, cfHardware);
     EXPECT_EQ(sem.ParidadeLeitor, ppPar);
     EXPECT_EQ(sem.BitsParada, 2.0);

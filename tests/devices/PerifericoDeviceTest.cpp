@@ -1,27 +1,27 @@
 #include "devices/AvisoDispositivo.h"
-#include "devices/LeitoresBalanca.h"
-#include "devices/RotinasTexto.h"
-#include "platform/sys/FormatSettings.h"
 #include "devices/ComDataPacket.h"
+#include "devices/LeitoresBalanca.h"
 #include "devices/PortaSerial.h"
 #include "devices/RotinasPeriferico.h"
+#include "devices/RotinasTexto.h"
 #include "devices/SocketCliente.h"
 #include "devices/TBalanca.h"
 #include "platform/io/PortMap.h"
+#include "platform/sys/FormatSettings.h"
 #include "tools/sim-common/PtyPair.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -106,7 +106,8 @@ protected:
         PortMap::instance().clear();
         // Nothing of this machine's own serial ports is touched.
         for (int n = 1; n <= 20; ++n)
-            PortMap::instance().setMapping(QStringLiteral("COM%1").arg(n), m_tmp.filePath(QStringLiteral("none%1").arg(n)));
+            PortMap::instance().setMapping(QStringLiteral("COM%1").arg(n),
+                                           m_tmp.filePath(QStringLiteral("none%1").arg(n)));
     }
     void TearDown() override
     {
@@ -155,8 +156,7 @@ class PortaCrua final {
 public:
     explicit PortaCrua(const QString& caminho)
         : m_fd(::open(QFile::encodeName(caminho).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
-    {
-    }
+    {}
     ~PortaCrua()
     {
         if (m_fd >= 0)
@@ -186,8 +186,14 @@ TEST_F(DeviceTest, ScaleSettingsReachTheTerminal)
     PortMap::instance().setMapping("COM3", par.link());
 
     struct Caso {
-        int baud; int bits; double parada; TParidadePeriferico paridade;
-        speed_t velocidade; QSerialPort::DataBits dadosPorta; bool duasParadas; QSerialPort::Parity paridadePorta;
+        int baud;
+        int bits;
+        double parada;
+        TParidadePeriferico paridade;
+        speed_t velocidade;
+        QSerialPort::DataBits dadosPorta;
+        bool duasParadas;
+        QSerialPort::Parity paridadePorta;
     };
     const Caso casos[] = {
         {19200, 7, 2, ppPar, B19200, QSerialPort::Data7, true, QSerialPort::EvenParity},
@@ -263,14 +269,13 @@ TEST_F(DeviceTest, MissingBusyAndUnknownDevicesWarn)
     EXPECT_FALSE(ConfigurarPortaBalanca(&porta, balancaSerial(""), m_avisos));
 
     const QString t = ".:: Advertência ::.|";
-    EXPECT_EQ(m_avisos.lista,
-              (QStringList{
-                  t + "Porta de Comunicação parametrizada \"COM9\" não existe ou está indisponível.",
-                  t + "Porta de Comunicação parametrizada \"COM5\" não existe ou está indisponível.",
-                  t + "Porta de Comunicação parametrizada \"COM11\" não existe ou está indisponível.",
-                  t + "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!",
-                  t + "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!",
-              }));
+    EXPECT_EQ(m_avisos.lista, (QStringList{
+                                  t + "Porta de Comunicação parametrizada \"COM9\" não existe ou está indisponível.",
+                                  t + "Porta de Comunicação parametrizada \"COM5\" não existe ou está indisponível.",
+                                  t + "Porta de Comunicação parametrizada \"COM11\" não existe ou está indisponível.",
+                                  t + "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!",
+                                  t + "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!",
+                              }));
 }
 
 TEST_F(DeviceTest, ReaderPacketsFromTheReaderSimulator)
@@ -301,7 +306,12 @@ TEST_F(DeviceTest, ReaderPacketsFromTheReaderSimulator)
 
     ASSERT_EQ(porta.escrever("OK"), 2); // the station's answer reaches the reader
     QByteArray saida;
-    EXPECT_TRUE(esperar([&] { saida += sim.lerSaida(50); return saida.contains("feedback 4f4b"); }, 3000))
+    EXPECT_TRUE(esperar(
+        [&] {
+            saida += sim.lerSaida(50);
+            return saida.contains("feedback 4f4b");
+        },
+        3000))
         << saida.constData();
 }
 
@@ -423,7 +433,11 @@ TEST_F(DeviceTest, SimulatorModesThroughPacketsAndReaders)
     toledo.CaracterOsc = "M";
     toledo.NumeroDecimais = 3;
 
-    struct Caso { const char* modo; int estaveis; int instaveis; };
+    struct Caso {
+        const char* modo;
+        int estaveis;
+        int instaveis;
+    };
     for (const Caso c : {Caso{"steady", 5, 0}, Caso{"oscillating", 0, 5}, Caso{"garbled", 3, 0}}) {
         SCOPED_TRACE(c.modo);
         Simulador sim("scale-sim", {"--pty", link(c.modo), "-p", "toledo", "-m", c.modo, "-w", "12.345", "-i", "10"});
@@ -442,7 +456,8 @@ TEST_F(DeviceTest, SimulatorModesThroughPacketsAndReaders)
             exatos += l.campoValido && l.estavel() && qAbs(l.peso - 12.345) < 1e-9;
         });
         ASSERT_TRUE(ConfigurarPortaBalanca(&porta, toledo, m_avisos));
-        EXPECT_TRUE(esperar([&] { return estaveis >= c.estaveis && instaveis >= c.instaveis && estaveis + instaveis >= 5; }));
+        EXPECT_TRUE(
+            esperar([&] { return estaveis >= c.estaveis && instaveis >= c.instaveis && estaveis + instaveis >= 5; }));
         if (c.estaveis > 0) {
             EXPECT_GT(exatos, 0);
         }
@@ -453,8 +468,8 @@ TEST_F(DeviceTest, SimulatorModesThroughPacketsAndReaders)
     }
 
     // Weight on demand: the scale answers each request character with one frame.
-    Simulador sim("scale-sim", {"--pty", link("demand"), "-p", "generic", "-m", "demand", "-w", "3.25",
-                                "--command", "5"});
+    Simulador sim("scale-sim",
+                  {"--pty", link("demand"), "-p", "generic", "-m", "demand", "-w", "3.25", "--command", "5"});
     ASSERT_TRUE(sim.pronto());
     PortMap::instance().setMapping("COM7", link("demand"));
     PortaSerial porta;
@@ -492,13 +507,15 @@ TEST_F(DeviceTest, SerialPortSearchPassesOverReadersAndStaleBytes)
     PortaCrua porta1(parada.link());
     PortaCrua scaleAntiga(parada.peerLink());
     ASSERT_TRUE(porta1.aberta() && scaleAntiga.aberta());
-    const QByteArray frameAntigo = QByteArray("\x02" "0E 012345\r").repeated(3);
+    const QByteArray frameAntigo = QByteArray("\x02"
+                                              "0E 012345\r")
+                                       .repeated(3);
     ASSERT_TRUE(scaleAntiga.escrever(frameAntigo));
     ASSERT_TRUE(esperar([&] { return porta1.pendentes() == frameAntigo.size(); }));
     PortMap::instance().setMapping("COM1", parada.link());
 
-    Simulador leitor("reader-sim", {"--pty", link("reader"), "--prefix", "\\x02", "--suffix", "\\r",
-                                    "--interval", "5", "--repeat", "7891000100103", "ABC-42"});
+    Simulador leitor("reader-sim", {"--pty", link("reader"), "--prefix", "\\x02", "--suffix", "\\r", "--interval", "5",
+                                    "--repeat", "7891000100103", "ABC-42"});
     ASSERT_TRUE(leitor.pronto());
     PortMap::instance().setMapping("COM2", link("reader"));
 
@@ -512,8 +529,7 @@ TEST_F(DeviceTest, SerialPortSearchPassesOverReadersAndStaleBytes)
     PortaSerial porta;
     porta.setPorta("COM3");
     EXPECT_EQ(DetectarPortaSerialBalanca(
-                  p, porta, [&](const TParametrizacaoPeriferico&, const QString& nome) { gravadas << nome; },
-                  m_avisos),
+                  p, porta, [&](const TParametrizacaoPeriferico&, const QString& nome) { gravadas << nome; }, m_avisos),
               "COM4");
     EXPECT_EQ(gravadas, QStringList{"COM4"});
     EXPECT_TRUE(m_avisos.lista.isEmpty()) << qPrintable(m_avisos.lista.join('\n'));

@@ -16,8 +16,7 @@ using vorna::devices::SocketServidor;
 namespace {
 
 // Serves events until the condition holds or the time is up.
-template <typename Condicao>
-bool ate(Condicao condicao)
+template <typename Condicao> bool ate(Condicao condicao)
 {
     const QDeadlineTimer prazo(10000);
     while (!condicao() && !prazo.hasExpired())

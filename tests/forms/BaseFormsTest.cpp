@@ -27,8 +27,7 @@ using namespace vorna::forms;
 namespace {
 
 // A screen as later forms build them: edits, a memo, a grid and a numeric edit.
-template <typename Base>
-class SampleForm final : public Base {
+template <typename Base> class SampleForm final : public Base {
 public:
     SampleForm()
     {
@@ -56,8 +55,7 @@ public:
         Base::resize(500, 500);
     }
 
-    template <typename T>
-    T* control(const char* name)
+    template <typename T> T* control(const char* name)
     {
         T* found = Base::template findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -67,8 +65,7 @@ public:
     QStandardItemModel model;
 };
 
-template <typename FormType>
-std::unique_ptr<FormType> shown()
+template <typename FormType> std::unique_ptr<FormType> shown()
 {
     auto form = std::make_unique<FormType>();
     form->show();

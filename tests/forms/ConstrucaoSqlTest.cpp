@@ -58,11 +58,15 @@ TEST(PesquisaSqlTest, SearchReplacesTheConditionAndKeepsTheOrdering)
     }
 }
 
-QVariant inteiro(qlonglong n) { return QVariant::fromValue(n); }
+QVariant inteiro(qlonglong n)
+{
+    return QVariant::fromValue(n);
+}
 
 std::vector<FiltroSql::Campo> campos()
 {
-    return {{"codigo", FiltroSql::Tipo::Numero}, {"descricao", FiltroSql::Tipo::Texto},
+    return {{"codigo", FiltroSql::Tipo::Numero},
+            {"descricao", FiltroSql::Tipo::Texto},
             {"data_cadastro", FiltroSql::Tipo::DataHora}};
 }
 
@@ -70,7 +74,8 @@ TEST(FiltroSqlTest, TwoRowsJoinedWithOuKeepTheOrderingLinesAtTheEnd)
 {
     const QStringList base{"SELECT codigo, descricao FROM demo", W, "WHERE  \"codigo\" = :FILTRO_1", O,
                            "ORDER BY codigo"};
-    std::vector<CriterioFiltro> criterios{{"E", "codigo", "IGUAL", "1", ""}, {"OU", "descricao", "CONTENDO", "x' OR '1'='1", ""}};
+    std::vector<CriterioFiltro> criterios{{"E", "codigo", "IGUAL", "1", ""},
+                                          {"OU", "descricao", "CONTENDO", "x' OR '1'='1", ""}};
     const FiltroSql::Resultado r = FiltroSql::monta(base, criterios, campos());
     EXPECT_EQ(r.linhas, (QStringList{"SELECT codigo, descricao FROM demo", W, "WHERE ", "  \"codigo\" = :FILTRO_1",
                                      "OR  \"descricao\" LIKE :FILTRO_2", O, "ORDER BY codigo"}));
@@ -106,11 +111,15 @@ TEST(FiltroSqlTest, EveryOperatorBindsItsValues)
         {{"E", "codigo", "MAIOR IGUAL", "2", ""}, "  \"codigo\" >= :FILTRO_1", {inteiro(2)}},
         {{"E", "codigo", "MENOR", "2", ""}, "  \"codigo\" < :FILTRO_1", {inteiro(2)}},
         {{"E", "codigo", "MENOR IGUAL", "2", ""}, "  \"codigo\" <= :FILTRO_1", {inteiro(2)}},
-        {{"E", "codigo", "ENTRE", "2", "4"}, "  \"codigo\" BETWEEN :FILTRO_1 AND :FILTRO_1_2", {inteiro(2), inteiro(4)}},
-        {{"E", "descricao", "DENTRO", "a, b'c", ""}, "  \"descricao\" IN (:FILTRO_1_1, :FILTRO_1_2)",
+        {{"E", "codigo", "ENTRE", "2", "4"},
+         "  \"codigo\" BETWEEN :FILTRO_1 AND :FILTRO_1_2",
+         {inteiro(2), inteiro(4)}},
+        {{"E", "descricao", "DENTRO", "a, b'c", ""},
+         "  \"descricao\" IN (:FILTRO_1_1, :FILTRO_1_2)",
          {QString("a"), QString("b'c")}},
         {{"E", "descricao", "NULO", "", ""}, "  \"descricao\" IS NULL", {}},
-        {{"E", "data_cadastro", "IGUAL", "15/02/2026", ""}, "  \"data_cadastro\" = :FILTRO_1",
+        {{"E", "data_cadastro", "IGUAL", "15/02/2026", ""},
+         "  \"data_cadastro\" = :FILTRO_1",
          {QDateTime(QDate(2026, 2, 15), QTime(0, 0))}},
         // Whole numbers go as integers (an integer column's index serves), others as they are.
         {{"E", "codigo", "IGUAL", "2,5", ""}, "  \"codigo\" = :FILTRO_1", {2.5}},

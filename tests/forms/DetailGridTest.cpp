@@ -254,7 +254,7 @@ TEST_F(DetailGridTest, ReadOnlyModeAndItsRestore)
                 ativos << a->objectName();
         gradeSomenteLeitura = d->SubGrade->readOnly();
         digita(d, d->E_Descricao, "Mudada"); // edits stay editable, nothing can be saved
-        d->B_Sair->click(); // no question: the update right is missing
+        d->B_Sair->click();                  // no question: the update right is missing
     });
     browse->MainTable.locate("codigo", 3);
     detalhe->AlteraRegistro(browse->MainTable);

@@ -32,7 +32,6 @@ namespace {
 
 class EntryGridTest : public test::CadastroDemoSuite {
 protected:
-
     std::unique_ptr<TF_CadastroDemo> abre(const QString& usuario = "SUPERVISOR", const QString& senha = "supervisor")
     {
         session = test::CadastroDemo::sessao(*s_db, usuario, senha);
@@ -107,9 +106,9 @@ TEST_F(EntryGridTest, FilterOfTwoRowsWithOuAndItsRemoval)
     auto f = abre();
     EXPECT_EQ(filtra(*f, {{"E", "codigo", "IGUAL", "1", ""}, {"OU", "descricao", "CONTENDO", "d'Ouro", ""}}), "");
     EXPECT_EQ(descricoes(f->MainTable), (QStringList{"Alcatra", "Costela d'Ouro"}));
-    EXPECT_EQ(std::as_const(f->MainTable).sql().mid(1), (QStringList{"/* Clausula WHERE */", "WHERE ", "  \"codigo\" = :FILTRO_1",
-                                                       "OR  \"descricao\" LIKE :FILTRO_2", "/* Clausula ORDER BY */",
-                                                       "ORDER BY codigo"}));
+    EXPECT_EQ(std::as_const(f->MainTable).sql().mid(1),
+              (QStringList{"/* Clausula WHERE */", "WHERE ", "  \"codigo\" = :FILTRO_1",
+                           "OR  \"descricao\" LIKE :FILTRO_2", "/* Clausula ORDER BY */", "ORDER BY codigo"}));
     ASSERT_EQ(f->Q_Criterio_Filtro2.size(), 2u);
     EXPECT_EQ(f->Q_Criterio_Filtro2[1].CONECTOR, "OU");
 
@@ -193,8 +192,7 @@ TEST_F(EntryGridTest, ListingHoldsTheGridsTitlesAndRowsAndTurnsWhenWide)
         ASSERT_TRUE(listagem->exportaPdf(pdf));
         const QString texto = textoPdf(pdf);
         for (const char* esperado : {"codigo", "descricao", "peso", "Alcatra", "Costela d'Ouro", "Fraldinha",
-                                     "15/02/2026", "Listagem Cadastro Demonstração", "VORNA - Sistemas",
-                                     "Página:"})
+                                     "15/02/2026", "Listagem Cadastro Demonstração", "VORNA - Sistemas", "Página:"})
             EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
         EXPECT_TRUE(texto.contains("10.5") || texto.contains("10,5"));
     }

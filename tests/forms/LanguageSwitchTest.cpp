@@ -1,6 +1,6 @@
 // Language numbers switch open and new forms between Portuguese, Spanish and English.
-#include "devices/RotinasPeriferico.h"
 #include "forms/core/LanguageSwitch.h"
+#include "devices/RotinasPeriferico.h"
 #include "forms/TCF_Login.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "forms/TF_Single_Form5.h"
@@ -96,11 +96,12 @@ TEST(LanguageSwitch, DeviceWarningsFollowTheActiveLanguage)
         const char* titulo;
         const char* porta;
     } cases[] = {
-        { LanguageSwitch::Spanish, ".:: Advertencia ::.",
-          "El puerto de comunicación configurado \"COM7\" no existe o no está disponible." },
-        { LanguageSwitch::English, ".:: Warning ::.", "The configured communication port \"COM7\" does not exist or is unavailable." },
-        { LanguageSwitch::Portuguese, ".:: Advertência ::.",
-          "Porta de Comunicação parametrizada \"COM7\" não existe ou está indisponível." },
+        {LanguageSwitch::Spanish, ".:: Advertencia ::.",
+         "El puerto de comunicación configurado \"COM7\" no existe o no está disponible."},
+        {LanguageSwitch::English, ".:: Warning ::.",
+         "The configured communication port \"COM7\" does not exist or is unavailable."},
+        {LanguageSwitch::Portuguese, ".:: Advertência ::.",
+         "Porta de Comunicação parametrizada \"COM7\" não existe ou está indisponível."},
     };
     for (const auto& c : cases) {
         dispatcher.setActiveLanguage(c.language);
@@ -135,12 +136,12 @@ TEST(LanguageSwitch, LabelMessagesFollowTheActiveLanguage)
         const char* minimo;
         const char* porta;
     } cases[] = {
-        { LanguageSwitch::Spanish, "¡Cantidad inferior a la cantidad mínima exigida para cada caja!\r( Mínimo: 12 )",
-          "¡Problemas al abrir la conexión con el puerto PORTA_AUSENTE de la impresora !" },
-        { LanguageSwitch::English, "Quantity below the minimum required for each box!\r( Minimum: 12 )",
-          "Problems opening the connection to printer port PORTA_AUSENTE !" },
-        { LanguageSwitch::Portuguese, "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 12 )",
-          "Problemas ao abrir conexão com a porta PORTA_AUSENTE da impressora !" },
+        {LanguageSwitch::Spanish, "¡Cantidad inferior a la cantidad mínima exigida para cada caja!\r( Mínimo: 12 )",
+         "¡Problemas al abrir la conexión con el puerto PORTA_AUSENTE de la impresora !"},
+        {LanguageSwitch::English, "Quantity below the minimum required for each box!\r( Minimum: 12 )",
+         "Problems opening the connection to printer port PORTA_AUSENTE !"},
+        {LanguageSwitch::Portuguese, "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 12 )",
+         "Problemas ao abrir conexão com a porta PORTA_AUSENTE da impressora !"},
     };
     for (const auto& c : cases) {
         dispatcher.setActiveLanguage(c.language);

@@ -127,8 +127,8 @@ TEST_F(NumEditTest, ValueParsingAndIdleText)
         double value;
     };
     const Case parsed[] = {
-        {"", 0},         {",", 0},           {"-", 0},          {"12,5", 12.5},
-        {"-3,25", -3.25}, {"1.234,5", 1234.5}, {"1,2,3", 1.23}, {"4-5", 45},
+        {"", 0},         {",", 0},    {"-", 0}, {"12,5", 12.5}, {"-3,25", -3.25}, {"1.234,5", 1234.5},
+        {"1,2,3", 1.23}, {"4-5", 45},
     };
     for (const Case& c : parsed)
         EXPECT_DOUBLE_EQ((edit->setText(c.text), edit->value()), c.value) << c.text.toStdString();
@@ -140,8 +140,10 @@ TEST_F(NumEditTest, ValueParsingAndIdleText)
         QString idle;
     };
     const Shown shown[] = {
-        {1234567.891, 2, true, "1.234.567,89"}, {1234567.891, 2, false, "1234567,89"},
-        {1234567.5, 0, true, "1.234.568"},      {-1234.5, 2, true, "-1.234,50"},
+        {1234567.891, 2, true, "1.234.567,89"},
+        {1234567.891, 2, false, "1234567,89"},
+        {1234567.5, 0, true, "1.234.568"},
+        {-1234.5, 2, true, "-1.234,50"},
         {0.125, 2, true, "0,13"},
     };
     for (const Shown& s : shown) {

@@ -1,10 +1,10 @@
 // The shared lookup dialogs on a small real register.
 #include "forms/DBGrid.h"
-#include "forms/core/PesquisaSql.h"
 #include "forms/TF_PesquisaGlobal.h"
 #include "forms/TF_PesquisaGlobal2.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/TF_PesquisaGlobal5Report.h"
+#include "forms/core/PesquisaSql.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/ui/ApplicationExceptions.h"
@@ -340,8 +340,14 @@ TEST_F(PesquisaGlobalTest, ReportReturnsTheTextsOfTheMarkedRows)
         QStringList esperado;
     };
     const Caso casos[] = {
-        {"select all", true, [](auto* d) { d->B_MarcaTodos->click(); d->B_OK->click(); }, Nomes},
-        {"two clicked rows", true,
+        {"select all", true,
+         [](auto* d) {
+             d->B_MarcaTodos->click();
+             d->B_OK->click();
+         },
+         Nomes},
+        {"two clicked rows",
+         true,
          [](auto* d) {
              clicaLinha(d, 1);
              clicaLinha(d, 3);
@@ -355,7 +361,8 @@ TEST_F(PesquisaGlobalTest, ReportReturnsTheTextsOfTheMarkedRows)
              d->B_OK->click();
          },
          Nomes.mid(1)},
-        {"select all, clear all, one click", true,
+        {"select all, clear all, one click",
+         true,
          [](auto* d) {
              d->B_MarcaTodos->click();
              d->B_DesmarcaTodos->click();
@@ -363,7 +370,8 @@ TEST_F(PesquisaGlobalTest, ReportReturnsTheTextsOfTheMarkedRows)
              d->B_OK->click();
          },
          {"Fraldinha"}},
-        {"clear all leaves nothing marked", true,
+        {"clear all leaves nothing marked",
+         true,
          [](auto* d) {
              d->B_MarcaTodos->click();
              d->B_DesmarcaTodos->click();
@@ -371,13 +379,15 @@ TEST_F(PesquisaGlobalTest, ReportReturnsTheTextsOfTheMarkedRows)
          },
          {}},
         {"a single hit is the only row", true, [](auto* d) { busca(d, "picanha"); }, {"Picanha"}},
-        {"cancel after marking", true,
+        {"cancel after marking",
+         true,
          [](auto* d) {
              d->B_MarcaTodos->click();
              d->B_Cancela->click();
          },
          {}},
-        {"single selection: the current row", false,
+        {"single selection: the current row",
+         false,
          [](auto* d) {
              clicaLinha(d, 2);
              d->B_OK->click();
@@ -418,9 +428,11 @@ TEST_F(PesquisaGlobalTest, ReportActiveFilterAppliesToItsColumn)
     };
     const Caso casos[] = {
         {"select codigo, descricao, case when peso > 3 then 'S' else 'N' end as ativo from demo_cadastro"
-         " order by codigo", ""},
+         " order by codigo",
+         ""},
         {"select codigo, descricao, case when peso > 3 then 'S' else 'N' end as situacao from demo_cadastro"
-         " order by codigo", "SITUACAO"},
+         " order by codigo",
+         "SITUACAO"},
     };
     TF_PesquisaGlobal5Report f;
     for (const Caso& c : casos) {

@@ -18,8 +18,7 @@ namespace vorna::test {
 class RespostaModal final {
 public:
     // Returns the poll timer; deleting it calls the response off.
-    static QPointer<QTimer> quandoAbrir(std::function<void(QWidget*)> acao,
-                                        std::function<bool(QWidget*)> aceita = {})
+    static QPointer<QTimer> quandoAbrir(std::function<void(QWidget*)> acao, std::function<bool(QWidget*)> aceita = {})
     {
         auto anterior = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
         auto* timer = new QTimer();
@@ -47,13 +46,13 @@ public:
     {
         return quandoAbrir(
             [botao, texto](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (texto)
-                *texto = box->text();
-            if (QAbstractButton* b = box->button(botao))
-                b->click();
-            else
-                box->reject();
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (texto)
+                    *texto = box->text();
+                if (QAbstractButton* b = box->button(botao))
+                    b->click();
+                else
+                    box->reject();
             },
             [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; });
     }

@@ -18,9 +18,8 @@ public:
         MainTable.sql() << QStringLiteral("SELECT codigo, descricao, peso, data_cadastro FROM demo_cadastro")
                         << QStringLiteral("/* Clausula WHERE */") << QStringLiteral("/* Clausula ORDER BY */")
                         << QStringLiteral("ORDER BY codigo");
-        UPD_MainTable.insertSql() << QStringLiteral(
-            "INSERT INTO demo_cadastro (codigo, descricao, peso, data_cadastro)"
-            " VALUES (:CODIGO, :DESCRICAO, :PESO, :DATA_CADASTRO)");
+        UPD_MainTable.insertSql() << QStringLiteral("INSERT INTO demo_cadastro (codigo, descricao, peso, data_cadastro)"
+                                                    " VALUES (:CODIGO, :DESCRICAO, :PESO, :DATA_CADASTRO)");
         UPD_MainTable.modifySql() << QStringLiteral(
             "UPDATE demo_cadastro SET codigo = :CODIGO, descricao = :DESCRICAO, peso = :PESO,"
             " data_cadastro = :DATA_CADASTRO WHERE codigo = :OLD_CODIGO");

@@ -4,9 +4,9 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
             // A real X server: the platform is the desktop one.
             env.remove("QT_QPA_PLATFORM");
             host.setProcessEnvironment(env);
-            host.start(wrapper, QStringList({ "-a", "-s", "-screen 0 1024x768x24", program }) + args);
+            host.start(wrapper, QStringList({"-a", "-s", "-screen 0 1024x768x24", program}) + args);
         }
         HostRun run;
         if (!host.waitForFinished(60000)) {
@@ -70,7 +70,7 @@ std::unique_ptr<TestDatabase> HostTest::s_db;
 
 TEST_F(HostTest, AWrongPasswordIsAClearMessageAndNeverPrinted)
 {
-    const HostRun run = runHost(s_db->serverName(), "senha-errada-123", { "--screen", "linha" });
+    const HostRun run = runHost(s_db->serverName(), "senha-errada-123", {"--screen", "linha"});
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains("cannot connect to the plant database as OPERADOR")) << qPrintable(run.out);
@@ -80,8 +80,8 @@ TEST_F(HostTest, AWrongPasswordIsAClearMessageAndNeverPrinted)
 
 TEST_F(HostTest, AnUnreachableDatabaseIsAClearMessage)
 {
-    const HostRun run = runHost("host=/nonexistent/socket port=5999 dbname=vorna connect_timeout=3", "operador",
-                            { "--screen", "linha" });
+    const HostRun run =
+        runHost("host=/nonexistent/socket port=5999 dbname=vorna connect_timeout=3", "operador", {"--screen", "linha"});
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains("cannot connect to the plant database")) << qPrintable(run.out);
@@ -89,16 +89,16 @@ TEST_F(HostTest, AnUnreachableDatabaseIsAClearMessage)
 
 TEST_F(HostTest, UnknownScreenNamesAreRefused)
 {
-    const HostRun run = runHost(s_db->serverName(), "operador", { "--screen", "nada" });
+    const HostRun run = runHost(s_db->serverName(), "operador", {"--screen", "nada"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.contains("unknown screen")) << qPrintable(run.out);
 }
 
 TEST_F(HostTest, TheHostHandsOverItsSessionOpensTheScreenAndExitsCleanly)
 {
-    for (const QStringList& mode : { QStringList(), QStringList({ "--modeless" }) }) {
+    for (const QStringList& mode : {QStringList(), QStringList({"--modeless"})}) {
         const HostRun run = runHost(s_db->serverName(), "operador",
-                                QStringList({ "--screen", "preetiqueta", "--auto-close", "0.5" }) + mode);
+                                    QStringList({"--screen", "preetiqueta", "--auto-close", "0.5"}) + mode);
         EXPECT_FALSE(run.crashed) << qPrintable(run.out);
         EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out);
         // The screen export ran inside the module after the hand-over.
@@ -115,7 +115,7 @@ TEST_F(HostTest, OnAVirtualDisplayTheModulesWindowIsReallyShown)
     QTemporaryDir dir;
     const QString shot = dir.filePath("screen.png");
     const HostRun run = runHost(s_db->serverName(), "operador",
-                                { "--screen", "linha", "--auto-close", "2", "--screenshot", shot }, xvfbRun);
+                                {"--screen", "linha", "--auto-close", "2", "--screenshot", shot}, xvfbRun);
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out);
     const QImage image(shot);
     ASSERT_FALSE(image.isNull()) << qPrintable(run.out);

@@ -45,11 +45,11 @@ TEST(SessionHandOverTest, TheServerNameKeepsTheTlsOptionsOfTheHostConnectionAndN
     const Connection host = connect(db.loginConninfo("OPERADOR", "operador") + tls);
 
     const QString server = SessionHandOver::serverName(host.get());
-    for (const char* kept : { "sslmode='disable'", "sslcert='/etc/vorna/d\\'x/estacao.crt'",
-                              "sslkey='/etc/vorna/estacao.key'", "sslrootcert='/etc/vorna/raiz.crt'",
-                              "connect_timeout='7'", "port=", "host=", "dbname=" })
+    for (const char* kept :
+         {"sslmode='disable'", "sslcert='/etc/vorna/d\\'x/estacao.crt'", "sslkey='/etc/vorna/estacao.key'",
+          "sslrootcert='/etc/vorna/raiz.crt'", "connect_timeout='7'", "port=", "host=", "dbname="})
         EXPECT_TRUE(server.contains(QString::fromUtf8(kept))) << kept << " missing in " << server.toStdString();
-    for (const char* secret : { "operador", "frase-da-chave", "password", "user=" })
+    for (const char* secret : {"operador", "frase-da-chave", "password", "user="})
         EXPECT_FALSE(server.contains(QString::fromUtf8(secret))) << secret << " in " << server.toStdString();
 
     // The module's second connection: the server name, the user and the

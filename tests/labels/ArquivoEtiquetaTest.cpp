@@ -98,7 +98,8 @@ TEST(ArquivoEtiqueta, FolderIsPrivateToTheUserInTheTemporaryFolder)
         ArquivoEtiqueta::pasta();
         ADD_FAILURE() << "a link was taken";
     } catch (const vorna::labels::ErroEtiqueta& e) {
-        EXPECT_EQ(e.mensagem(), QStringLiteral("A pasta de etiquetas %1 não pode ser usada: não é uma pasta.").arg(esperada));
+        EXPECT_EQ(e.mensagem(),
+                  QStringLiteral("A pasta de etiquetas %1 não pode ser usada: não é uma pasta.").arg(esperada));
     }
     if (::geteuid() == 0) {
         ASSERT_TRUE(QFile::remove(esperada.chopped(1)));
@@ -108,8 +109,9 @@ TEST(ArquivoEtiqueta, FolderIsPrivateToTheUserInTheTemporaryFolder)
             ArquivoEtiqueta::pasta();
             ADD_FAILURE() << "another user's folder was taken";
         } catch (const vorna::labels::ErroEtiqueta& e) {
-            EXPECT_EQ(e.mensagem(),
-                      QStringLiteral("A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.").arg(esperada));
+            EXPECT_EQ(
+                e.mensagem(),
+                QStringLiteral("A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.").arg(esperada));
         }
     }
     qunsetenv("TMPDIR");

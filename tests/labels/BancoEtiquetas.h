@@ -34,10 +34,7 @@ protected:
         s_db = nullptr;
     }
 
-    void SetUp() override
-    {
-        sessao = vorna::test::testSession(*s_db);
-    }
+    void SetUp() override { sessao = vorna::test::testSession(*s_db); }
     void TearDown() override { sessao.reset(); }
 
     static vorna::test::TestDatabase& db() { return *s_db; }
@@ -47,7 +44,8 @@ protected:
                              const QString& zpl600 = {}, const QVariant& novoLayout = 1, int ativo = 1)
     {
         vorna::db::Query q;
-        q.sql() << QStringLiteral("INSERT INTO vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout,")
+        q.sql() << QStringLiteral(
+                       "INSERT INTO vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout,")
                 << QStringLiteral("  layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi)")
                 << QStringLiteral("VALUES (:id, :descricao, :sql, :ativo, :novo, :z203, :z300, :z600)");
         q.paramByName(QStringLiteral("id")).setAsLargeInt(id);
@@ -68,7 +66,8 @@ protected:
     {
         const qint64 idRegistro = idLayout * 100 + ordemRegistro;
         vorna::db::Query r;
-        r.sql() << QStringLiteral("INSERT INTO vorna_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)")
+        r.sql() << QStringLiteral(
+                       "INSERT INTO vorna_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)")
                 << QStringLiteral("VALUES (:id, :layout, :ordem, :fixo) ON CONFLICT DO NOTHING");
         r.paramByName(QStringLiteral("id")).setAsLargeInt(idRegistro);
         r.paramByName(QStringLiteral("layout")).setAsLargeInt(idLayout);
@@ -76,7 +75,8 @@ protected:
         r.paramByName(QStringLiteral("fixo")).setAsInteger(fixo);
         r.execSql();
         vorna::db::Query c;
-        c.sql() << QStringLiteral("INSERT INTO vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro,")
+        c.sql() << QStringLiteral(
+                       "INSERT INTO vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro,")
                 << QStringLiteral("  ordem, tipo, formato, tamanho, conteudo, elimina_espaco_vazio)")
                 << QStringLiteral("VALUES (:id, :registro, :ordem, :tipo, :formato, :tamanho, :conteudo, :elimina)");
         c.paramByName(QStringLiteral("id")).setAsLargeInt(idRegistro * 100 + ordem);
@@ -92,8 +92,8 @@ protected:
 
     static int usos(qint64 idLayout)
     {
-        return std::stoi(s_db->scalar("SELECT count(*) FROM public.uso_layout WHERE id_layout_exp = "
-                                      + std::to_string(idLayout)));
+        return std::stoi(
+            s_db->scalar("SELECT count(*) FROM public.uso_layout WHERE id_layout_exp = " + std::to_string(idLayout)));
     }
 
     std::unique_ptr<vorna::db::Session> sessao;

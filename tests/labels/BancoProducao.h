@@ -1,9 +1,9 @@
 #pragma once
 
 #include "labels/TEtiqueta.h"
-#include "tests/labels/CaixaDemo.h"
 #include "platform/db/Session.h"
 #include "tests/labels/AvisosGravados.h"
+#include "tests/labels/CaixaDemo.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
@@ -46,8 +46,7 @@ protected:
     std::string insereCaixa(const std::string& colunas, const std::string& valores) const
     {
         return db.scalar("insert into vorna_pcp.lote_entrada (id_lote_entrada, " + colunas +
-                         ") values (nextval('vorna_pcp.sq_lote_entrada'), " + valores +
-                         ") returning id_lote_entrada");
+                         ") values (nextval('vorna_pcp.sq_lote_entrada'), " + valores + ") returning id_lote_entrada");
     }
 
     vorna::test::TestDatabase db;

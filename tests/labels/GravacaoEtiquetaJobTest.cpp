@@ -42,9 +42,11 @@ protected:
         db.exec("insert into vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout) values (" + ids +
                 ", 'Caixa " + ids + "', $q$" + sql + "$q$, 1, 0)");
         db.exec("insert into vorna_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)"
-                " values (" + ids + ", " + ids + ", 1, 0)");
+                " values (" +
+                ids + ", " + ids + ", 1, 0)");
         db.exec("insert into vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
-                " conteudo) values (" + ids + ", " + ids + ", 1, 'V', '" + coluna + "')");
+                " conteudo) values (" +
+                ids + ", " + ids + ", 1, 'V', '" + coluna + "')");
     }
 
     // A template layout of one 203 dpi template.
@@ -52,7 +54,8 @@ protected:
     {
         const auto ids = std::to_string(id);
         db.exec("insert into vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, layout_etiqueta)"
-                " values (" + ids + ", 'Modelo " + ids + "', $q$" + sql + "$q$, 1, 1, $z$" + zpl + "$z$)");
+                " values (" +
+                ids + ", 'Modelo " + ids + "', $q$" + sql + "$q$, 1, 1, $z$" + zpl + "$z$)");
     }
 
     TEtiqueta job(int etiquetas, int idLayout = 401)
@@ -88,8 +91,8 @@ protected:
         const std::string conninfo = "host=" + c.host.toStdString() + " port=" + std::to_string(c.port) +
                                      " dbname=postgres user=" + c.superuser.toStdString();
         PGconn* conexao = PQconnectdb(conninfo.c_str());
-        const std::string sql = "ALTER DATABASE \"" + db.name().toStdString() + "\" WITH ALLOW_CONNECTIONS " +
-                                (aceita ? "true" : "false");
+        const std::string sql =
+            "ALTER DATABASE \"" + db.name().toStdString() + "\" WITH ALLOW_CONNECTIONS " + (aceita ? "true" : "false");
         PGresult* r = PQexec(conexao, sql.c_str());
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
         PQclear(r);
@@ -223,15 +226,35 @@ TEST_F(GravacaoEtiquetaJobTest, EveryLabelThatDoesNotGoOutTakesItsBoxBackWithIts
         std::function<void()> antes;
     };
     const Caso casos[] = {
-        {"layout missing", 999, {}, "03-", QStringLiteral("mensagem 20 1 Verifique a existência do Layout Informado(999)!"), {}},
+        {"layout missing",
+         999,
+         {},
+         "03-",
+         QStringLiteral("mensagem 20 1 Verifique a existência do Layout Informado(999)!"),
+         {}},
         {"template error", 410, {}, "03-", QStringLiteral("mensagem 20 1 Parâmetro (OUTRO) informado no SQL"), {}},
-        {"template without rows", 411, {}, "02-",
-         QStringLiteral("mensagem 20 1 Etiqueta não impressa, faça a pesagem novamente.Layout (411) ! Parametros: "), {}},
-        {"template to a dead printer", 412, semImpressora, "04-",
-         QStringLiteral("mensagem 20 1 Problemas ao abrir conexão com a porta 127.0.0.1:1 da impressora !"), {}},
-        {"unicode text to a dead printer", 413, semImpressora, "04-",
-         QStringLiteral("mensagem 20 1 Problemas ao abrir conexão com a porta 127.0.0.1:1 da impressora !"), {}},
-        {"template without a template for the resolution", 412, {}, "02-",
+        {"template without rows",
+         411,
+         {},
+         "02-",
+         QStringLiteral("mensagem 20 1 Etiqueta não impressa, faça a pesagem novamente.Layout (411) ! Parametros: "),
+         {}},
+        {"template to a dead printer",
+         412,
+         semImpressora,
+         "04-",
+         QStringLiteral("mensagem 20 1 Problemas ao abrir conexão com a porta 127.0.0.1:1 da impressora !"),
+         {}},
+        {"unicode text to a dead printer",
+         413,
+         semImpressora,
+         "04-",
+         QStringLiteral("mensagem 20 1 Problemas ao abrir conexão com a porta 127.0.0.1:1 da impressora !"),
+         {}},
+        {"template without a template for the resolution",
+         412,
+         {},
+         "02-",
          QStringLiteral("mensagem 20 1 Etiqueta não impressa: a resolução da impressora Zebra da estação (7)"),
          [this] {
              qputenv("ClientName", "ETIQUETAS-JOB");
@@ -239,7 +262,11 @@ TEST_F(GravacaoEtiquetaJobTest, EveryLabelThatDoesNotGoOutTakesItsBoxBackWithIts
              db.exec("insert into vorna_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa,"
                      " resolucao_impressora_zebra) values (990001, 'ETIQUETAS-JOB', 1, '7')");
          }},
-        {"layout row unreadable", 401, {}, "03-", QStringLiteral("mensagem 12 1 "),
+        {"layout row unreadable",
+         401,
+         {},
+         "03-",
+         QStringLiteral("mensagem 12 1 "),
          [this] { db.exec("alter table vorna_ven.layout_exp rename column sql to sql_fora"); }},
     };
     int n = 0;
@@ -257,7 +284,8 @@ TEST_F(GravacaoEtiquetaJobTest, EveryLabelThatDoesNotGoOutTakesItsBoxBackWithIts
         const std::string numero = "numero_caixa = '" + caixa.toStdString() + "'";
         EXPECT_EQ(conta("vorna_pcp.lote_entrada", numero), "0");
         EXPECT_EQ(db.scalar("select string_agg(substr(motivo, 1, 3), ',') from vorna_pcp.lote_entrada_nao_impresso"
-                            " where " + numero),
+                            " where " +
+                            numero),
                   c.motivo);
         ASSERT_EQ(mensagens().size(), 1) << mensagens().join('\n').toStdString();
         EXPECT_TRUE(mensagens()[0].startsWith(c.mensagem)) << mensagens()[0].toStdString();
@@ -326,7 +354,8 @@ TEST_F(GravacaoEtiquetaJobTest, ACancelledReprocessingIsUndoneOnceAndExactly)
     EXPECT_EQ(pegada(), "1,1,0,0");
     EXPECT_EQ(motivos(), "01-");
     EXPECT_EQ(db.scalar("select reprocessamento || ',' || cancelado from vorna_pcp.lote_entrada where"
-                        " id_lote_entrada = " + anterior),
+                        " id_lote_entrada = " +
+                        anterior),
               "0,0");
     EXPECT_EQ(db.scalar("select string_agg(entrada_saida, ',' order by id_conta_corrente_lote) from"
                         " vorna_pcp.conta_corrente_lote"),
@@ -423,7 +452,8 @@ TEST_F(GravacaoEtiquetaJobTest, CancellationThatCannotRunNamesTheBoxLeftWithoutL
     aceitaConexoes(true);
 
     const auto todas = mensagens().join(QLatin1Char('\n'));
-    EXPECT_TRUE(todas.contains(QStringLiteral("Não foi possível cancelar a caixa CX9, que ficou gravada sem etiqueta!")))
+    EXPECT_TRUE(
+        todas.contains(QStringLiteral("Não foi possível cancelar a caixa CX9, que ficou gravada sem etiqueta!")))
         << todas.toStdString();
     // After reconnecting: the box is there, once, and no label was printed.
     EXPECT_EQ(pegada(), "1,0,0,0");

@@ -86,7 +86,8 @@ TEST_F(GravacaoProducaoTest, RecordsTheBoxWithInternalLabelsAndAutomaticProducti
                         " data_validade || '|' || coalesce(id_processo::text, 'null') || '|' ||"
                         " coalesce(peso_padrao_real::text, 'null') || '|' || utiliza_processo_producao || '|' ||"
                         " coalesce(id_rastreio_origem::text, 'null') || '|' || data_abate || '|' || producao"
-                        " from vorna_pcp.lote_entrada where id_lote_entrada = " + id),
+                        " from vorna_pcp.lote_entrada where id_lote_entrada = " +
+                        id),
               // The box's own dates, not the clock now (which may have passed midnight).
               "00001001001|" + etiqueta.dataProducao.date().toString(Qt::ISODate).toStdString() + " 00:00:00|12.5|5|" +
                   etiqueta.dataValidade.date().toString(Qt::ISODate).toStdString() +
@@ -94,7 +95,8 @@ TEST_F(GravacaoProducaoTest, RecordsTheBoxWithInternalLabelsAndAutomaticProducti
     EXPECT_EQ(conta("vorna_pcp.etiqueta_interna", "id_lote_entrada = " + id), "2");
     EXPECT_TRUE(internas.isActive());
     EXPECT_EQ(db.scalar("select string_plc || '|' || id_pre_etiqueta || '|' || origem_automatica || '|' ||"
-                        " mensagem_erro from vorna_pcp.producao_automatica where id_lote_entrada = " + id),
+                        " mensagem_erro from vorna_pcp.producao_automatica where id_lote_entrada = " +
+                        id),
               "ABC%02%12500g|5|0|Gerado Lote Entrada (Saída de Produção)");
 }
 
@@ -112,22 +114,24 @@ TEST_F(GravacaoProducaoTest, ReprocessingTakesThePreviousBoxOutAndItsCancellatio
 
     ASSERT_TRUE(gravacao().GravaLoteEntrada());
     EXPECT_EQ(db.scalar("select reprocessamento || ',' || cancelado from vorna_pcp.lote_entrada"
-                        " where id_lote_entrada = " + anterior),
+                        " where id_lote_entrada = " +
+                        anterior),
               "1,1");
     EXPECT_EQ(db.scalar("select count(*) || ',' || max(peso) || ',' || max(codigo_almoxarifado) || ',' ||"
                         " max(numero_caixa) from vorna_pcp.conta_corrente_lote where entrada_saida = 'S'"
-                        " and id_lote_entrada = " + anterior),
+                        " and id_lote_entrada = " +
+                        anterior),
               "1,19.75,1,00000900001");
     EXPECT_EQ(db.scalar("select id_lote_anterior from vorna_pcp.lote_entrada where id_lote_entrada = " + idGerado()),
               anterior);
 
     gravacao().CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
     EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_lote_entrada = " + idGerado()), "0");
-    EXPECT_EQ(db.scalar("select motivo from vorna_pcp.lote_entrada_nao_impresso where id_lote_entrada = " +
-                        idGerado()),
+    EXPECT_EQ(db.scalar("select motivo from vorna_pcp.lote_entrada_nao_impresso where id_lote_entrada = " + idGerado()),
               "04-Falha na impressão");
     EXPECT_EQ(db.scalar("select reprocessamento || ',' || cancelado from vorna_pcp.lote_entrada"
-                        " where id_lote_entrada = " + anterior),
+                        " where id_lote_entrada = " +
+                        anterior),
               "0,0");
     EXPECT_EQ(db.scalar("select string_agg(entrada_saida, ',') from vorna_pcp.conta_corrente_lote"), "E");
 }
@@ -147,7 +151,8 @@ TEST_F(GravacaoProducaoTest, RecordingThatFailsBeforeTheReprocessingRanLeavesThe
     EXPECT_FALSE(gravacao().GravaLoteEntrada());
     ASSERT_EQ(avisos.avisos.size(), 1);
     EXPECT_EQ(db.scalar("select coalesce(reprocessamento, 0) || ',' || cancelado from vorna_pcp.lote_entrada"
-                        " where id_lote_entrada = " + anterior),
+                        " where id_lote_entrada = " +
+                        anterior),
               "0,1");
     EXPECT_EQ(pegada(), "1,0,0,0,0,1");
     // Asked again, the cancellation finds nothing of this label to take back.
@@ -166,7 +171,8 @@ TEST_F(GravacaoProducaoTest, SlaughterLotsAreLinkedOnceAndTheListLetGo)
     ASSERT_TRUE(gravacao().VinculaLoteAbate(true));
     EXPECT_TRUE(etiqueta.listaLoteAbate.isEmpty());
     EXPECT_EQ(db.scalar("select string_agg(id_lote_abate || ':' || quantidade_peca, ',' order by id_lote_abate)"
-                        " from vorna_pcp.lote_entrada_lote_abate where id_lote_entrada = " + idGerado()),
+                        " from vorna_pcp.lote_entrada_lote_abate where id_lote_entrada = " +
+                        idGerado()),
               "1:4,2:2");
 
     // The second label of the job records none.
@@ -338,10 +344,11 @@ TEST_F(GravacaoProducaoTest, SlaughterRecordsOfTheBadgeMarkedPrintedOrSecondCopy
 {
     etiqueta.cracha = QStringLiteral("0007ZZ");
     // The slaughter day of the demo plant's records (made at the start of the run).
-    etiqueta.dataAbate = QDateTime(
-        QDate::fromString(QString::fromStdString(db.scalar("select min(data_abate)::date from vorna_pec.registro_abate")),
-                          Qt::ISODate),
-        QTime(0, 0));
+    etiqueta.dataAbate =
+        QDateTime(QDate::fromString(
+                      QString::fromStdString(db.scalar("select min(data_abate)::date from vorna_pec.registro_abate")),
+                      Qt::ISODate),
+                  QTime(0, 0));
     gravacao().AtualizaRegistroAbate();
     EXPECT_EQ(db.scalar("select string_agg(imprimiu || '/' || segunda_via, ',') from vorna_pec.registro_abate"),
               "1/0,1/0");

@@ -26,8 +26,8 @@ class ImpressaoZPLTest : public BancoEtiquetas {
 protected:
     // Renders layout `id` with the entries of `parametros`; the error
     // message, or "" when it ran to the end.
-    QString imprime(const TParametrosEtiquetaList& parametros, qint64 id, const QString& resolucao = QStringLiteral("1"),
-                    const QString& sqlFixa = {})
+    QString imprime(const TParametrosEtiquetaList& parametros, qint64 id,
+                    const QString& resolucao = QStringLiteral("1"), const QString& sqlFixa = {})
     {
         try {
             ImpressaoZPL zpl(saida);
@@ -53,9 +53,9 @@ protected:
 
 TEST_F(ImpressaoZPLTest, EachRowOfTheDataQueryIsOneLabelOfItsOwnAndOneRecordedUse)
 {
-    insereLayout(101,
-                 QStringLiteral("SELECT n AS \"N\", CAST(:NUMERO_CAIXA AS text) AS \"CAIXA\" FROM generate_series(1, 3) n"),
-                 QStringLiteral("^XA^FD<<CAIXA>>-<<N>>^FS^XZ"));
+    insereLayout(
+        101, QStringLiteral("SELECT n AS \"N\", CAST(:NUMERO_CAIXA AS text) AS \"CAIXA\" FROM generate_series(1, 3) n"),
+        QStringLiteral("^XA^FD<<CAIXA>>-<<N>>^FS^XZ"));
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("NUMERO_CAIXA"), QStringLiteral("123"), TParametrosEtiqueta::Texto);
 
@@ -72,9 +72,11 @@ TEST_F(ImpressaoZPLTest, EachRowOfTheDataQueryIsOneLabelOfItsOwnAndOneRecordedUs
 TEST_F(ImpressaoZPLTest, PlaceholdersAreReplacedInAnyCaseOnceTheColumnNameOccursAndUnknownOnesStay)
 {
     // 4F006C00E100 is "Olá" in UTF-16LE hexadecimal.
-    insereLayout(102,
-                 QStringLiteral("SELECT '12,5' AS \"PESO\", '4F006C00E100' AS \"NOME\", 'x' AS \"Lote\" WHERE :peso IS NOT NULL"),
-                 QStringLiteral("<<PESO>>|<<PESO>>|<<peso>>|<<UNICODE NOME>>|<<unicode nome>>|<<lote>>|<<SEM_COLUNA>>"));
+    insereLayout(
+        102,
+        QStringLiteral(
+            "SELECT '12,5' AS \"PESO\", '4F006C00E100' AS \"NOME\", 'x' AS \"Lote\" WHERE :peso IS NOT NULL"),
+        QStringLiteral("<<PESO>>|<<PESO>>|<<peso>>|<<UNICODE NOME>>|<<unicode nome>>|<<lote>>|<<SEM_COLUNA>>"));
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("PESO"), 12.5, TParametrosEtiqueta::Numero);
 
@@ -83,8 +85,7 @@ TEST_F(ImpressaoZPLTest, PlaceholdersAreReplacedInAnyCaseOnceTheColumnNameOccurs
     const auto jobs = trabalhos(1);
     ASSERT_EQ(jobs.size(), 1);
     // "<<lote>>" stays: the column is reported as "Lote" and that exact text never occurs.
-    EXPECT_EQ(QString::fromUtf8(jobs[0]),
-              QStringLiteral("12,5|12,5|12,5|Olá|Olá|<<lote>>|<<SEM_COLUNA>>\r\n"));
+    EXPECT_EQ(QString::fromUtf8(jobs[0]), QStringLiteral("12,5|12,5|12,5|Olá|Olá|<<lote>>|<<SEM_COLUNA>>\r\n"));
 }
 
 TEST_F(ImpressaoZPLTest, ResolutionChoosesTheTemplateAndTheStationRowDecidesWhenNoneIsGiven)
@@ -125,7 +126,8 @@ TEST_F(ImpressaoZPLTest, ResolutionChoosesTheTemplateAndTheStationRowDecidesWhen
     // The station's own setting for the company of the login.
     sessao->exec(QStringLiteral("select vorna.pkg_vorna_set_empresa(1)"));
     vorna::db::Query estacao;
-    estacao.sql() << QStringLiteral("INSERT INTO vorna_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa,")
+    estacao.sql() << QStringLiteral(
+                         "INSERT INTO vorna_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa,")
                   << QStringLiteral(" resolucao_impressora_zebra) VALUES (990001, :estacao, 1, '3')");
     estacao.paramByName(QStringLiteral("estacao")).setAsString(vorna::shell::NomeEstacao());
     estacao.execSql();
@@ -136,7 +138,8 @@ TEST_F(ImpressaoZPLTest, ResolutionChoosesTheTemplateAndTheStationRowDecidesWhen
 TEST_F(ImpressaoZPLTest, LayoutErrorsStopBeforeAnythingIsSent)
 {
     insereLayout(110, QStringLiteral("  "), QStringLiteral("x"));
-    insereLayout(111, QStringLiteral("SELECT 1 AS \"N\""), QStringLiteral(" "), QStringLiteral("x"), QStringLiteral("x"));
+    insereLayout(111, QStringLiteral("SELECT 1 AS \"N\""), QStringLiteral(" "), QStringLiteral("x"),
+                 QStringLiteral("x"));
     insereLayout(112, QStringLiteral("SELECT 1 AS \"N\""), QStringLiteral("x"), QString(), QStringLiteral("x"));
     insereLayout(113, QStringLiteral("SELECT 1 AS \"N\""), QStringLiteral("x"), QStringLiteral("x"), QString());
     insereLayout(114, QStringLiteral("SELECT :NUMERO_CAIXA AS \"N\", :OUTRO AS \"O\""), QStringLiteral("x"));
@@ -157,10 +160,15 @@ TEST_F(ImpressaoZPLTest, LayoutErrorsStopBeforeAnythingIsSent)
         {999, "1", QStringLiteral("Layout Etiqueta (999) não localizado. Por favor verifique.")},
         {116, "1", QStringLiteral("Layout Etiqueta (116) não localizado. Por favor verifique.")},
         {110, "1", QStringLiteral("O campo Comando SQL do Layout Etiqueta (110) está vazio. Por favor verifique.")},
-        {111, "1", QStringLiteral("O campo Código ZPL 203 dpi do Layout Etiqueta (111) está vazio. Por favor verifique.")},
-        {112, "2", QStringLiteral("O campo Código ZPL 300 dpi do Layout Etiqueta (112) está vazio. Por favor verifique.")},
-        {113, "3", QStringLiteral("O campo Código ZPL 600 dpi do Layout Etiqueta (113) está vazio. Por favor verifique.")},
-        {114, "1", QStringLiteral("Parâmetro (OUTRO) informado no SQL do Layout de Etiqueta (114) não previsto na Rotina de Impressão")},
+        {111, "1",
+         QStringLiteral("O campo Código ZPL 203 dpi do Layout Etiqueta (111) está vazio. Por favor verifique.")},
+        {112, "2",
+         QStringLiteral("O campo Código ZPL 300 dpi do Layout Etiqueta (112) está vazio. Por favor verifique.")},
+        {113, "3",
+         QStringLiteral("O campo Código ZPL 600 dpi do Layout Etiqueta (113) está vazio. Por favor verifique.")},
+        {114, "1",
+         QStringLiteral(
+             "Parâmetro (OUTRO) informado no SQL do Layout de Etiqueta (114) não previsto na Rotina de Impressão")},
         {115, "1", QStringLiteral("Atenção Problemas no parâmetro PESO com valor doze e tipo de dados 6")},
     };
     for (const auto& c : casos)
@@ -172,7 +180,8 @@ TEST_F(ImpressaoZPLTest, LayoutErrorsStopBeforeAnythingIsSent)
 
 TEST_F(ImpressaoZPLTest, ParameterNamesMatchInAnyCaseAndAFixedQueryReplacesTheLayoutOne)
 {
-    insereLayout(120, QStringLiteral("SELECT 'layout' AS \"T\" WHERE :numero_caixa IS NOT NULL"), QStringLiteral("<<T>>"));
+    insereLayout(120, QStringLiteral("SELECT 'layout' AS \"T\" WHERE :numero_caixa IS NOT NULL"),
+                 QStringLiteral("<<T>>"));
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("NUMERO_CAIXA"), QStringLiteral("77"), TParametrosEtiqueta::Texto);
 
@@ -261,8 +270,9 @@ TEST_F(ImpressaoZPLTest, ValuesCannotEndTheirFieldOrCarryPrinterCommands)
 TEST_F(ImpressaoZPLTest, TheDataQueryCannotChangeData)
 {
     db().exec("CREATE TABLE public.alvo_modelo (n int); INSERT INTO public.alvo_modelo VALUES (1)");
-    insereLayout(140, QStringLiteral("WITH apaga AS (DELETE FROM public.alvo_modelo RETURNING n)"
-                                     " SELECT count(*) AS \"N\" FROM apaga"),
+    insereLayout(140,
+                 QStringLiteral("WITH apaga AS (DELETE FROM public.alvo_modelo RETURNING n)"
+                                " SELECT count(*) AS \"N\" FROM apaga"),
                  QStringLiteral("<<N>>"));
     TParametrosEtiquetaList vazia;
     ImpressaoZPL zpl(saida);
@@ -291,7 +301,8 @@ TEST_F(ImpressaoZPLTest, CatalogueEntriesFollowTheJobAndAdditionalParametersCome
     TParametrosEtiquetaList lista;
     CatalogoParametros::Monta(lista, etiqueta,
                               CatalogoParametros::NomesDeclarados(QStringLiteral(
-                                  "select :numero_caixa, :PESO, :EMPRESA, :CODIGO_EMPRESA, :REPRESENTANTE, :EXTRA")), 4);
+                                  "select :numero_caixa, :PESO, :EMPRESA, :CODIGO_EMPRESA, :REPRESENTANTE, :EXTRA")),
+                              4);
 
     ASSERT_NE(lista.GetParam(QStringLiteral("numero_caixa")), nullptr);
     EXPECT_EQ(lista.Params(QStringLiteral("NUMERO_CAIXA"))->valor.toString(), QStringLiteral("555"));

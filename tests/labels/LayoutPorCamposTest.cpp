@@ -16,9 +16,8 @@ class LayoutPorCamposTest : public BancoEtiquetas {
 protected:
     LayoutPorCampos::Texto gera(qint64 id, const QString& sql)
     {
-        return LayoutPorCampos::Gera(
-            QStringLiteral("Data_Base"), double(id), sql,
-            [this](vorna::db::ParamList& p) { CatalogoParametros::Preenche(p, etiqueta); });
+        return LayoutPorCampos::Gera(QStringLiteral("Data_Base"), double(id), sql,
+                                     [this](vorna::db::ParamList& p) { CatalogoParametros::Preenche(p, etiqueta); });
     }
 
     // A field-based layout row (NOVO_LAYOUT null) for the fields to hang on.
@@ -51,10 +50,10 @@ TEST_F(LayoutPorCamposTest, RecordsBecomeLinesWithFixedWidthsNumberAndDateMasksA
 
     EXPECT_FALSE(texto.semLinhas);
     EXPECT_FALSE(texto.unicode);
-    EXPECT_EQ(texto.linhas, (QStringList{QStringLiteral("AB        | 1.234,50"),
-                                         QStringLiteral("04/03/2026 10:00 ; x1234,5001234.5fim"),
-                                         QStringLiteral("ABC       | 2.469,00"),
-                                         QStringLiteral("04/03/2026 10:00 ; x2469,0002469.0fim")}));
+    EXPECT_EQ(
+        texto.linhas,
+        (QStringList{QStringLiteral("AB        | 1.234,50"), QStringLiteral("04/03/2026 10:00 ; x1234,5001234.5fim"),
+                     QStringLiteral("ABC       | 2.469,00"), QStringLiteral("04/03/2026 10:00 ; x2469,0002469.0fim")}));
 }
 
 TEST_F(LayoutPorCamposTest, ALayoutWithoutFieldsGivesOneEmptyLinePerRow)
@@ -92,7 +91,8 @@ TEST_F(LayoutPorCamposTest, JobValuesFillTheCatalogueNamesAndNoRowsIsReportedWit
 
     const auto vazio = gera(203, QStringLiteral("SELECT 'x' AS \"T\" WHERE :NUMERO_CAIXA = 'outra'"));
     EXPECT_TRUE(vazio.semLinhas);
-    EXPECT_EQ(vazio.parametros, (QList<QPair<QString, QString>>{{QStringLiteral("NUMERO_CAIXA"), QStringLiteral("321")}}));
+    EXPECT_EQ(vazio.parametros,
+              (QList<QPair<QString, QString>>{{QStringLiteral("NUMERO_CAIXA"), QStringLiteral("321")}}));
 }
 
 TEST_F(LayoutPorCamposTest, AParameterOutsideTheCatalogueOrAMissingColumnFails)

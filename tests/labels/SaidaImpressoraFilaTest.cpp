@@ -1,8 +1,8 @@
 #include "AvisosGravados.h"
 
 #include "labels/ErroImpressora.h"
-#include "labels/ui/ImpressoraTextoQt.h"
 #include "labels/SaidaImpressora.h"
+#include "labels/ui/ImpressoraTextoQt.h"
 #include "tests/support/CupsServer.h"
 #include "tests/support/PrinterSinkProcess.h"
 
@@ -142,8 +142,8 @@ TEST_F(SaidaImpressoraFilaTest, UnknownPrinterOrUnreadableFile)
     EXPECT_NE(codigo, 0);
     ASSERT_EQ(avisos.avisos.size(), 1);
     EXPECT_EQ(avisos.avisos[0].mensagem,
-              "Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => "
-                  + QString::number(codigo));
+              "Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => " +
+                  QString::number(codigo));
     EXPECT_EQ(avisos.avisos[0].tamanhoFonte, 9);
     // The half-made job does not stay in the queue.
     EXPECT_TRUE(cups->run("lpstat", {"-o"}).trimmed().isEmpty());

@@ -21,8 +21,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <pty.h>
 #include <netinet/in.h>
+#include <pty.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,10 +142,10 @@ TEST(PortaImpressora, NetworkAddressesAreHostAndPort)
         const char* nome;
         bool rede;
     };
-    for (const Caso& c : {Caso{"127.0.0.1:9100", true}, Caso{"zebra-03.plant:9100", true}, Caso{"LPT1", false},
-                          Caso{"LPT1:", false}, Caso{"COM3", false}, Caso{"/dev/usb/lp0", false},
-                          Caso{"C:\\etiqueta.prn", false}, Caso{"host:0", false}, Caso{"host:65536", false},
-                          Caso{"TSPRN", false}})
+    for (const Caso& c :
+         {Caso{"127.0.0.1:9100", true}, Caso{"zebra-03.plant:9100", true}, Caso{"LPT1", false}, Caso{"LPT1:", false},
+          Caso{"COM3", false}, Caso{"/dev/usb/lp0", false}, Caso{"C:\\etiqueta.prn", false}, Caso{"host:0", false},
+          Caso{"host:65536", false}, Caso{"TSPRN", false}})
         EXPECT_EQ(PortaImpressora::enderecoRede(c.nome), c.rede) << c.nome;
 }
 
@@ -166,7 +166,8 @@ TEST_F(SaidaImpressoraTest, TextRouteFailuresRaiseTheConnectionMessage)
     EXPECT_EQ(erroTexto(saida, "^XA^XZ", semPasta),
               "Problemas ao abrir conexão com a porta " + semPasta + " da impressora !");
     // Writing fails on a full device: still the one message.
-    EXPECT_EQ(erroTexto(saida, "^XA^XZ", "/dev/full"), "Problemas ao abrir conexão com a porta /dev/full da impressora !");
+    EXPECT_EQ(erroTexto(saida, "^XA^XZ", "/dev/full"),
+              "Problemas ao abrir conexão com a porta /dev/full da impressora !");
     // No text printer registered in this program.
     EXPECT_EQ(erroTexto(saida, "^XA^XZ", "TSPRN"), "Problemas ao abrir conexão com a porta TSPRN da impressora !");
     EXPECT_TRUE(avisos.avisos.isEmpty());
@@ -201,8 +202,8 @@ TEST_F(SaidaImpressoraTest, PortsOutsideDevicesNetworkPrintersAndTheSpoolFolderA
     const Caso casos[] = {
         {vitima, recusada.arg(vitima) + "neither a character device nor inside the label spool folder " + dir.path()},
         {"/dev/vorna-impressora-ausente", recusada.arg("/dev/vorna-impressora-ausente") +
-                                               "neither a character device nor inside the label spool folder " +
-                                               dir.path()},
+                                              "neither a character device nor inside the label spool folder " +
+                                              dir.path()},
         {caminho("../fora"), recusada.arg(caminho("../fora")) + "\".\" and \"..\" are not allowed in a port name"},
         {"sub/../../fora", recusada.arg("sub/../../fora") + "\".\" and \"..\" are not allowed in a port name"},
         {caminho("link"), recusada.arg(caminho("link")) + "a link in the label spool folder is not followed"},

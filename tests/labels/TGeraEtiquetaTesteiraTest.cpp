@@ -97,14 +97,13 @@ TEST_F(TGeraEtiquetaTesteiraTest, AThreeLabelJobPrintsEachLabelAndKeepsTheCaller
     EXPECT_EQ(usos(301), 3);
     EXPECT_EQ(resumo.fieldByName(QStringLiteral("usos")).asInteger(), 3);
     EXPECT_FALSE(tela->foraDaTela);
-    EXPECT_EQ(tela->passos, (QStringList{
-                                "BarraStatus inicia Etiquetas : 1 de 3", "BarraProgressao ajusta 3",
-                                "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 1 de 3",
-                                "pnlConfirmaPesagem mostra", "pnlConfirmaPesagem oculta",
-                                "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 2 de 3",
-                                "pnlConfirmaPesagem mostra", "pnlConfirmaPesagem oculta",
-                                "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 3 de 3",
-                                "pnlConfirmaPesagem mostra", "pnlConfirmaPesagem oculta"}));
+    EXPECT_EQ(tela->passos, (QStringList{"BarraStatus inicia Etiquetas : 1 de 3", "BarraProgressao ajusta 3",
+                                         "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 1 de 3",
+                                         "pnlConfirmaPesagem mostra", "pnlConfirmaPesagem oculta",
+                                         "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 2 de 3",
+                                         "pnlConfirmaPesagem mostra", "pnlConfirmaPesagem oculta",
+                                         "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 3 de 3",
+                                         "pnlConfirmaPesagem mostra", "pnlConfirmaPesagem oculta"}));
 }
 
 TEST_F(TGeraEtiquetaTesteiraTest, TwoPortJobsStartedTogetherDoNotInterleave)
@@ -123,7 +122,7 @@ TEST_F(TGeraEtiquetaTesteiraTest, TwoPortJobsStartedTogetherDoNotInterleave)
 
     const auto tarefaA = inicia(a);
     ASSERT_TRUE(ocupada.waitForHeld()); // A is printing its first label
-    const auto tarefaB = inicia(b);      // and B starts meanwhile
+    const auto tarefaB = inicia(b);     // and B starts meanwhile
     ocupada.release();
     ASSERT_TRUE(aguarda(tarefaA));
     ASSERT_TRUE(aguarda(tarefaB));
@@ -164,11 +163,12 @@ TEST_F(TGeraEtiquetaTesteiraTest, ExitStopsRunningJobsAndCountsTheOnesItHadToAba
     // A job held inside its data query by a lock this test keeps.
     PGconn* trava = db().connect();
     PQclear(PQexec(trava, "select pg_advisory_lock(4711)"));
-    insereLayout(341, QStringLiteral("SELECT 'y' AS \"T\" FROM (SELECT pg_advisory_lock(4711)) l"), QStringLiteral("<<T>>"));
+    insereLayout(341, QStringLiteral("SELECT 'y' AS \"T\" FROM (SELECT pg_advisory_lock(4711)) l"),
+                 QStringLiteral("<<T>>"));
     const auto presa = inicia(job(341, 1));
     const QDeadlineTimer prazo(20000);
-    while (db().scalar("select count(*) from pg_locks where locktype = 'advisory' and not granted") != "1"
-           && !prazo.hasExpired())
+    while (db().scalar("select count(*) from pg_locks where locktype = 'advisory' and not granted") != "1" &&
+           !prazo.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(TGeraEtiquetaTesteira::EncerraTarefas(300), 1);
     EXPECT_FALSE(presa->FprocessoTerminado());
@@ -271,8 +271,8 @@ TEST_F(TGeraEtiquetaTesteiraTest, AnInternalLabelJobPrintsOneLabelCarryingTheNum
     e.codigoProduto = QStringLiteral("1001");
     ASSERT_TRUE(aguarda(inicia(e, true)));
     EXPECT_EQ(trabalhos(1), QList<QByteArray>{"4/1001\r\n"});
-    EXPECT_EQ(passos("BarraStatus"), (QStringList{"BarraStatus inicia Etiquetas : 1 de 1",
-                                                  "BarraStatus status Etiquetas Impressas: 1 de 1"}));
+    EXPECT_EQ(passos("BarraStatus"),
+              (QStringList{"BarraStatus inicia Etiquetas : 1 de 1", "BarraStatus status Etiquetas Impressas: 1 de 1"}));
 }
 
 } // namespace

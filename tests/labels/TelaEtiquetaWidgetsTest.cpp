@@ -127,11 +127,12 @@ TEST_F(TelaEtiquetaWidgetsTest, GridsOverTheCallersDatasetsAreOnlyTouchedFromThe
             if (QThread::currentThread() != QCoreApplication::instance()->thread())
                 ++deOutraThread;
         };
-        for (auto sinal : {&vorna::db::DataSource::dataChanged, &vorna::db::DataSource::reset,
-                           &vorna::db::DataSource::stateChanged})
+        for (auto sinal :
+             {&vorna::db::DataSource::dataChanged, &vorna::db::DataSource::reset, &vorna::db::DataSource::stateChanged})
             QObject::connect(fonte.get(), sinal, fonte.get(), conta, Qt::DirectConnection);
-        QObject::connect(fonte.get(), &vorna::db::DataSource::currentRowChanged, fonte.get(), [conta](int) { conta(); },
-                         Qt::DirectConnection);
+        QObject::connect(
+            fonte.get(), &vorna::db::DataSource::currentRowChanged, fonte.get(), [conta](int) { conta(); },
+            Qt::DirectConnection);
         grades.push_back(std::unique_ptr<QObject>(grade));
         grades.push_back(std::move(fonte));
     }

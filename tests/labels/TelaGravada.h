@@ -15,7 +15,10 @@ namespace vorna::labels::test {
 // each ran on the user-interface thread.
 class TelaGravada final : public TelaEtiqueta {
 public:
-    void IniciaStatus(QObject* barra, const QString& texto) override { grava(barra, QStringLiteral("inicia ") + texto); }
+    void IniciaStatus(QObject* barra, const QString& texto) override
+    {
+        grava(barra, QStringLiteral("inicia ") + texto);
+    }
     void AtualizaStatus(QObject* barra, const QString& texto) override
     {
         grava(barra, QStringLiteral("status ") + texto);

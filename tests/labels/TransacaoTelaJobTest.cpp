@@ -46,9 +46,11 @@ protected:
         db.exec("insert into vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout) values (" + ids +
                 ", 'Caixa " + ids + "', $q$" + sql + "$q$, 1, 0)");
         db.exec("insert into vorna_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)"
-                " values (" + ids + ", " + ids + ", 1, 0)");
+                " values (" +
+                ids + ", " + ids + ", 1, 0)");
         db.exec("insert into vorna_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
-                " conteudo) values (" + ids + ", " + ids + ", 1, 'V', 'N')");
+                " conteudo) values (" +
+                ids + ", " + ids + ", 1, 'V', 'N')");
     }
 
     // A job of one label on the main database, as the station starts it.

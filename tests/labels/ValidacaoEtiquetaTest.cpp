@@ -99,13 +99,20 @@ TEST_F(ValidacaoEtiquetaTest, EachFailingCheckShowsItsMessageAndFont)
              e.qtdPcMaxima = 4;
          },
          QStringLiteral("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: 4 ) [20]")},
-        {"pausa", "update vorna_pcp.item_tabela_pcp set situacao = 'P' where id_item_tabela_pcp = 1", {},
+        {"pausa",
+         "update vorna_pcp.item_tabela_pcp set situacao = 'P' where id_item_tabela_pcp = 1",
+         {},
          QStringLiteral("Item em Pausa! [35]")},
-        {"concluido", "update vorna_pcp.item_tabela_pcp set situacao = 'C' where id_item_tabela_pcp = 1", {},
+        {"concluido",
+         "update vorna_pcp.item_tabela_pcp set situacao = 'C' where id_item_tabela_pcp = 1",
+         {},
          QStringLiteral("Item já concluído! [35]")},
-        {"manual", "update vorna_pcp.item_tabela_pcp set quantidade_produzida = 3 where id_item_tabela_pcp = 1", {},
-         QStringLiteral("Operação não permitida! Já existe lançamento de produção manual para este produto 1001 e OP 1 ! "
-                        "[18]")},
+        {"manual",
+         "update vorna_pcp.item_tabela_pcp set quantidade_produzida = 3 where id_item_tabela_pcp = 1",
+         {},
+         QStringLiteral(
+             "Operação não permitida! Já existe lançamento de produção manual para este produto 1001 e OP 1 ! "
+             "[18]")},
         {"idioma", "",
          [](TEtiqueta& e) {
              e.validaIdiomaProduto = true;
@@ -124,12 +131,13 @@ TEST_F(ValidacaoEtiquetaTest, EachFailingCheckShowsItsMessageAndFont)
              e.validarDataValidade = true;
              e.dataProducao = e.dataProducao.addDays(3);
          },
-         QStringLiteral("Data de Produção(") + depois + QStringLiteral(") inválida!!\rA maior data possível setada nos "
-                                                                       "parâmetros de Materiais (parâmetro \"Dias "
-                                                                       "Futuro Estoque\") é ") +
-             limite + QStringLiteral(".\rAltere o parâmetro ou modifique a data de produção na Ordem de Produção. [20]")},
-        {"validade", "",
-         [](TEtiqueta& e) { e.dataValidade = QDateTime(QDate::currentDate(), QTime(0, 0)); },
+         QStringLiteral("Data de Produção(") + depois +
+             QStringLiteral(") inválida!!\rA maior data possível setada nos "
+                            "parâmetros de Materiais (parâmetro \"Dias "
+                            "Futuro Estoque\") é ") +
+             limite +
+             QStringLiteral(".\rAltere o parâmetro ou modifique a data de produção na Ordem de Produção. [20]")},
+        {"validade", "", [](TEtiqueta& e) { e.dataValidade = QDateTime(QDate::currentDate(), QTime(0, 0)); },
          QStringLiteral("Data de Validade(") + hoje + QStringLiteral(") inválida!! [20]")},
         {"ordem nao iniciada", "update vorna_pcp.historico_horas_tabela_pcp set situacao = 'S' where id_tabela_pcp = 1",
          [](TEtiqueta& e) { e.utilizaRendimento = true; },
@@ -284,13 +292,12 @@ TEST_F(ValidacaoEtiquetaTest, TracedReceptionBalanceLimitsTheNetWeight)
     EXPECT_FALSE(valida());
     // The reception's date as the plant holds it (the demo plant was made "today",
     // which is yesterday for a run that crossed midnight).
-    const QString recebida = QString::fromStdString(
-        db.scalar("select to_char(data_recepcao, 'DD/MM/YYYY') from vorna_ven.recepcao_produto"
-                  " where id_recepcao_produto = 1"));
+    const QString recebida =
+        QString::fromStdString(db.scalar("select to_char(data_recepcao, 'DD/MM/YYYY') from vorna_ven.recepcao_produto"
+                                         " where id_recepcao_produto = 1"));
     EXPECT_EQ(mensagem(), QStringLiteral("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: 500,00 Kg,"
                                          " Quantidade Produzida 470,50 Kg. Ordem de Recebimento 1 de ") +
-                              recebida +
-                              QStringLiteral(" ID. Rastreio: 1 [18]"));
+                              recebida + QStringLiteral(" ID. Rastreio: 1 [18]"));
 
     // An ignored reception no longer limits anything.
     db.exec("update vorna_pcp.recepcao_item_rastreado set ignorar_recepcao = 1");
@@ -310,7 +317,8 @@ TEST_F(ValidacaoEtiquetaTest, TracedReceptionThatCannotBeReadStopsTheJob)
 TEST_F(ValidacaoEtiquetaTest, TraceablePiecesLeftFromTheHeadsThatEnteredTheOrder)
 {
     // Ten heads deboned for the order on a deboning line; factor 2 pieces per head.
-    db.exec("update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 2 where id_item_tabela_pcp in (1, 2)");
+    db.exec(
+        "update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 2 where id_item_tabela_pcp in (1, 2)");
     db.exec("insert into vorna_pec.pesagem_desossa (id_pesagem_desossa, id_tabela_pcp, id_linha_producao,"
             " sequencial_produto) select g, 1, 1, 1 from generate_series(1, 10) g");
     // Already packed: 12 pieces of the striploin, 4 of the rump (same group, factor 2 → 4 × 1/2 × 2).

@@ -13,8 +13,7 @@ class ModalWatcher final {
 public:
     using Inspector = std::function<void(QWidget*)>;
 
-    explicit ModalWatcher(Inspector inspect = {})
-        : m_inspect(std::move(inspect))
+    explicit ModalWatcher(Inspector inspect = {}) : m_inspect(std::move(inspect))
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {

@@ -84,8 +84,7 @@ TEST_F(UVornaDb, NamesThatAreNotIdentifiersAreRefusedBeforeAnythingIsSent)
 {
     EXPECT_THROW(BuscaValor("VORNA_FIS.EMPRESA; DROP TABLE X", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 1),
                  std::invalid_argument);
-    EXPECT_THROW(BuscaValor("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL, LOGOTIPO", "CODIGO_EMPRESA", 1),
-                 std::invalid_argument);
+    EXPECT_THROW(BuscaValor("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL, LOGOTIPO", "CODIGO_EMPRESA", 1), std::invalid_argument);
     EXPECT_THROW(ValorConfig("1 FROM X --"), std::invalid_argument);
     // A wrong but well-formed name is the server's error, as it comes.
     EXPECT_THROW(BuscaValor("VORNA_FIS.NAO_EXISTE", "A", "B", 1), vorna::db::DatabaseError);
@@ -126,7 +125,7 @@ TEST_F(UVornaDb, ClausulaInTakesEachValueInTheColumnOfItsType)
     q.next();
     EXPECT_EQ(q.fieldByName("caracter").asString(), QStringLiteral("D"));
 
-    for (const QVariant& bad : { QVariant(true), QVariant(qint64(1)), QVariant(), QVariant(uint(3)) }) {
+    for (const QVariant& bad : {QVariant(true), QVariant(qint64(1)), QVariant(), QVariant(uint(3))}) {
         try {
             InsereClausulaIn(8, bad);
             ADD_FAILURE() << "accepted " << bad.typeName();
@@ -145,8 +144,7 @@ TEST_F(UVornaDb, LeParametrosSessaoReadsInHandOverOrderAndDeletesTheRows)
     m_session->exec(QStringLiteral("insert into vorna.vorna_session (name, c_value, n_value) values "
                                    "('*BDE*USER NAME', 'OPERADOR', 2), ('*BDE*SERVER NAME', 'host=x', 1), "
                                    "('OUTRO', 'fica', 0), ('*BDE*LANG*BDE*UAGE', '2', 3)"));
-    EXPECT_EQ(LeParametrosSessao(),
-              QStringList({ "SERVER NAME=host=x", "USER NAME=OPERADOR", "LANGUAGE=2" }));
+    EXPECT_EQ(LeParametrosSessao(), QStringList({"SERVER NAME=host=x", "USER NAME=OPERADOR", "LANGUAGE=2"}));
     EXPECT_EQ(count("select count(*) from vorna.vorna_session where name like '*BDE*%'"), 0);
     EXPECT_EQ(count("select count(*) from vorna.vorna_session"), 1);
     EXPECT_TRUE(LeParametrosSessao().isEmpty());
@@ -182,18 +180,19 @@ TEST_F(UVornaDb, SwitchedOffBlocksDropTheirParametersFromTheStatement)
     q.sql() << QStringLiteral("SELECT count(*) N FROM VORNA_FIS.EMPRESA E WHERE 1 = 1")
             << QStringLiteral("/*P_EMPRESA(I)*/ AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA /*P_EMPRESA(F)*/");
     const QStringList before = q.sql();
-    AtivaBlocoSQL(q, { "P_EMPRESA" }, false);
+    AtivaBlocoSQL(q, {"P_EMPRESA"}, false);
     EXPECT_EQ(q.paramCount(), 0);
     q.open();
     EXPECT_EQ(q.fieldByName("N").asInteger(), 2);
-    AtivaBlocoSQL(q, { "P_EMPRESA" }, true);
+    AtivaBlocoSQL(q, {"P_EMPRESA"}, true);
     EXPECT_EQ(q.sql(), before);
     q.paramByName("CODIGO_EMPRESA").setAsInteger(2);
     q.open();
     EXPECT_EQ(q.fieldByName("N").asInteger(), 1);
 
     SubstituiTextoSQL(q, "E.CODIGO_EMPRESA", "E.CODIGO_EMPRESA + 1");
-    EXPECT_EQ(q.sql().at(1), QStringLiteral("/*P_EMPRESA(I)*/ AND E.CODIGO_EMPRESA + 1 = :CODIGO_EMPRESA /*P_EMPRESA(F)*/"));
+    EXPECT_EQ(q.sql().at(1),
+              QStringLiteral("/*P_EMPRESA(I)*/ AND E.CODIGO_EMPRESA + 1 = :CODIGO_EMPRESA /*P_EMPRESA(F)*/"));
 }
 
 TEST_F(UVornaDb, LogotipoEmpresaIsNoneForMissingOrBadPictures)
@@ -230,8 +229,9 @@ TEST_F(UVornaDb, SetarDataUtilizacaoLayoutRunsOnTheNamedDatabase)
     other.afterConnect = entraNoPapel;
     const QString id = QString::fromStdString(s_db->scalar("select min(id_layout_exp) from vorna_ven.layout_exp"));
     SetarDataUtilizacaoLayout(QStringLiteral("etiqueta"), id.toLongLong());
-    EXPECT_EQ(s_db->scalar("select count(*) from vorna_ven.layout_exp where data_utilizacao is not null and id_layout_exp = "
-                           + id.toStdString()),
+    EXPECT_EQ(s_db->scalar(
+                  "select count(*) from vorna_ven.layout_exp where data_utilizacao is not null and id_layout_exp = " +
+                  id.toStdString()),
               "1");
     EXPECT_THROW(SetarDataUtilizacaoLayout(QStringLiteral("nao_existe"), 1), vorna::db::UnknownDatabase);
 }

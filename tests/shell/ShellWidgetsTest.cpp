@@ -1,7 +1,7 @@
 // Routines over widgets and the printed inconsistency report: no database.
 #include "platform/ui/DBRadioGroup.h"
-#include "shell/RelatorioInconsistencias.h"
 #include "shell/HabilitaControles.h"
+#include "shell/RelatorioInconsistencias.h"
 #include "shell/core/U_VORNA.h"
 
 #include <QCheckBox>
@@ -51,9 +51,10 @@ TEST(HabilitaControles, EditsTurnReadOnlyOtherControlsDisabledAtAnyDepth)
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_TRUE(deepEdit->isReadOnly());
-    for (QWidget* w : std::initializer_list<QWidget*> { button, check, combo, date, memo, grid, radios, plainRadios, radio })
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{button, check, combo, date, memo, grid, radios, plainRadios, radio})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
-    for (QWidget* w : std::initializer_list<QWidget*> { tabs, page, panel, label })
+    for (QWidget* w : std::initializer_list<QWidget*>{tabs, page, panel, label})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
     // A combo's own line edit is the combo's business.
     EXPECT_FALSE(combo->lineEdit()->isReadOnly());
@@ -61,7 +62,8 @@ TEST(HabilitaControles, EditsTurnReadOnlyOtherControlsDisabledAtAnyDepth)
     HabilitaControles(&form, true);
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_FALSE(deepEdit->isReadOnly());
-    for (QWidget* w : std::initializer_list<QWidget*> { button, check, combo, date, memo, grid, radios, plainRadios, radio })
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{button, check, combo, date, memo, grid, radios, plainRadios, radio})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
     HabilitaControles(nullptr, true); // nothing to do
 }
@@ -76,8 +78,9 @@ TEST(RelatorioInconsistencias, PrintsTitlePeriodRowsAndPageNumbers)
     report.periodo = "15/12/2026 a 15/12/2026";
     report.emissao = QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0));
     for (int i = 1; i <= 120; ++i)
-        report.linhas.append({ "1", "15/12/2026", QString("K%1").arg(i), "NF", QString::number(1000 + i),
-                               i == 7 ? QString("Conta contábil não informada. ").repeated(12) : "Centro de custo inativo" });
+        report.linhas.append(
+            {"1", "15/12/2026", QString("K%1").arg(i), "NF", QString::number(1000 + i),
+             i == 7 ? QString("Conta contábil não informada. ").repeated(12) : "Centro de custo inativo"});
     QTemporaryDir dir;
     const QString pdf = dir.filePath("r.pdf");
     int pages = 0;
@@ -87,7 +90,7 @@ TEST(RelatorioInconsistencias, PrintsTitlePeriodRowsAndPageNumbers)
     }
     EXPECT_GE(pages, 2); // 120 bands do not fit one page
     QProcess text;
-    text.start(pdftotext, { "-layout", pdf, "-" });
+    text.start(pdftotext, {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_EQ(out.count("Relação Inconsistências Contabilização"), pages);

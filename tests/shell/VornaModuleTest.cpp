@@ -5,17 +5,17 @@
 
 #include "forms/core/LanguageSwitch.h"
 #include "platform/db/Abort.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/ui/ApplicationExceptions.h"
 #include "shell/ScreenCatalog.h"
 #include "shell/ScreenLauncher.h"
 #include "shell/TDataModule_Library.h"
 #include "shell/TF_Erro.h"
-#include "shell/core/U_VORNA.h"
 #include "shell/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "shell/VornaModule.h"
+#include "shell/core/U_VORNA.h"
 #include "tests/support/TestCluster.h"
 
 #include <QClipboard>
@@ -62,9 +62,10 @@ protected:
     void writeRow(const QString& name, const QString& value, int order)
     {
         const QByteArray n = name.toUtf8(), v = value.toUtf8(), o = QByteArray::number(order);
-        const char* values[3] = { n.constData(), v.constData(), o.constData() };
-        PGresult* r = PQexecParams(m_conn, "insert into vorna.vorna_session (name, c_value, n_value) values ($1, $2, $3)",
-                                   3, nullptr, values, nullptr, nullptr, 0);
+        const char* values[3] = {n.constData(), v.constData(), o.constData()};
+        PGresult* r =
+            PQexecParams(m_conn, "insert into vorna.vorna_session (name, c_value, n_value) values ($1, $2, $3)", 3,
+                         nullptr, values, nullptr, nullptr, 0);
         EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
         PQclear(r);
     }
@@ -105,7 +106,7 @@ TEST_F(VornaModuleTest, HandOverReadsTheRowsInOrderDeletesThemAndSetsTheLanguage
     VornaModule::dbSync(m_conn);
 
     vorna::db::Session& database = DataModule_Library->Database1();
-    EXPECT_EQ(database.params(), QStringList({ "SERVER NAME=host=planta", "USER NAME=OPERADOR", "LANGUAGE=2" }));
+    EXPECT_EQ(database.params(), QStringList({"SERVER NAME=host=planta", "USER NAME=OPERADOR", "LANGUAGE=2"}));
     EXPECT_EQ(database.handle(), m_conn);
     EXPECT_FALSE(database.ownsConnection());
     EXPECT_EQ(hostScalar("select count(*) from vorna.vorna_session"), "0");
@@ -194,7 +195,7 @@ TEST_F(VornaModuleTest, ModalScreensOpenWithinThreeHoursOfTheServerClock)
         ModalWatcher watcher([&](QWidget* w) { modalNames << w->objectName(); });
         EXPECT_TRUE(launcher(3 * 3600).open(form, true));
     }
-    EXPECT_EQ(modalNames, QStringList({ "TestScreen" }));
+    EXPECT_EQ(modalNames, QStringList({"TestScreen"}));
     EXPECT_TRUE(form.isNull()); // freed once closed
 
     form = new TestScreen;
@@ -256,8 +257,7 @@ TEST_F(VornaModuleTest, AnExceptionFromAButtonClickReachesTranslate)
     const QString raw = QStringLiteral(
         "ERROR:  null value in column \"descricao\" of relation \"linha_producao\" violates not-null constraint");
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked,
-                     guarded([&] { throw std::runtime_error(raw.toStdString()); }));
+    QObject::connect(&button, &QPushButton::clicked, guarded([&] { throw std::runtime_error(raw.toStdString()); }));
     QString shown;
     {
         ModalWatcher watcher([&](QWidget* w) { shown = memoText(w); });
@@ -282,9 +282,8 @@ TEST_F(VornaModuleTest, ADatabaseErrorIsTranslatedByItsConstraintAndSqlState)
     QString shown;
     {
         ModalWatcher watcher([&](QWidget* w) { shown = memoText(w); });
-        ApplicationExceptions::handle(
-            vorna::db::ConstraintViolation(texto, QStringLiteral("23514"), {}, {}, {},
-                                           QStringLiteral("ck_linha_producao_tipo_processo")));
+        ApplicationExceptions::handle(vorna::db::ConstraintViolation(
+            texto, QStringLiteral("23514"), {}, {}, {}, QStringLiteral("ck_linha_producao_tipo_processo")));
     }
     EXPECT_EQ(shown, QStringLiteral("Tipo de processo da linha inválido: use D, M, T, E, I ou B."));
     {
@@ -304,7 +303,8 @@ TEST_F(VornaModuleTest, WhenTheServerCannotTranslateTheRawTextIsShown)
         ApplicationExceptions::handle(std::runtime_error("falha qualquer"));
     }
     EXPECT_EQ(shown, QStringLiteral("falha qualquer"));
-    EXPECT_TRUE(F_Erro->sMensagemTecnica().startsWith(QStringLiteral("falha qualquer\r\n\r\nFalha ao traduzir a mensagem:")));
+    EXPECT_TRUE(
+        F_Erro->sMensagemTecnica().startsWith(QStringLiteral("falha qualquer\r\n\r\nFalha ao traduzir a mensagem:")));
 
     // An error the server has no text for is shown as it came, too.
     PQreset(m_conn);
@@ -326,7 +326,8 @@ TEST_F(VornaModuleTest, CopiedTechnicalInformationHoldsTheLastErrorInFiveLines)
     }
     F_Erro->Copiarinformaestcnicas1Click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("****** Mensagem Exibida ******\r\nsegundo\r\n\r\n****** Mensagem Técnica ******\r\nsegundo\r\n"));
+              QStringLiteral(
+                  "****** Mensagem Exibida ******\r\nsegundo\r\n\r\n****** Mensagem Técnica ******\r\nsegundo\r\n"));
     {
         ModalWatcher watcher;
         F_Erro->Translate(QString());
@@ -337,10 +338,12 @@ TEST_F(VornaModuleTest, CopiedTechnicalInformationHoldsTheLastErrorInFiveLines)
 TEST_F(VornaModuleTest, AccountingErrorsListTheInconsistenciesAndClearThem)
 {
     VornaModule::dbSync(m_conn);
-    PQclear(PQexec(m_conn, "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K1', 'NF', '123', "
-                           "'Conta contábil não informada')"));
-    PQclear(PQexec(m_conn, "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K2', 'NF', '124', "
-                           "'Centro de custo inativo')"));
+    PQclear(PQexec(m_conn,
+                   "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K1', 'NF', '123', "
+                   "'Conta contábil não informada')"));
+    PQclear(PQexec(m_conn,
+                   "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K2', 'NF', '124', "
+                   "'Centro de custo inativo')"));
     {
         ModalWatcher watcher;
         F_Erro->Translate(QStringLiteral("anterior"));
@@ -362,7 +365,7 @@ TEST_F(VornaModuleTest, AccountingErrorsListTheInconsistenciesAndClearThem)
     }
     EXPECT_EQ(caption, QStringLiteral("Inconsistências Contábeis"));
     EXPECT_EQ(rows, 2);
-    EXPECT_EQ(heads, QStringList({ "Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição" }));
+    EXPECT_EQ(heads, QStringList({"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
     EXPECT_EQ(F_Erro->sMensagemTecnica(), QStringLiteral("anterior"));
     EXPECT_EQ(s_db->scalar("select count(*) from vorna_fis.inconsistencia_contabil_sessao"), "0");
 
@@ -384,13 +387,15 @@ TEST_F(VornaModuleTest, AccountingErrorsListTheInconsistenciesAndClearThem)
 TEST_F(VornaModuleTest, AFailingListStillClearsTheInconsistencies)
 {
     VornaModule::dbSync(m_conn);
-    PQclear(PQexec(m_conn, "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K1', 'NF', '1', 'x')"));
+    PQclear(PQexec(m_conn,
+                   "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K1', 'NF', '1', 'x')"));
     F_Erro->setListaInconsistencias([] { throw std::runtime_error("lista falhou"); });
     EXPECT_THROW(F_Erro->Translate(QStringLiteral("CTB_ONLINE")), std::runtime_error);
     EXPECT_EQ(s_db->scalar("select count(*) from vorna_fis.inconsistencia_contabil_sessao"), "0");
 
     // Through the handler the second failure ends in the last-resort box, not in the event loop.
-    PQclear(PQexec(m_conn, "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K1', 'NF', '1', 'x')"));
+    PQclear(PQexec(m_conn,
+                   "select vorna_fis.pkg_inconsistencia_contabil_registra(1, localtimestamp, 'K1', 'NF', '1', 'x')"));
     QString text;
     {
         ModalWatcher watcher([&](QWidget* w) {

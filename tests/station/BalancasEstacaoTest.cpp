@@ -150,8 +150,11 @@ TEST_F(BalancasEstacaoTest, NetworkScalesOnLoopbackEachOnItsOwnConnection)
     db.exec("delete from vorna_pcp.parametro_balanca_item where id_parametro_balanca = 1");
     db.exec("insert into vorna_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca,"
             " padrao, descricao_balanca, comunicacao, porta, ip, ip_porta) values"
-            " (11, 1, 1, 1, 'Rede A', 'I', null, '127.0.0.1', " + std::to_string(primeira.serverPort()) + "),"
-            " (12, 1, 1, 0, 'Rede B', 'I', null, '127.0.0.1', " + std::to_string(segunda.serverPort()) + ")");
+            " (11, 1, 1, 1, 'Rede A', 'I', null, '127.0.0.1', " +
+            std::to_string(primeira.serverPort()) +
+            "),"
+            " (12, 1, 1, 0, 'Rede B', 'I', null, '127.0.0.1', " +
+            std::to_string(segunda.serverPort()) + ")");
     auto estacao = abreEstacao();
     estacao->B_Producao->click();
     ASSERT_NE(estacao->ssClientBalanca, nullptr);

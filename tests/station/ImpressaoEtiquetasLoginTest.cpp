@@ -71,7 +71,8 @@ protected:
     {
         g_log.clear();
         m_handlerAnterior = qInstallMessageHandler(guardaLog);
-        vorna::ui::ApplicationExceptions::install([this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        vorna::ui::ApplicationExceptions::install(
+            [this](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
     }
     void TearDown() override
     {
@@ -110,8 +111,8 @@ protected:
 
     std::string porta(int id = 1)
     {
-        return db.scalar("select porta_impressora_1 from vorna_pcp.parametro_balanca where id_parametro_balanca = "
-                         + std::to_string(id));
+        return db.scalar("select porta_impressora_1 from vorna_pcp.parametro_balanca where id_parametro_balanca = " +
+                         std::to_string(id));
     }
 
     TestDatabase db;
@@ -218,7 +219,10 @@ TEST_F(ImpressaoEtiquetasLoginTest, NoOpenOrderGivesTheExactMessageAndTheFormSta
     db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 1");
     entra();
     int estacoes = 0;
-    auto form = login([&](TF_ImpressaoEtiquetasLogin& l) { ++estacoes; return new EstacaoTeste(&l); });
+    auto form = login([&](TF_ImpressaoEtiquetasLogin& l) {
+        ++estacoes;
+        return new EstacaoTeste(&l);
+    });
     QString texto;
     RespostaModal::quandoAbrir([&](QWidget* w) {
         auto* m = qobject_cast<vorna::forms::TF_MensagemPadrao*>(w);
@@ -389,7 +393,10 @@ TEST_F(ImpressaoEtiquetasLoginTest, ReleaseLoginFailsSilentlyAndGivesTheUsersId)
 
     // A wrong password: no message, closed, not released.
     int caixas = 0;
-    QPointer<QTimer> vigia = RespostaModal::quandoAbrir([&](QWidget* w) { ++caixas; w->close(); });
+    QPointer<QTimer> vigia = RespostaModal::quandoAbrir([&](QWidget* w) {
+        ++caixas;
+        w->close();
+    });
     dialogo.Edit1->setText(QStringLiteral("SUPERVISOR"));
     QTest::keyClicks(dialogo.Edit2, QStringLiteral("errada"));
     QTest::keyClick(dialogo.Edit2, Qt::Key_Return);

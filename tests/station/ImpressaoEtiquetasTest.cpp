@@ -92,7 +92,10 @@ TEST_F(ImpressaoEtiquetasTest, LineTypeGivesTheOriginAndItsName)
     const struct {
         int linha;
         const char *origem, *nome;
-    } cases[] = {{1, "P", "Desossa"}, {2, "M", "Miúdos"}, {3, "T", "Tendal"}, {4, "E", "Embutidos"},
+    } cases[] = {{1, "P", "Desossa"},
+                 {2, "M", "Miúdos"},
+                 {3, "T", "Tendal"},
+                 {4, "E", "Embutidos"},
                  {5, "I", "Industrializados"}};
     for (const auto& c : cases) {
         entra(QStringLiteral("SUPERVISOR"), QStringLiteral("supervisor"), c.linha);
@@ -115,8 +118,8 @@ TEST_F(ImpressaoEtiquetasTest, ReversalRightDecidesBothButtonsWhereverButtonsAre
         bool estorno, ultima;
     } cases[] = {{"T", true, true}, {"U", false, true}, {"X", false, false}};
     for (const auto& c : cases) {
-        db.exec(std::string("update vorna_pcp.parametro_usuario_estorno set tipo_permissao_estorno = '") + c.direito
-                + "' where usuario = 'OPERADOR'");
+        db.exec(std::string("update vorna_pcp.parametro_usuario_estorno set tipo_permissao_estorno = '") + c.direito +
+                "' where usuario = 'OPERADOR'");
         entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
         auto estacao = abre();
         const auto confere = [&](const char* quando) {
@@ -175,12 +178,13 @@ TEST_F(ImpressaoEtiquetasTest, MissingMovementTypeLeavesOnlyExit)
     entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
     QString mensagem;
     auto estacao = abre(&mensagem);
-    EXPECT_EQ(mensagem.toStdString(), "É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! "
-                        "Complete os dados para dar início à Pesagem");
+    EXPECT_EQ(mensagem.toStdString(),
+              "É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! "
+              "Complete os dados para dar início à Pesagem");
     EXPECT_TRUE(estacao->B_Sair->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{estacao->B_Producao, estacao->B_SegundaVia, estacao->B_UltimaEtiqueta,
-                                                      estacao->b_EstornaUltimaEtiqueta, estacao->cmbBalanca,
-                                                      estacao->CheckBox2, estacao->BitBtn3})
+    for (QWidget* w : std::initializer_list<QWidget*>{estacao->B_Producao, estacao->B_SegundaVia,
+                                                      estacao->B_UltimaEtiqueta, estacao->b_EstornaUltimaEtiqueta,
+                                                      estacao->cmbBalanca, estacao->CheckBox2, estacao->BitBtn3})
         EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
     EXPECT_TRUE(estacao->Edit2->isReadOnly() || !estacao->Edit2->isEnabled());
 }
@@ -219,8 +223,8 @@ TEST_F(ImpressaoEtiquetasTest, WeightsUseADotWhileTheStationIsOpen)
 TEST_F(ImpressaoEtiquetasTest, OrdersForAProductTheDaysOrderTwiceInKeyNine)
 {
     for (const int permite : {0, 1}) {
-        db.exec("update vorna_pcp.linha_producao set permite_selecionar_op = " + std::to_string(permite)
-                + " where id_linha_producao = 6");
+        db.exec("update vorna_pcp.linha_producao set permite_selecionar_op = " + std::to_string(permite) +
+                " where id_linha_producao = 6");
         entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
         auto estacao = abre();
         ASSERT_EQ(login->Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asInteger(), 2);
@@ -287,7 +291,8 @@ TEST_F(ImpressaoEtiquetasTest, InactiveDefaultOrderIsReportedAndTheStationGoesId
     });
     estacao->Edit2->setText(QStringLiteral("1001"));
     estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
-    EXPECT_EQ(mensagem.toStdString(), "A Ordem de Produção escolhida como padrão (4 - OP Porcionamento) está Inativa! ");
+    EXPECT_EQ(mensagem.toStdString(),
+              "A Ordem de Produção escolhida como padrão (4 - OP Porcionamento) está Inativa! ");
     EXPECT_FALSE(estacao->Edit2->isEnabled());
     EXPECT_FALSE(estacao->B_SegundaVia->isEnabled());
     EXPECT_FALSE(estacao->B_Estorno->isEnabled());

@@ -25,15 +25,16 @@ void writeFile(const QString& path, const QString& text)
 
 QString cupsdProgram()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    return QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
 }
 
 } // namespace
 
 bool CupsServer::available()
 {
-    return geteuid() == 0 && !cupsdProgram().isEmpty() && getpwnam("lp") != nullptr
-        && !QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")}).isEmpty();
+    return geteuid() == 0 && !cupsdProgram().isEmpty() && getpwnam("lp") != nullptr &&
+           !QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")}).isEmpty();
 }
 
 CupsServer::CupsServer()
@@ -52,8 +53,8 @@ CupsServer::CupsServer()
     QDir dir(m_dir);
     for (const char* sub : {"root/ppd", "spool/tmp", "cache", "state", "log"})
         dir.mkpath(QString::fromLatin1(sub));
-    QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     for (const char* sub : {"spool", "spool/tmp", "cache"}) {
         if (chown(QFile::encodeName(dir.filePath(QString::fromLatin1(sub))).constData(), lp->pw_uid, lp->pw_gid) != 0)
             throw std::runtime_error("cannot hand the spool to lp");
@@ -75,8 +76,9 @@ CupsServer::CupsServer()
     m_cupsd = std::make_unique<QProcess>();
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setStandardOutputFile(dir.filePath(QStringLiteral("log/cupsd.out")));
-    m_cupsd->start(cupsdProgram(), {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("root/cupsd.conf")),
-                                    QStringLiteral("-s"), dir.filePath(QStringLiteral("root/cups-files.conf"))});
+    m_cupsd->start(cupsdProgram(),
+                   {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("root/cupsd.conf")),
+                    QStringLiteral("-s"), dir.filePath(QStringLiteral("root/cups-files.conf"))});
     if (!m_cupsd->waitForStarted(10000))
         throw std::runtime_error("cupsd did not start");
 
@@ -129,9 +131,8 @@ QString CupsServer::run(const QString& program, const QStringList& arguments) co
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString output = QString::fromLocal8Bit(process.readAll());
-        throw std::runtime_error(QStringLiteral("%1 %2 failed: %3")
-                                     .arg(program, arguments.join(QLatin1Char(' ')), output)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 %2 failed: %3").arg(program, arguments.join(QLatin1Char(' ')), output).toStdString());
     }
     return QString::fromLocal8Bit(process.readAll());
 }

@@ -31,8 +31,7 @@ QString PrinterSinkProcess::program()
     return binary + QStringLiteral("/tools/printer-sink/printer-sink");
 }
 
-PrinterSinkProcess::PrinterSinkProcess(Mode mode)
-    : m_process(std::make_unique<QProcess>())
+PrinterSinkProcess::PrinterSinkProcess(Mode mode) : m_process(std::make_unique<QProcess>())
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a folder for the printer sink");
@@ -46,8 +45,8 @@ PrinterSinkProcess::PrinterSinkProcess(Mode mode)
     const QDeadlineTimer deadline(10000);
     while (!m_process->canReadLine()) {
         if (deadline.hasExpired() || !m_process->waitForReadyRead(int(deadline.remainingTime())))
-            throw std::runtime_error("the printer sink did not report its port: "
-                                     + QString::fromLocal8Bit(m_process->readAllStandardError()).toStdString());
+            throw std::runtime_error("the printer sink did not report its port: " +
+                                     QString::fromLocal8Bit(m_process->readAllStandardError()).toStdString());
     }
     const QByteArray line = m_process->readLine().trimmed();
     m_port = quint16(line.mid(line.lastIndexOf(' ') + 1).toUInt());
@@ -102,8 +101,7 @@ QList<QByteArray> PrinterSinkProcess::jobsBeforeSentinel() const
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, m_port);
     if (!socket.waitForConnected(10000))
-        throw std::runtime_error("the printer sink does not take the sentinel: "
-                                 + socket.errorString().toStdString());
+        throw std::runtime_error("the printer sink does not take the sentinel: " + socket.errorString().toStdString());
     const QByteArray sentinel = kSentinel + QByteArray::number(++m_sentinels);
     socket.write(sentinel);
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(10000)) {

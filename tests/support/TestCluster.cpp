@@ -20,8 +20,8 @@ ClusterInfo readEnvFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("test cluster environment file not readable: " + path.toStdString()
-                                 + " (run the tests through ctest so that the pg fixture starts the cluster)");
+        throw std::runtime_error("test cluster environment file not readable: " + path.toStdString() +
+                                 " (run the tests through ctest so that the pg fixture starts the cluster)");
     ClusterInfo info;
     QTextStream in(&file);
     while (!in.atEnd()) {
@@ -54,14 +54,12 @@ void runScript(const QString& script, const QStringList& args, const QStringList
         env.insert(kv.section('=', 0, 0), kv.section('=', 1));
     process.setProcessEnvironment(env);
     process.start(sourceDir() + "/" + script, args);
-    if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        throw std::runtime_error((script + " " + args.join(' ') + " failed: ").toStdString()
-                                 + process.readAll().toStdString());
+    if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error((script + " " + args.join(' ') + " failed: ").toStdString() +
+                                 process.readAll().toStdString());
 }
 
-std::string connString(const ClusterInfo& c, const QString& db, const QString& user,
-                       const QString& password)
+std::string connString(const ClusterInfo& c, const QString& db, const QString& user, const QString& password)
 {
     auto quote = [](const QString& v) {
         QString q = v;
@@ -77,7 +75,10 @@ std::string connString(const ClusterInfo& c, const QString& db, const QString& u
     return s.toStdString();
 }
 
-bool isPlantUser(const ClusterInfo& c, const QString& user) { return !user.isEmpty() && user != c.superuser; }
+bool isPlantUser(const ClusterInfo& c, const QString& user)
+{
+    return !user.isEmpty() && user != c.superuser;
+}
 
 std::string processTag()
 {
@@ -133,7 +134,10 @@ PrivateCluster::~PrivateCluster()
     QDir(m_dir).removeRecursively();
 }
 
-void PrivateCluster::stop() { runScript("scripts/pg-cluster", {"stop", m_dir}); }
+void PrivateCluster::stop()
+{
+    runScript("scripts/pg-cluster", {"stop", m_dir});
+}
 
 void PrivateCluster::start()
 {
@@ -141,8 +145,7 @@ void PrivateCluster::start()
 }
 
 TestDatabase::TestDatabase(ClusterInfo cluster)
-    : m_cluster(std::move(cluster))
-    , m_name(QString::fromStdString(processTag()))
+    : m_cluster(std::move(cluster)), m_name(QString::fromStdString(processTag()))
 {
     PGconn* admin = PQconnectdb(connString(m_cluster, "postgres", {}, {}).c_str());
     std::string sql = "CREATE DATABASE " + m_name.toStdString();

@@ -11,10 +11,10 @@ namespace vorna::test {
 
 // Where a PostgreSQL cluster listens, and the template built from db/.
 struct ClusterInfo {
-    QString host;        // socket folder
+    QString host; // socket folder
     int port = 0;
-    QString superuser;   // trusted on the socket
-    QString templateDb;  // empty when the cluster has no template yet
+    QString superuser;  // trusted on the socket
+    QString templateDb; // empty when the cluster has no template yet
 };
 
 // The cluster of this test run, read from the file that VORNA_TEST_PG_ENV names

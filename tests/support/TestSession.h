@@ -28,9 +28,9 @@ inline void configureTestSession(vorna::db::Session& session, const TestDatabase
 
 // A new session so configured, under the module's main database name unless
 // told otherwise.
-inline std::unique_ptr<vorna::db::Session> testSession(const TestDatabase& db,
-                                                       const QString& name = QString::fromLatin1(vorna::db::kMainDatabase),
-                                                       const QString& user = {}, const QString& password = {})
+inline std::unique_ptr<vorna::db::Session>
+testSession(const TestDatabase& db, const QString& name = QString::fromLatin1(vorna::db::kMainDatabase),
+            const QString& user = {}, const QString& password = {})
 {
     auto session = std::make_unique<vorna::db::Session>(name);
     configureTestSession(*session, db, user, password);

@@ -8,8 +8,7 @@
 
 namespace vorna::tools {
 
-PrinterSink::PrinterSink(const QString& folder, QObject* parent)
-    : QObject(parent), m_folder(folder)
+PrinterSink::PrinterSink(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &PrinterSink::accept);
 }

@@ -62,14 +62,15 @@ int main(int argc, char** argv)
     }
     const bool once = parser.isSet(onceOption);
     const bool quiet = parser.isSet(quietOption);
-    QObject::connect(&sink, &vorna::tools::PrinterSink::jobFinished, &app, [once, quiet](const QString& path, qint64 bytes) {
-        if (!quiet) {
-            std::printf("job %s %lld\n", qPrintable(path), static_cast<long long>(bytes));
-            std::fflush(stdout);
-        }
-        if (once)
-            QCoreApplication::quit();
-    });
+    QObject::connect(&sink, &vorna::tools::PrinterSink::jobFinished, &app,
+                     [once, quiet](const QString& path, qint64 bytes) {
+                         if (!quiet) {
+                             std::printf("job %s %lld\n", qPrintable(path), static_cast<long long>(bytes));
+                             std::fflush(stdout);
+                         }
+                         if (once)
+                             QCoreApplication::quit();
+                     });
     std::printf("listening on %u\n", unsigned(sink.port()));
     std::fflush(stdout);
     return app.exec();

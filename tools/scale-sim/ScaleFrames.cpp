@@ -59,13 +59,20 @@ bool ScaleFrames::fromName(const QString& nome, ScaleProtocol& protocolo)
 QString ScaleFrames::name(ScaleProtocol protocolo)
 {
     switch (protocolo) {
-    case ScaleProtocol::Lider: return QStringLiteral("lider");
-    case ScaleProtocol::Toledo: return QStringLiteral("toledo");
-    case ScaleProtocol::LibraTek: return QStringLiteral("libratek");
-    case ScaleProtocol::Digitron: return QStringLiteral("digitron");
-    case ScaleProtocol::Generic: return QStringLiteral("generic");
-    case ScaleProtocol::Bracketed: return QStringLiteral("bracketed");
-    case ScaleProtocol::Sequence: return QStringLiteral("sequence");
+    case ScaleProtocol::Lider:
+        return QStringLiteral("lider");
+    case ScaleProtocol::Toledo:
+        return QStringLiteral("toledo");
+    case ScaleProtocol::LibraTek:
+        return QStringLiteral("libratek");
+    case ScaleProtocol::Digitron:
+        return QStringLiteral("digitron");
+    case ScaleProtocol::Generic:
+        return QStringLiteral("generic");
+    case ScaleProtocol::Bracketed:
+        return QStringLiteral("bracketed");
+    case ScaleProtocol::Sequence:
+        return QStringLiteral("sequence");
     }
     return {};
 }

@@ -22,9 +22,8 @@ public:
     static QByteArray frame(ScaleProtocol protocolo, double peso, bool estavel, int sequencia = 1);
     static bool fromName(const QString& nome, ScaleProtocol& protocolo);
     static QString name(ScaleProtocol protocolo);
-    static constexpr ScaleProtocol all[] = {ScaleProtocol::Lider,    ScaleProtocol::Toledo,
-                                            ScaleProtocol::LibraTek, ScaleProtocol::Digitron,
-                                            ScaleProtocol::Generic,  ScaleProtocol::Bracketed,
+    static constexpr ScaleProtocol all[] = {ScaleProtocol::Lider,    ScaleProtocol::Toledo,  ScaleProtocol::LibraTek,
+                                            ScaleProtocol::Digitron, ScaleProtocol::Generic, ScaleProtocol::Bracketed,
                                             ScaleProtocol::Sequence};
 };
 

@@ -4,11 +4,7 @@ namespace vorna::tools {
 
 ScaleSimulator::ScaleSimulator(ScaleProtocol protocolo, Mode modo, double peso, int intervaloMs, char comando,
                                QObject* parent)
-    : QObject(parent)
-    , m_protocolo(protocolo)
-    , m_modo(modo)
-    , m_peso(peso)
-    , m_comando(comando)
+    : QObject(parent), m_protocolo(protocolo), m_modo(modo), m_peso(peso), m_comando(comando)
 {
     m_timer.setInterval(qMax(1, intervaloMs));
     connect(&m_timer, &QTimer::timeout, this, &ScaleSimulator::tick);
@@ -26,11 +22,16 @@ ScaleSimulator::ScaleSimulator(ScaleProtocol protocolo, Mode modo, double peso, 
 bool ScaleSimulator::modeFromName(const QString& nome, Mode& modo)
 {
     const QString n = nome.toLower();
-    if (n == u"steady") modo = Mode::Steady;
-    else if (n == u"oscillating") modo = Mode::Oscillating;
-    else if (n == u"garbled") modo = Mode::Garbled;
-    else if (n == u"demand") modo = Mode::Demand;
-    else return false;
+    if (n == u"steady")
+        modo = Mode::Steady;
+    else if (n == u"oscillating")
+        modo = Mode::Oscillating;
+    else if (n == u"garbled")
+        modo = Mode::Garbled;
+    else if (n == u"demand")
+        modo = Mode::Demand;
+    else
+        return false;
     return true;
 }
 

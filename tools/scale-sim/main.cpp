@@ -23,11 +23,13 @@ int main(int argc, char** argv)
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Scale simulator"));
     cli.addHelpOption();
-    const QCommandLineOption protocolo({QStringLiteral("p"), QStringLiteral("protocol")},
+    const QCommandLineOption protocolo(
+        {QStringLiteral("p"), QStringLiteral("protocol")},
         QStringLiteral("lider, toledo, libratek, digitron, generic, bracketed or sequence"), QStringLiteral("name"),
         QStringLiteral("generic"));
     const QCommandLineOption modo({QStringLiteral("m"), QStringLiteral("mode")},
-        QStringLiteral("steady, oscillating, garbled or demand"), QStringLiteral("mode"), QStringLiteral("steady"));
+                                  QStringLiteral("steady, oscillating, garbled or demand"), QStringLiteral("mode"),
+                                  QStringLiteral("steady"));
     const QCommandLineOption peso({QStringLiteral("w"), QStringLiteral("weight")}, QStringLiteral("Weight in kg"),
                                   QStringLiteral("kg"), QStringLiteral("12.345"));
     const QCommandLineOption intervalo({QStringLiteral("i"), QStringLiteral("interval")},

@@ -14,9 +14,15 @@ QByteArray unescape(const QString& text)
         }
         const char e = in.at(++i);
         switch (e) {
-        case 'r': out.append('\r'); break;
-        case 'n': out.append('\n'); break;
-        case 't': out.append('\t'); break;
+        case 'r':
+            out.append('\r');
+            break;
+        case 'n':
+            out.append('\n');
+            break;
+        case 't':
+            out.append('\t');
+            break;
         case 'x': {
             const QByteArray hex = in.mid(i + 1, 2);
             bool ok = false;
@@ -29,7 +35,9 @@ QByteArray unescape(const QString& text)
             }
             break;
         }
-        default: out.append(e); break;
+        default:
+            out.append(e);
+            break;
         }
     }
     return out;

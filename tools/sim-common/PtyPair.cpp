@@ -9,10 +9,8 @@
 
 namespace vorna::tools {
 
-PtyPair::PtyPair(QString link)
-    : m_link(std::move(link))
-{
-}
+PtyPair::PtyPair(QString link) : m_link(std::move(link))
+{}
 
 PtyPair::~PtyPair()
 {
@@ -30,9 +28,8 @@ bool PtyPair::start(int timeoutMs)
     m_socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // socat ends with us, also when we are killed.
     m_socat.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_socat.start(QStringLiteral("socat"),
-                  {QStringLiteral("pty,raw,echo=0,link=%1").arg(m_link),
-                   QStringLiteral("pty,raw,echo=0,link=%1").arg(peerLink())});
+    m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=%1").arg(m_link),
+                                            QStringLiteral("pty,raw,echo=0,link=%1").arg(peerLink())});
     if (!m_socat.waitForStarted(timeoutMs)) {
         m_erro = QStringLiteral("socat did not start: %1").arg(m_socat.errorString());
         return false;

@@ -1,8 +1,8 @@
 // Cost of the data layer over bare libpq on the same private cluster:
 // one-row parameterised insert and select, and opening a 10,000-row dataset.
+#include "bench/support/BenchMain.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
-#include "bench/support/BenchMain.h"
 #include "tests/support/TestCluster.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,6 @@
 #include "platform/db/UpdateSql.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
-#include "tests/support/TestSession.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -78,11 +77,7 @@ TEST(ConnectionLossTest, ServerStoppedMidWorkAndStartedAgain)
 // never comes): such a transaction is committed, its answer never arrives.
 class MataEsperaStandby final {
 public:
-    explicit MataEsperaStandby(pg_conn* conexao)
-        : m_conexao(conexao)
-        , m_thread([this] { rodar(); })
-    {
-    }
+    explicit MataEsperaStandby(pg_conn* conexao) : m_conexao(conexao), m_thread([this] { rodar(); }) {}
     ~MataEsperaStandby()
     {
         m_parar = true;

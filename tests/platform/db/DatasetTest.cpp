@@ -31,7 +31,8 @@ protected:
     static void fillUpdates(UpdateSql& upd)
     {
         upd.insertSql() << "insert into produto (id, nome, peso) values (:ID, :NOME, :PESO)";
-        upd.modifySql() << "update produto set id = :ID, nome = :NOME, peso = :PESO" << "where id = :OLD_ID";
+        upd.modifySql() << "update produto set id = :ID, nome = :NOME, peso = :PESO"
+                        << "where id = :OLD_ID";
         upd.deleteSql() << "delete from produto where id = :OLD_ID";
     }
 
@@ -174,9 +175,7 @@ TEST_F(DatasetTest, CalculatedFieldsFollowTheRecord)
 {
     Query q;
     q.addCalculatedField("peso_g", FieldType::Float);
-    q.onCalcFields = [](Dataset& d) {
-        d.fieldByName("peso_g").setAsFloat(d.fieldByName("peso").asFloat() * 1000);
-    };
+    q.onCalcFields = [](Dataset& d) { d.fieldByName("peso_g").setAsFloat(d.fieldByName("peso").asFloat() * 1000); };
     openAll(q);
     EXPECT_DOUBLE_EQ(q.fieldByName("peso_g").asFloat(), 10500);
     EXPECT_TRUE(q.fieldByName("peso_g").isCalculated());

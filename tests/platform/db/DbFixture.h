@@ -23,10 +23,7 @@ protected:
         s_db = nullptr;
     }
 
-    void SetUp() override
-    {
-        session = vorna::test::testSession(*s_db);
-    }
+    void SetUp() override { session = vorna::test::testSession(*s_db); }
     void TearDown() override { session.reset(); }
 
     static void configure(vorna::db::Session& s) { vorna::test::configureTestSession(s, *s_db); }
@@ -35,7 +32,6 @@ public:
     static vorna::test::TestDatabase& db() { return *s_db; }
 
 protected:
-
     std::unique_ptr<vorna::db::Session> session;
 
 private:

@@ -11,7 +11,7 @@ using namespace vorna::db;
 
 namespace {
 
-class SessionTest : public DbFixture { };
+class SessionTest : public DbFixture {};
 
 // Count of rows seen from a separate connection: what is really committed.
 int committedRows(const char* table)
@@ -330,14 +330,18 @@ TEST_F(SessionTest, ConnectionDroppedDuringCommitIsInDoubt)
 TEST_F(SessionTest, FailureNotRefusalKeepsConnectionLossAndForeignErrors)
 {
     const auto lookup = [&](const char* sql) {
-        return unlessDatabaseFails("test look-up", QVariant(-1), [&]() -> QVariant { return session->exec(sql).value(0, 0); });
+        return unlessDatabaseFails("test look-up", QVariant(-1),
+                                   [&]() -> QVariant { return session->exec(sql).value(0, 0); });
     };
     EXPECT_EQ(lookup("select 5").toInt(), 5);
     EXPECT_EQ(lookup("select * from no_such_table").toInt(), -1);
     EXPECT_EQ(lookup("select 1/0").toInt(), -1);
 
     bool ran = false;
-    unlessDatabaseFails("test step", [&] { ran = true; session->exec("select no_such_column"); });
+    unlessDatabaseFails("test step", [&] {
+        ran = true;
+        session->exec("select no_such_column");
+    });
     EXPECT_TRUE(ran);
     EXPECT_THROW(unlessDatabaseFails("test step", [] { throw std::logic_error("bug"); }), std::logic_error);
 
@@ -509,8 +513,8 @@ TEST(PreparedStatementsTest, OnlyQueriesAndDataChangesArePrepared)
 TEST_F(SessionTest, UnreachableServerIsAClearErrorWithoutThePassword)
 {
     Session other("Elsewhere");
-    other.setParams({"SERVER NAME=host=/nonexistent/socket port=1 dbname=x", "USER NAME=u",
-                     "PASSWORD=segredo-muito-secreto"});
+    other.setParams(
+        {"SERVER NAME=host=/nonexistent/socket port=1 dbname=x", "USER NAME=u", "PASSWORD=segredo-muito-secreto"});
     try {
         other.open();
         FAIL() << "no exception";

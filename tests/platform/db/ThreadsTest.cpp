@@ -13,7 +13,7 @@ using namespace vorna::db;
 
 namespace {
 
-class ThreadsTest : public DbFixture { };
+class ThreadsTest : public DbFixture {};
 
 TEST_F(ThreadsTest, BackgroundThreadWorksOnItsOwnSessionWhileTheUiThreadUsesAnother)
 {

@@ -1,7 +1,7 @@
 #include "platform/io/PortMap.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using vorna::io::PortMap;
@@ -14,15 +14,16 @@ protected:
 
 TEST_F(PortMapTest, DefaultsAndPassThrough)
 {
-    const struct { const char* name; const char* path; } cases[] = {
-        {"COM1", "/dev/ttyS0"},      {"com3", "/dev/ttyS2"},     {"COM20", "/dev/ttyS19"},
-        {"LPT1", "/dev/usb/lp0"},    {"lpt2:", "/dev/usb/lp1"},  {"/dev/pts/7", "/dev/pts/7"},
-        {"COM0", "COM0"},            {"PRN", "PRN"},             {" COM2 ", "/dev/ttyS1"},
-        {"host:9100", "host:9100"},
+    const struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"COM1", "/dev/ttyS0"},    {"com3", "/dev/ttyS2"},       {"COM20", "/dev/ttyS19"}, {"LPT1", "/dev/usb/lp0"},
+        {"lpt2:", "/dev/usb/lp1"}, {"/dev/pts/7", "/dev/pts/7"}, {"COM0", "COM0"},         {"PRN", "PRN"},
+        {" COM2 ", "/dev/ttyS1"},  {"host:9100", "host:9100"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PortMap::instance().devicePath(QString::fromLatin1(c.name)), QString::fromLatin1(c.path))
-            << c.name;
+        EXPECT_EQ(PortMap::instance().devicePath(QString::fromLatin1(c.name)), QString::fromLatin1(c.path)) << c.name;
 }
 
 TEST_F(PortMapTest, FileEntriesOverrideDefaultsCaseInsensitively)

@@ -17,14 +17,9 @@ QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 TEST(DayNumber, KnownDaysBothWays)
 {
     const std::pair<QDateTime, double> cases[] = {
-        {at(1899, 12, 30), 0},
-        {at(1899, 12, 30, 12), 0.5},
-        {at(1899, 12, 31), 1},
-        {at(1899, 12, 29), -1},
-        {at(1899, 12, 29, 6), -1.25}, // fraction counts forward from midnight
-        {at(1900, 3, 1), 61},
-        {at(2000, 1, 1), 36526},
-        {at(2026, 12, 15, 18), 46371.75},
+        {at(1899, 12, 30), 0},  {at(1899, 12, 30, 12), 0.5},  {at(1899, 12, 31), 1},
+        {at(1899, 12, 29), -1}, {at(1899, 12, 29, 6), -1.25}, // fraction counts forward from midnight
+        {at(1900, 3, 1), 61},   {at(2000, 1, 1), 36526},      {at(2026, 12, 15, 18), 46371.75},
     };
     for (const auto& [dateTime, number] : cases) {
         EXPECT_DOUBLE_EQ(toDayNumber(dateTime), number) << dateTime.toString(Qt::ISODate).toStdString();
@@ -66,8 +61,7 @@ TEST(FormatDateTime, MasksOfTheModule)
         {"'Data: 'dd", "Data: 05"},
     };
     for (const auto& [mask, expected] : cases)
-        EXPECT_EQ(formatDateTime(QString::fromUtf8(mask), dt, FormatSettings()), QString::fromUtf8(expected))
-            << mask;
+        EXPECT_EQ(formatDateTime(QString::fromUtf8(mask), dt, FormatSettings()), QString::fromUtf8(expected)) << mask;
 
     FormatSettings dashes;
     dashes.dateSeparator = QLatin1Char('-');

@@ -1,5 +1,5 @@
-#include "platform/sys/ConvertError.h"
 #include "platform/sys/NumberConversion.h"
+#include "platform/sys/ConvertError.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +124,8 @@ TEST(FloatToStr, FifteenSignificantDigitsAndExponentForExtremes)
 TEST(StrToFloat, AcceptsTheDecimalSeparatorSignAndExponent)
 {
     const std::pair<const char*, double> cases[] = {
-        {"1,5", 1.5},       {" 12,25 ", 12.25}, {"-3", -3},      {"+2,5", 2.5},
-        {"1,5E3", 1500},    {"1e-2", 0.01},     {",5", 0.5},     {"5,", 5},
-        {"0012", 12},       {"-0,001", -0.001}, {"2E+2", 200},   {"\t7\t", 7},
+        {"1,5", 1.5}, {" 12,25 ", 12.25}, {"-3", -3},   {"+2,5", 2.5},      {"1,5E3", 1500}, {"1e-2", 0.01},
+        {",5", 0.5},  {"5,", 5},          {"0012", 12}, {"-0,001", -0.001}, {"2E+2", 200},   {"\t7\t", 7},
     };
     for (const auto& [text, expected] : cases) {
         double value = 0;
@@ -138,8 +137,8 @@ TEST(StrToFloat, AcceptsTheDecimalSeparatorSignAndExponent)
 
 TEST(StrToFloat, RejectsWhatIsNotANumberUnderTheSettings)
 {
-    const char* rejected[] = {"", "   ", "1.5", "1.000,5", "abc", "1,5x", "E5", "1E", ",", "-", "1 5",
-                              "INF", "NAN", "1,5,2", "1E999", "--1"};
+    const char* rejected[] = {"",  "   ", "1.5", "1.000,5", "abc", "1,5x",  "E5",    "1E",
+                              ",", "-",   "1 5", "INF",     "NAN", "1,5,2", "1E999", "--1"};
     for (const char* text : rejected) {
         double value = 42;
         EXPECT_FALSE(tryStrToFloat(QString::fromUtf8(text), value, plant)) << text;
@@ -164,10 +163,21 @@ TEST(StrToFloat, MessageNamesTheText)
 TEST(StrToInt, DecimalAndHexadecimalWithinThirtyTwoBits)
 {
     const std::pair<const char*, int> cases[] = {
-        {"12", 12},        {" 7", 7},          {"-5", -5},   {"+5", 5},
-        {"$1F", 31},       {"0x10", 16},       {"$FFFFFFFF", -1},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"2147483648", -99}, {"12 ", -99}, {"", -99}, {"1,5", -99}, {"abc", -99}, {"$", -99},
+        {"12", 12},
+        {" 7", 7},
+        {"-5", -5},
+        {"+5", 5},
+        {"$1F", 31},
+        {"0x10", 16},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -99},
+        {"12 ", -99},
+        {"", -99},
+        {"1,5", -99},
+        {"abc", -99},
+        {"$", -99},
         {"99999999999999999999", -99},
     };
     for (const auto& [text, expected] : cases)

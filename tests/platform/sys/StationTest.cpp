@@ -9,7 +9,7 @@ using namespace vorna::sys;
 namespace {
 
 struct ClientCase {
-    const char* value; // nullptr: variable not set
+    const char* value;    // nullptr: variable not set
     const char* expected; // nullptr: the computer name
 };
 
@@ -19,10 +19,20 @@ TEST(StationName, ClientNameRules)
 {
     const QString computer = QStringLiteral("plantstation-long-name");
     const ClientCase cases[] = {
-        {nullptr, nullptr},         {"", nullptr},         {"   ", nullptr},
-        {"Console", nullptr},       {" Console ", nullptr}, {"MS Sans Serif", nullptr},
-        {"ab", nullptr},            {"abc", nullptr},      {"term?01", nullptr},
-        {"term\xc3\xbf" "1", nullptr}, {"abcd", "ABCD"},   {"posto01", "POSTO01"},
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"Console", nullptr},
+        {" Console ", nullptr},
+        {"MS Sans Serif", nullptr},
+        {"ab", nullptr},
+        {"abc", nullptr},
+        {"term?01", nullptr},
+        {"term\xc3\xbf"
+         "1",
+         nullptr},
+        {"abcd", "ABCD"},
+        {"posto01", "POSTO01"},
         {"console2", "CONSOLE2"},
     };
     for (const ClientCase& c : cases) {
@@ -43,7 +53,10 @@ TEST(StationName, ReadsTheEnvironment)
     EXPECT_EQ(stationName(), computer);
     setenv("ClientName", "Balanca07", 1);
     EXPECT_EQ(stationName(), "BALANCA07");
-    setenv("ClientName", "bad\xff" "name", 1); // the Windows "ÿ" byte
+    setenv("ClientName",
+           "bad\xff"
+           "name",
+           1); // the Windows "ÿ" byte
     EXPECT_EQ(stationName(), computer);
     unsetenv("ClientName");
 }

@@ -1,10 +1,11 @@
 #include "platform/db/Abort.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/db/ValueText.h"
+#include "platform/sys/FormatSettings.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/DataErrorHandler.h"
 #include "platform/ui/FieldDataLink.h"
 #include "platform/ui/FormatSettingsValueText.h"
-#include "platform/sys/FormatSettings.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
@@ -107,8 +107,7 @@ protected:
         session.reset();
     }
 
-    template <typename Control>
-    Control* add(QVBoxLayout* layout, const char* field)
+    template <typename Control> Control* add(QVBoxLayout* layout, const char* field)
     {
         auto* control = new Control(window.get());
         control->setDataSource(&source);
@@ -121,7 +120,8 @@ protected:
     {
         return s_db->scalar("select concat_ws('|', nome, coalesce(obs, ''), coalesce(peso::text, ''),"
                             " coalesce(ativo, ''), tipo, grupo, coalesce(liberado::text, ''))"
-                            " from cadastro where id = " + std::to_string(id));
+                            " from cadastro where id = " +
+                            std::to_string(id));
     }
 
     static void retype(QWidget* control, const QString& text)

@@ -1,6 +1,6 @@
+#include "platform/ui/FormatSettingsValueText.h"
 #include "platform/db/ValueText.h"
 #include "platform/sys/FormatSettings.h"
-#include "platform/ui/FormatSettingsValueText.h"
 
 #include <QDateTime>
 

@@ -81,7 +81,8 @@ TEST_F(ConsultasEstacaoTest, OrdersOfTheDayComeFirstAndTwiceIntoKeyNine)
         return linhas(padrao, {QStringLiteral("ORDEM"), QStringLiteral("ID_TABELA_PCP"),
                                QStringLiteral("ID_ITEM_TABELA_PCP"), QStringLiteral("GENERICA")});
     };
-    EXPECT_EQ(abre(hoje, 0, QStringLiteral("0")), "1:000000004:5:0,1:000000004:6:0,2:000000004:5:0,2:000000004:6:0,2:000000005:7:1");
+    EXPECT_EQ(abre(hoje, 0, QStringLiteral("0")),
+              "1:000000004:5:0,1:000000004:6:0,2:000000004:5:0,2:000000004:6:0,2:000000005:7:1");
     EXPECT_EQ(abre(hoje.addDays(-1), 0, QStringLiteral("0")), "2:000000004:5:0,2:000000004:6:0,2:000000005:7:1");
     EXPECT_EQ(abre(hoje, 3, QStringLiteral("0")), "1:000000004:6:0,2:000000004:6:0");
     EXPECT_EQ(abre(hoje, 0, QStringLiteral("1001")), "1:000000004:5:0,2:000000004:5:0,2:000000005:7:1");
@@ -145,7 +146,8 @@ TEST_F(ConsultasEstacaoTest, NextOrdersFollowPriorityAndTheShift)
     db.exec("insert into vorna_pcp.turno_producao values (1, 'Único', '00:00', '00:00')");
     db.exec("update vorna_pcp.linha_producao set utiliza_turno_producao = 1 where id_linha_producao = 6");
     EXPECT_EQ(linhas(q, col), "000000005:1,000000004:0");
-    db.exec("update vorna_pcp.usuario_linha_producao set turno1 = 0 where id_linha_producao = 6 and usuario = 'OPERADOR'");
+    db.exec(
+        "update vorna_pcp.usuario_linha_producao set turno1 = 0 where id_linha_producao = 6 and usuario = 'OPERADOR'");
     EXPECT_EQ(linhas(q, col), "");
 }
 
@@ -171,13 +173,15 @@ TEST_F(ConsultasEstacaoTest, LastLabelsOfThisTerminalNewestFirstByProcess)
 
 TEST_F(ConsultasEstacaoTest, ProductProgressPercentagesOrderingsAndMyStation)
 {
-    // Order 4, process 2: the striploin (600 kg) and, added here, the rump concluded and a product with nothing to produce.
+    // Order 4, process 2: the striploin (600 kg) and, added here, the rump concluded and a product with nothing to
+    // produce.
     db.exec("insert into vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,"
             " quantidade_produzir, tipo_unidade_medida, prioridade_producao, id_processo) values"
             " (20, 4, 2, 'C', 400, 'P', 3, 2), (21, 4, 3, 'A', 0, 'P', 4, 2)");
-    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,"
-            " id_tabela_pcp, id_item_tabela_pcp) values"
-            " (3001, 'A', 1, 100, 4, 5), (3002, 'B', 1, 50, 4, 5), (3003, 'C', 2, 20, 4, 20), (3004, 'D', 3, 0.5, 4, 21)");
+    db.exec(
+        "insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,"
+        " id_tabela_pcp, id_item_tabela_pcp) values"
+        " (3001, 'A', 1, 100, 4, 5), (3002, 'B', 1, 50, 4, 5), (3003, 'C', 2, 20, 4, 20), (3004, 'D', 3, 0.5, 4, 21)");
     vorna::db::Query q;
     q.setSql(sqlSaldoProducao());
     q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(4);

@@ -112,9 +112,9 @@ TEST_F(LoginEstacaoTest, ProcessesAreTheManualOutputStepsInSequence)
         q.open();
         QStringList r;
         for (q.first(); !q.eof(); q.next())
-            r << q.fieldByName(QStringLiteral("ID_PROCESSO")).asString() + u':'
-                     + q.fieldByName(QStringLiteral("DESCRICAO_PROCESSO")).asString() + u':'
-                     + q.fieldByName(QStringLiteral("DESCRICAO_SAIDA")).asString();
+            r << q.fieldByName(QStringLiteral("ID_PROCESSO")).asString() + u':' +
+                     q.fieldByName(QStringLiteral("DESCRICAO_PROCESSO")).asString() + u':' +
+                     q.fieldByName(QStringLiteral("DESCRICAO_SAIDA")).asString();
         return r.join(u',').toStdString();
     };
     EXPECT_EQ(processos(6), "2:Porcionamento:Manual,3:Embalagem:Manual");
@@ -140,8 +140,8 @@ TEST_F(LoginEstacaoTest, ReversalRightsOfTheSignedInUserInTheLinesCompany)
         q.paramByName(QStringLiteral("codigo_empresa")).setValue(c.empresa);
         q.open();
         const std::string direitos = q.isEmpty() ? std::string()
-                                                 : (q.fieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).asString()
-                                                    + u'|' + q.fieldByName(QStringLiteral("FORMA_LEITURA")).asString())
+                                                 : (q.fieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).asString() +
+                                                    u'|' + q.fieldByName(QStringLiteral("FORMA_LEITURA")).asString())
                                                        .toStdString();
         EXPECT_EQ(direitos, c.direitos) << c.usuario << ' ' << c.empresa;
     }
@@ -193,8 +193,9 @@ TEST_F(LoginEstacaoTest, PrinterPortIsStoredAsTypedAndTheUserIdIsTheDatabases)
     entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"));
     for (const char* porta : {"COM2", "192.168.0.9:9100", "x'); drop table vorna_pcp.lote_entrada; --"}) {
         GravaPortaImpressora(1, QString::fromLatin1(porta));
-        EXPECT_EQ(db.scalar("select porta_impressora_1 from vorna_pcp.parametro_balanca where id_parametro_balanca = 1"),
-                  porta);
+        EXPECT_EQ(
+            db.scalar("select porta_impressora_1 from vorna_pcp.parametro_balanca where id_parametro_balanca = 1"),
+            porta);
     }
     EXPECT_EQ(db.scalar("select porta_impressora_1 from vorna_pcp.parametro_balanca where id_parametro_balanca = 2"),
               "LPT1");

@@ -1,7 +1,7 @@
 // The station's rules that need no screen: the production day, line origins,
 // reversal rights, production-order labels and the keyboard map.
-#include "station/core/EtiquetaOrdemProducao.h"
 #include "station/core/RegrasEstacao.h"
+#include "station/core/EtiquetaOrdemProducao.h"
 #include "station/core/TecladoEstacao.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ TEST(RegrasEstacaoTest, ProductionDayTurnsAtTheDayStartNotAtMidnight)
         {"00:00", "05:00", QDate(2026, 2, 28)},
         {"05:00", "05:00", hoje},
         {"23:59", "05:00", hoje},
-        {"00:00", "", hoje},                      // no day start: midnight
+        {"00:00", "", hoje}, // no day start: midnight
         {"00:00", "00:00", hoje},
     };
     for (const auto& c : cases)
@@ -41,7 +41,7 @@ TEST(RegrasEstacaoTest, LineTypeGivesOriginAndItsName)
         const char* origem;
         const char* nome;
     } cases[] = {
-        {"D", "P", "Desossa"}, {"E", "E", "Embutidos"}, {"M", "M", "Miúdos"},
+        {"D", "P", "Desossa"},          {"E", "E", "Embutidos"}, {"M", "M", "Miúdos"},
         {"I", "I", "Industrializados"}, {"T", "T", "Tendal"},
     };
     for (const auto& c : cases) {
@@ -76,15 +76,15 @@ TEST(RegrasEstacaoTest, ProductionOrderLabels)
         qint64 ordem; // -1: not a number
         const char* produto;
     } cases[] = {
-        {"OP0000000041001", true, 4, "1001"},       // "OP" + nine digits + product
-        {"OP000000004", true, 4, ""},                // no product part
-        {"OP123", true, 123, ""},                    // short order part
-        {"4", false, 4, ""},                         // plain order id
+        {"OP0000000041001", true, 4, "1001"}, // "OP" + nine digits + product
+        {"OP000000004", true, 4, ""},         // no product part
+        {"OP123", true, 123, ""},             // short order part
+        {"4", false, 4, ""},                  // plain order id
         {"000000005", false, 5, ""},
-        {"OPX00000041001", true, -1, "001"},         // order part with a letter
+        {"OPX00000041001", true, -1, "001"}, // order part with a letter
         {"OP 00000004", true, -1, ""},
-        {"OP", true, -1, ""},                        // nothing after "OP"
-        {"ABC", false, -1, ""},                      // garbage
+        {"OP", true, -1, ""},   // nothing after "OP"
+        {"ABC", false, -1, ""}, // garbage
         {"-4", false, -1, ""},
         {"99999999999999999999", false, -1, "999999999"}, // beyond any id
     };
