@@ -2,8 +2,10 @@
 
 #include "forms/LowerCaseValidator.h"
 #include "platform/db/Session.h"
+#include "platform/ui/ApplicationExceptions.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -71,6 +73,25 @@ void TCF_Login::retranslateUi()
     Label1->setText(tr("Digite o nome e a Senha do Usuário"));
     Label2->setText(tr("Usuário"));
     Label3->setText(tr("Senha"));
+}
+
+void TCF_Login::confirmaECancelaEmQualquerControle(std::function<void()> confirma, std::function<void()> cancela)
+{
+    m_confirma = std::move(confirma);
+    m_cancela = std::move(cancela);
+}
+
+bool TCF_Login::previewKeyPress(QWidget* focused, QKeyEvent* event)
+{
+    if (m_confirma && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        ui::runGuarded(m_confirma);
+        return true;
+    }
+    if (m_cancela && event->key() == Qt::Key_Escape) {
+        ui::runGuarded(m_cancela);
+        return true;
+    }
+    return TFilter5::previewKeyPress(focused, event);
 }
 
 } // namespace vorna::forms

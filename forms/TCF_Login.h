@@ -2,6 +2,7 @@
 
 #include "forms/TFilter5.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -36,11 +37,17 @@ public:
 
 protected:
     void retranslateUi() override;
+    bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
     // Names the connection before its first use (a login of its own beside others).
     void setNomeDatabaseLogin(const QString& nome) { m_nomeDatabaseLogin = nome; }
+    // Enter confirms and Escape cancels wherever the focus is, through the
+    // login's own OK and cancel steps (guarded like a button's click).
+    void confirmaECancelaEmQualquerControle(std::function<void()> confirma, std::function<void()> cancela);
 
 private:
     QString m_nomeDatabaseLogin = QStringLiteral("Database_Login");
+    std::function<void()> m_confirma;
+    std::function<void()> m_cancela;
     std::unique_ptr<db::Session> m_databaseLogin;
 };
 

@@ -40,6 +40,7 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent, FabricaE
     : TCF_Login(parent), m_fabricaEstacao(std::move(fabricaEstacao))
 {
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetasLogin"));
+    confirmaECancelaEmQualquerControle([this] { B_OkClick(); }, [this] { B_CancelClick(); });
     setNomeDatabaseLogin(QStringLiteral("Database_Login_Etiqueta"));
     Edit1->setReadOnly(true);
 
@@ -171,20 +172,6 @@ void TF_ImpressaoEtiquetasLogin::showEvent(QShowEvent* event)
         FormShow();
         FormActivate();
     });
-}
-
-bool TF_ImpressaoEtiquetasLogin::previewKeyPress(QWidget* focused, QKeyEvent* event)
-{
-    // Enter logs in and Escape cancels wherever the focus is.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        vorna::ui::runGuarded([this] { B_OkClick(); });
-        return true;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        vorna::ui::runGuarded([this] { B_CancelClick(); });
-        return true;
-    }
-    return TCF_Login::previewKeyPress(focused, event);
 }
 
 bool TF_ImpressaoEtiquetasLogin::eventFilter(QObject* watched, QEvent* event)

@@ -79,7 +79,6 @@ public:
     bool BuscaLocalProducao();
 
 protected:
-    bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void retranslateUi() override;

@@ -14,6 +14,7 @@ namespace vorna::station {
 TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget* parent) : TCF_Login(parent)
 {
     setObjectName(QStringLiteral("TF_LoginLiberacaoPesagemDesossa"));
+    confirmaECancelaEmQualquerControle([this] { B_OkClick(); }, [this] { B_CancelClick(); });
     setNomeDatabaseLogin(QStringLiteral("Database_Login_Liberacao"));
     disconnect(SpeedButton2, nullptr, this, nullptr);
     disconnect(SpeedButton1, nullptr, this, nullptr);
@@ -38,19 +39,6 @@ void TF_LoginLiberacaoPesagemDesossa::FormActivate()
 {
     Edit1->setText(vorna::shell::UsuarioBanco());
     Edit2->setFocus();
-}
-
-bool TF_LoginLiberacaoPesagemDesossa::previewKeyPress(QWidget* focused, QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        vorna::ui::runGuarded([this] { B_OkClick(); });
-        return true;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        vorna::ui::runGuarded([this] { B_CancelClick(); });
-        return true;
-    }
-    return TCF_Login::previewKeyPress(focused, event);
 }
 
 void TF_LoginLiberacaoPesagemDesossa::B_OkClick()

@@ -24,7 +24,6 @@ public:
     void B_CancelClick();
 
 protected:
-    bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void retranslateUi() override;
 };
