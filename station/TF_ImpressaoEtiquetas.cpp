@@ -269,6 +269,8 @@ void TF_ImpressaoEtiquetas::criaControles()
     F_Mensagem = new TF_ImpressaoEtiquetasMensagem(this);
     ComDataPacketBalanca = new vorna::devices::ComDataPacket(this);
     ComDataPacketBalanca->setDescartaCortados(true);
+    ComPortLeitor = new vorna::devices::PortaSerial(this);
+    ComDataPacketLeitor = new vorna::devices::ComDataPacket(this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, vorna::ui::guarded([this] { Timer1Timer(); }));
@@ -630,6 +632,7 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
         FListaDeBalanca.libera();
         ComPortBalanca = nullptr;
         ssClientBalanca = nullptr;
+        FechaLeitorSerial();
         AbreBalancas();
     } else {
         B_Producao->setEnabled(!qryBalanca.isEmpty());
@@ -805,6 +808,8 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
     CriaListaBalancas();
     DesligaPacoteBalanca();
     ConectaBalancaSelecionada();
+    if (!parametroPeriferico.TerminalSemPortaSerial && LeitorSerial() && !ComPortLeitor->aberta())
+        ConfiguraLeitorSerial();
     pesagemAtiva = true;
     Habilita_Desabilita_Botoes(true);
     B_SegundaVia->setEnabled(true);
@@ -953,6 +958,7 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
 void TF_ImpressaoEtiquetas::FormClose()
 {
     pesagemAtiva = false;
+    FechaLeitorSerial();
 }
 
 void TF_ImpressaoEtiquetas::closeEvent(QCloseEvent* event)
@@ -961,8 +967,6 @@ void TF_ImpressaoEtiquetas::closeEvent(QCloseEvent* event)
     TF_Single_Form5::closeEvent(event);
 }
 
-// Not yet built: scale devices and the reader, lots, stops, the industrial
-// recipient and the pre-label reading.
 void TF_ImpressaoEtiquetas::CriaListaBalancas()
 {
     FListaDeBalanca.cria(empresaDaLinha(), vorna::shell::NomeEstacao());
@@ -1053,10 +1057,28 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
     StatusBalanca->setStyleSheet(m_statusBalanca ? QStringLiteral("color: green;") : QStringLiteral("color: red;"));
 }
 
+// Not yet built: the generic frame reading of the scale, lots, stops, the
+// industrial recipient, the pre-label reading and the product details.
 void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca()
 {}
+bool TF_ImpressaoEtiquetas::LeitorSerial() const
+{
+    return parametroPeriferico.TipoLeitor == QLatin1String("S");
+}
+
+// The reader's port settings, packet ends and opening come from the
+// terminal's settings; a port that does not exist is warned about there.
 void TF_ImpressaoEtiquetas::ConfiguraLeitorSerial()
-{}
+{
+    if (LeitorSerial())
+        vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico);
+}
+
+void TF_ImpressaoEtiquetas::FechaLeitorSerial()
+{
+    if (LeitorSerial())
+        vorna::devices::FecharDispositivo(ComPortLeitor);
+}
 void TF_ImpressaoEtiquetas::ConfiguraLote()
 {}
 void TF_ImpressaoEtiquetas::IniciaControleParadas()

@@ -120,6 +120,11 @@ public:
     vorna::devices::PortaSerial* ComPortBalanca = nullptr;
     vorna::devices::ComDataPacket* ComDataPacketBalanca = nullptr;
     vorna::devices::SocketCliente* ssClientBalanca = nullptr;
+    // The serial bar-code reader of a terminal whose reader type is "S":
+    // opened at start-up and F1, closed when the station closes or the line's
+    // company changes. Its codes are taken by the product entry.
+    vorna::devices::PortaSerial* ComPortLeitor = nullptr;
+    vorna::devices::ComDataPacket* ComDataPacketLeitor = nullptr;
     QTimer* Timer1 = nullptr;
 
     // State.
@@ -208,6 +213,8 @@ private:
     // protocol's lamp come with the weighing part of the screen; nothing yet.
     void ConfiguraLeituraBalanca();
     void ConfiguraLeitorSerial();
+    void FechaLeitorSerial();
+    bool LeitorSerial() const;
     void ConectaBalancaSelecionada();
     void ConfiguraLote();
     void IniciaControleParadas();

@@ -142,6 +142,31 @@ TEST_F(BalancasEstacaoTest, SerialScaleConnectsAtF1AndTheLampFollows)
     EXPECT_EQ(vorna::sys::formatSettings().decimalSeparator, QLatin1Char(','));
 }
 
+// The terminal's serial bar-code reader (COM3, reader type "S") opens with
+// the station, closes when it closes and opens again at F1.
+TEST_F(BalancasEstacaoTest, SerialReaderOpensWithTheStationAndAgainAtF1)
+{
+    vorna::tools::PtyPair leitor(tmp.filePath(QStringLiteral("com3")));
+    ASSERT_TRUE(leitor.start()) << qPrintable(leitor.erro());
+    vorna::io::PortMap::instance().setMapping(QStringLiteral("COM3"), leitor.link());
+    auto estacao = abreEstacao();
+    QPointer<vorna::devices::PortaSerial> porta = estacao->ComPortLeitor;
+    ASSERT_FALSE(porta.isNull());
+    EXPECT_TRUE(porta->aberta());
+    estacao->FormClose();
+    EXPECT_FALSE(porta->aberta());
+    ASSERT_TRUE(estacao->B_Producao->isEnabled());
+    estacao->B_Producao->click();
+    EXPECT_TRUE(porta->aberta());
+
+    // Another reader type (read again at F1) leaves the port alone.
+    estacao->FormClose();
+    db.exec("update vorna_pcp.parametro_balanca set tipo_leitor = 'T' where id_parametro_balanca = 1");
+    estacao->B_Producao->setEnabled(true);
+    estacao->B_Producao->click();
+    EXPECT_FALSE(porta->aberta());
+}
+
 TEST_F(BalancasEstacaoTest, NetworkScalesOnLoopbackEachOnItsOwnConnection)
 {
     QTcpServer primeira, segunda;
