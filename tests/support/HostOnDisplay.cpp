@@ -62,13 +62,19 @@ bool HostOnDisplay::startDisplay()
             m_error = QStringLiteral("Xvfb did not start: ") + m_xvfb.errorString();
             return false;
         }
-        // Ready once its socket is there; a display taken meanwhile ends it.
+        // Ready once its socket is there and the display's lock names it: a
+        // program started at the same moment on that number ends instead.
+        const auto ours = [&] {
+            QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+            return m_xvfb.state() == QProcess::Running && lock.open(QIODevice::ReadOnly) &&
+                   lock.readAll().trimmed().toLongLong() == m_xvfb.processId() &&
+                   QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
+        };
         QElapsedTimer t;
         t.start();
-        while (m_xvfb.state() == QProcess::Running && t.elapsed() < 10000 &&
-               !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        while (m_xvfb.state() == QProcess::Running && t.elapsed() < 10000 && !ours())
             QThread::msleep(50);
-        if (m_xvfb.state() == QProcess::Running && QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+        if (ours()) {
             m_display = display;
             return true;
         }
