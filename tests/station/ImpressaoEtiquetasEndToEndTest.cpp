@@ -28,6 +28,13 @@ namespace {
 
 const QString kLampOn = QStringLiteral("\u25CF");
 
+QStringList g_log;
+
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& msg)
+{
+    g_log << msg;
+}
+
 class ImpressaoEtiquetasEndToEndTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
@@ -76,6 +83,8 @@ TEST_F(ImpressaoEtiquetasEndToEndTest, InProcessThePasswordOpensTheStationF1Ligh
     ModuleInProcess module("Ex_F_ImpressaoEtiquetasLogin");
     module.signIn(*s_db, QStringLiteral("OPERADOR"), QStringLiteral("operador"));
 
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLog);
     ModalWatcher watcher(ModalWatcher::Strict);
     bool loginOpenUnderStation = false, productionOff = false, lampOff = false, lampOn = false, stationClosed = false,
          loginClosedWithStation = false;
@@ -106,6 +115,7 @@ TEST_F(ImpressaoEtiquetasEndToEndTest, InProcessThePasswordOpensTheStationF1Ligh
         stationClosed = QTest::qWaitFor([&] { return !station->isVisible(); }, 10000);
     });
     module.open(true);
+    qInstallMessageHandler(previous);
 
     EXPECT_TRUE(watcher.allAnswered());
     EXPECT_TRUE(loginOpenUnderStation);
@@ -116,6 +126,8 @@ TEST_F(ImpressaoEtiquetasEndToEndTest, InProcessThePasswordOpensTheStationF1Ligh
     EXPECT_TRUE(loginClosedWithStation);
     EXPECT_EQ(ModuleInProcess::window("TF_ImpressaoEtiquetas"), nullptr);
     EXPECT_EQ(ModuleInProcess::window("TF_ImpressaoEtiquetasLogin"), nullptr);
+    for (const QString& line : std::as_const(g_log))
+        EXPECT_FALSE(line.contains(QStringLiteral("operador"))) << qPrintable(line);
     scale.write("quit\n");
     scale.waitForFinished(5000);
 }
