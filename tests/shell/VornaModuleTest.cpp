@@ -1,7 +1,7 @@
 // The module's life as the host drives it: start-up, session hand-over,
 // language, the screens behind the exports with their clock check, and the
 // error dialog as the application's exception handler.
-#include "ModalWatcher.h"
+#include "tests/support/ModalWatcher.h"
 
 #include "forms/core/LanguageSwitch.h"
 #include "platform/db/Abort.h"
