@@ -864,6 +864,28 @@ void TF_ImpressaoEtiquetas::BuscaResumoProducao(const QString& /*usuario*/, cons
     Q_Resumo.paramByName(QStringLiteral("id_processo"))
         .setValue(porProcesso ? m_login.Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).value() : QVariant(0));
     Q_Resumo.open();
+    RotulaResumo();
+}
+
+// The last-labels grid shows the box, its weight, the hour and the product;
+// the box's id stays in the query for the reversal, out of sight.
+void TF_ImpressaoEtiquetas::RotulaResumo()
+{
+    const struct {
+        const char* campo;
+        QString rotulo;
+    } colunas[] = {{"NUMERO_CAIXA", tr("Etiqueta")},
+                   {"PESO", tr("Peso")},
+                   {"HORA", tr("Hora")},
+                   {"CODIGO_PRODUTO", tr("Produto")}};
+    if (!Q_Resumo.isActive())
+        return;
+    for (const auto& c : colunas)
+        Q_Resumo.fieldByName(QString::fromLatin1(c.campo)).setDisplayLabel(c.rotulo);
+    for (int i = 0; i < Q_Resumo.fieldCount(); ++i)
+        DBCtrlGrid1->setColumnHidden(
+            i, Q_Resumo.field(i).fieldName().compare(QLatin1String("ID_LOTE_ENTRADA"), Qt::CaseInsensitive) == 0);
+    DBCtrlGrid1->model()->headerDataChanged(Qt::Horizontal, 0, DBCtrlGrid1->model()->columnCount() - 1);
 }
 
 void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos()

@@ -213,6 +213,7 @@ private:
     // protocol's lamp come with the weighing part of the screen; nothing yet.
     void ConfiguraLeituraBalanca();
     void ConfiguraLeitorSerial();
+    void RotulaResumo();
     void FechaLeitorSerial();
     bool LeitorSerial() const;
     void ConectaBalancaSelecionada();

@@ -17,17 +17,17 @@
         <translation>Accounting Inconsistencies Report</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Empresa:</source>
         <translation>Company:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Período:</source>
         <translation>Period:</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Key</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Espécie</source>
         <translation>Kind</translation>
     </message>
@@ -52,12 +52,12 @@
         <translation>Document</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
@@ -70,7 +70,7 @@
 <context>
     <name>ScreenLauncher</name>
     <message>
-        <location filename="../shell/ScreenLauncher.cpp" line="+60"/>
+        <location filename="../shell/ScreenLauncher.cpp" line="+58"/>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
@@ -91,7 +91,7 @@
 <context>
     <name>vorna::devices::RotinasPeriferico</name>
     <message>
-        <location filename="../devices/RotinasPeriferico.cpp" line="+76"/>
+        <location filename="../devices/RotinasPeriferico.cpp" line="+90"/>
         <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
         <translation>Unknown device.<byte value="xd"/>Please contact technical support!</translation>
     </message>
@@ -119,7 +119,7 @@
 <context>
     <name>vorna::devices::SocketCliente</name>
     <message>
-        <location filename="../devices/SocketCliente.cpp" line="+19"/>
+        <location filename="../devices/SocketCliente.cpp" line="+17"/>
         <source>Endereço não informado</source>
         <translation>No address given</translation>
     </message>
@@ -132,7 +132,7 @@
 <context>
     <name>vorna::forms::TCF_Login</name>
     <message>
-        <location filename="../forms/TCF_Login.cpp" line="+71"/>
+        <location filename="../forms/TCF_Login.cpp" line="+73"/>
         <source>Digite o nome e a Senha do Usuário</source>
         <translation>Enter the user name and password</translation>
     </message>
@@ -198,7 +198,7 @@
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../forms/TF_DetailGrid5.h" line="+60"/>
+        <location filename="../forms/TF_DetailGrid5.h" line="+59"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>vorna::forms::TF_MensagemPadrao</name>
     <message>
-        <location filename="../forms/TF_MensagemPadrao.cpp" line="+68"/>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="+67"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
@@ -436,7 +436,7 @@
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../forms/TF_PesquisaGlobal.h" line="+36"/>
+        <location filename="../forms/TF_PesquisaGlobal.h" line="+37"/>
         <source>Erro no filtro!</source>
         <translation>Filter error!</translation>
     </message>
@@ -444,7 +444,7 @@
 <context>
     <name>vorna::forms::TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../forms/TF_PesquisaGlobal5.cpp" line="+154"/>
+        <location filename="../forms/TF_PesquisaGlobal5.cpp" line="+153"/>
         <source>Pesquisa </source>
         <translation>Search </translation>
     </message>
@@ -640,7 +640,7 @@
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Exportar para PDF</source>
         <translation>Export to PDF</translation>
     </message>
@@ -658,7 +658,7 @@
         <translation>Report Title</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+109"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
@@ -713,7 +713,7 @@
         <translation>The label folder %1 cannot be used: it belongs to another user.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.</source>
         <translation>The label folder %1 cannot be used: it could not be made private.</translation>
     </message>
@@ -721,12 +721,12 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+37"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+38"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>Problems generating the Box Label! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+339"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>Box %1 could not be cancelled and stayed recorded without a label!<byte value="xd"/>Cancellation reason: %2<byte value="xd"/>%3</translation>
     </message>
@@ -734,17 +734,17 @@
 <context>
     <name>vorna::labels::ImpressaoZPL</name>
     <message>
-        <location filename="../labels/ImpressaoZPL.cpp" line="+35"/>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+34"/>
         <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
     </message>
@@ -772,7 +772,7 @@
         <translation>Problems opening the connection to printer port %1 !</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems accessing the print file &quot;%1&quot;!</translation>
     </message>
@@ -825,12 +825,12 @@
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Label not printed: the resolution of the station&apos;s Zebra printer (%1) is not 1, 2 or 3. Layout (%2) !</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
         <extracomment>%2 lists the data query&apos;s parameters, each &quot;name = value&quot; ending a line of its own.</extracomment>
         <translation>Label not printed, weigh again.Layout (%1) ! Parameters: %2Total parameters: %3</translation>
@@ -851,7 +851,7 @@
         <translation>Label stopped: inactive layout.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems writing the print file &quot;%1&quot;!</translation>
     </message>
@@ -877,7 +877,7 @@
         <translation>%1<byte value="xd"/>Box %2 cancelled.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
         <translation>Problems printing the Pallet Label!</translation>
     </message>
@@ -885,7 +885,7 @@
 <context>
     <name>vorna::labels::ValidacaoEtiqueta</name>
     <message>
-        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+62"/>
+        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+61"/>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
         <translation>Quantity below the minimum required for each box!<byte value="xd"/>( Minimum: %1 )</translation>
     </message>
@@ -930,7 +930,7 @@
         <translation>Invalid weight!<byte value="xd"/>Weight 0(zero)!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
         <translation>Quantity above the maximum allowed for each box! ( Maximum: %1 )</translation>
     </message>
@@ -960,7 +960,7 @@
         <translation>Operation not allowed! A manual production entry already exists for this product %1 and Production Order %2 !</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
         <translation>Production Date(%1) invalid!!<byte value="xd"/>The latest date allowed by the Materials settings (parameter &quot;Dias Futuro Estoque&quot;) is %2.<byte value="xd"/>Change the parameter or the production date in the Production Order.</translation>
     </message>
@@ -970,12 +970,12 @@
         <translation>Expiry Date(%1) invalid!!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
         <translation>Production Order not Started by Production Control!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
         <translation>Yield enabled!!!<byte value="xd"/>Product %1 has no &quot;yield parameter&quot; registered.<byte value="xd"/>Process aborted!</translation>
     </message>
@@ -988,7 +988,7 @@
 <context>
     <name>vorna::shell::TF_Erro</name>
     <message>
-        <location filename="../shell/TF_Erro.cpp" line="+75"/>
+        <location filename="../shell/TF_Erro.cpp" line="+74"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
@@ -1017,12 +1017,12 @@
     <name>vorna::shell::TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
         <location filename="../shell/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+109"/>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Inconsistências Contábeis</source>
         <translation>Accounting Inconsistencies</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-54"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
@@ -1037,12 +1037,12 @@
         <translation>Total:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Nenhuma impressora disponível para imprimir o relatório.</source>
         <translation>No printer is available to print the report.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-129"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
@@ -1075,7 +1075,7 @@
 <context>
     <name>vorna::station</name>
     <message>
-        <location filename="../station/core/LoginEstacao.cpp" line="+206"/>
+        <location filename="../station/core/LoginEstacao.cpp" line="+209"/>
         <source>Senha e usuário não combinam !</source>
         <translation>Password and user do not match!</translation>
     </message>
@@ -1146,7 +1146,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+279"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+287"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>
@@ -1177,11 +1177,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+583"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-582"/>
         <source>Peças (F3)</source>
         <translation>Pieces (F3)</translation>
     </message>
@@ -1316,12 +1317,12 @@
         <translation>Most Produced</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+126"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>The production movement species must be set in the Production Parameters!</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! Complete os dados para dar início à Pesagem</source>
         <translation>The Movement Types must be entered in the Production Parameters! Complete the data to start Weighing</translation>
     </message>
@@ -1331,12 +1332,12 @@
         <translation>WARNING! No scales are configured. Please check.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
         <translation>The Factory Code must be filled in the Production Lines register!</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+222"/>
         <source>A Ordem de Produção escolhida como padrão (</source>
         <translation>The Production Order chosen as default (</translation>
     </message>
@@ -1351,7 +1352,22 @@
         <translation>There is no active Production Order for Product </translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+116"/>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+152"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>Scale %1 has no device at this station. Check its settings.</translation>
     </message>
@@ -1359,7 +1375,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+154"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+156"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
@@ -1420,7 +1436,7 @@
 <context>
     <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+28"/>
+        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+29"/>
         <source>Login para Liberação</source>
         <translation>Login for Release</translation>
     </message>

@@ -17,17 +17,17 @@
         <translation>Relación de Inconsistencias de Contabilización</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Período:</source>
         <translation>Período:</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Clave</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
@@ -52,12 +52,12 @@
         <translation>Documento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
@@ -70,7 +70,7 @@
 <context>
     <name>ScreenLauncher</name>
     <message>
-        <location filename="../shell/ScreenLauncher.cpp" line="+60"/>
+        <location filename="../shell/ScreenLauncher.cpp" line="+58"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
@@ -91,7 +91,7 @@
 <context>
     <name>vorna::devices::RotinasPeriferico</name>
     <message>
-        <location filename="../devices/RotinasPeriferico.cpp" line="+76"/>
+        <location filename="../devices/RotinasPeriferico.cpp" line="+90"/>
         <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
         <translation>Dispositivo desconocido.<byte value="xd"/>¡Póngase en contacto con el soporte técnico!</translation>
     </message>
@@ -119,7 +119,7 @@
 <context>
     <name>vorna::devices::SocketCliente</name>
     <message>
-        <location filename="../devices/SocketCliente.cpp" line="+19"/>
+        <location filename="../devices/SocketCliente.cpp" line="+17"/>
         <source>Endereço não informado</source>
         <translation>Dirección no informada</translation>
     </message>
@@ -132,7 +132,7 @@
 <context>
     <name>vorna::forms::TCF_Login</name>
     <message>
-        <location filename="../forms/TCF_Login.cpp" line="+71"/>
+        <location filename="../forms/TCF_Login.cpp" line="+73"/>
         <source>Digite o nome e a Senha do Usuário</source>
         <translation>Introduzca el nombre y la contraseña del usuario</translation>
     </message>
@@ -198,7 +198,7 @@
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../forms/TF_DetailGrid5.h" line="+60"/>
+        <location filename="../forms/TF_DetailGrid5.h" line="+59"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>vorna::forms::TF_MensagemPadrao</name>
     <message>
-        <location filename="../forms/TF_MensagemPadrao.cpp" line="+68"/>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="+67"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
@@ -436,7 +436,7 @@
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <location filename="../forms/TF_PesquisaGlobal.h" line="+36"/>
+        <location filename="../forms/TF_PesquisaGlobal.h" line="+37"/>
         <source>Erro no filtro!</source>
         <translation>Error en el filtro!</translation>
     </message>
@@ -444,7 +444,7 @@
 <context>
     <name>vorna::forms::TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../forms/TF_PesquisaGlobal5.cpp" line="+154"/>
+        <location filename="../forms/TF_PesquisaGlobal5.cpp" line="+153"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
     </message>
@@ -640,7 +640,7 @@
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Exportar para PDF</source>
         <translation>Exportar a PDF</translation>
     </message>
@@ -658,7 +658,7 @@
         <translation>Título del Informe</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+109"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
@@ -713,7 +713,7 @@
         <translation>La carpeta de etiquetas %1 no se puede usar: pertenece a otro usuario.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada.</source>
         <translation>La carpeta de etiquetas %1 no se puede usar: no fue posible hacerla privada.</translation>
     </message>
@@ -721,12 +721,12 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+37"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+38"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>¡Problemas al generar la Etiqueta de Caja! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+339"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>¡No fue posible cancelar la caja %1, que quedó grabada sin etiqueta!<byte value="xd"/>Motivo de la cancelación: %2<byte value="xd"/>%3</translation>
     </message>
@@ -734,17 +734,17 @@
 <context>
     <name>vorna::labels::ImpressaoZPL</name>
     <message>
-        <location filename="../labels/ImpressaoZPL.cpp" line="+35"/>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+34"/>
         <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>El campo Código ZPL %1 dpi del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Layout de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>El campo Comando SQL del Layout de Etiqueta (%1) está vacío. Por favor, verifique.</translation>
     </message>
@@ -772,7 +772,7 @@
         <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora !</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
     </message>
@@ -825,12 +825,12 @@
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Etiqueta no impresa: la resolución de la impresora Zebra de la estación (%1) no es 1, 2 ni 3. Layout (%2) !</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
         <extracomment>%2 lists the data query&apos;s parameters, each &quot;name = value&quot; ending a line of its own.</extracomment>
         <translation>Etiqueta no impresa, realice el pesaje nuevamente.Layout (%1) ! Parámetros: %2Total parámetros: %3</translation>
@@ -851,7 +851,7 @@
         <translation>Etiqueta interrumpida: layout inactivo.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
@@ -877,7 +877,7 @@
         <translation>%1<byte value="xd"/>Caja %2 cancelada.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
         <translation>¡Problemas con la impresión de la Etiqueta de Pallet!</translation>
     </message>
@@ -885,7 +885,7 @@
 <context>
     <name>vorna::labels::ValidacaoEtiqueta</name>
     <message>
-        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+62"/>
+        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+61"/>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
         <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!<byte value="xd"/>( Mínimo: %1 )</translation>
     </message>
@@ -930,7 +930,7 @@
         <translation>¡Peso inválido!<byte value="xd"/>¡Peso 0(en cero)!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
         <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: %1 )</translation>
     </message>
@@ -960,7 +960,7 @@
         <translation>¡Operación no permitida! ¡Ya existe un registro de producción manual para este producto %1 y OP %2 !</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
         <translation>¡¡Fecha de Producción(%1) inválida!!<byte value="xd"/>La mayor fecha posible configurada en los parámetros de Materiales (parámetro &quot;Dias Futuro Estoque&quot;) es %2.<byte value="xd"/>Modifique el parámetro o cambie la fecha de producción en la Orden de Producción.</translation>
     </message>
@@ -970,12 +970,12 @@
         <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
         <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
         <translation>¡¡¡Rendimiento activado!!!<byte value="xd"/>El producto %1 no tiene &quot;parámetro de rendimiento&quot; registrado.<byte value="xd"/>¡Proceso abortado!</translation>
     </message>
@@ -988,7 +988,7 @@
 <context>
     <name>vorna::shell::TF_Erro</name>
     <message>
-        <location filename="../shell/TF_Erro.cpp" line="+75"/>
+        <location filename="../shell/TF_Erro.cpp" line="+74"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
@@ -1017,12 +1017,12 @@
     <name>vorna::shell::TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
         <location filename="../shell/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+109"/>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-54"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
@@ -1037,12 +1037,12 @@
         <translation>Total:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Nenhuma impressora disponível para imprimir o relatório.</source>
         <translation>Ninguna impresora disponible para imprimir el informe.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-129"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
@@ -1075,7 +1075,7 @@
 <context>
     <name>vorna::station</name>
     <message>
-        <location filename="../station/core/LoginEstacao.cpp" line="+206"/>
+        <location filename="../station/core/LoginEstacao.cpp" line="+209"/>
         <source>Senha e usuário não combinam !</source>
         <translation>¡La contraseña y el usuario no coinciden!</translation>
     </message>
@@ -1146,7 +1146,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+279"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+287"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
@@ -1177,11 +1177,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+583"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-582"/>
         <source>Peças (F3)</source>
         <translation>Piezas (F3)</translation>
     </message>
@@ -1316,12 +1317,12 @@
         <translation>Más Producido</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+126"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>É necessário informar os Tipos de Movimento no Cadastro de Parâmetros de Produção! Complete os dados para dar início à Pesagem</source>
         <translation>¡Es necesario informar los Tipos de Movimiento en el Registro de Parámetros de Producción! Complete los datos para iniciar el Pesaje</translation>
     </message>
@@ -1331,12 +1332,12 @@
         <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
         <translation>¡Es necesario completar el Código de Fábrica en el Registro de Líneas de Producción!</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+222"/>
         <source>A Ordem de Produção escolhida como padrão (</source>
         <translation>¡La Orden de Producción elegida como estándar (</translation>
     </message>
@@ -1351,7 +1352,22 @@
         <translation>No existe Orden de Producción activa para el Producto </translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+116"/>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+152"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>La balanza %1 no tiene dispositivo en esta estación. Verifique la configuración.</translation>
     </message>
@@ -1359,7 +1375,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+154"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+156"/>
         <source>Login</source>
         <translation>Inicio de sesión</translation>
     </message>
@@ -1420,7 +1436,7 @@
 <context>
     <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+28"/>
+        <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+29"/>
         <source>Login para Liberação</source>
         <translation>Inicio de sesión para Liberación</translation>
     </message>

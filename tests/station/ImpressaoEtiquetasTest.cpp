@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -244,6 +245,13 @@ TEST_F(ImpressaoEtiquetasTest, OrdersForAProductTheDaysOrderTwiceInKeyNine)
         EXPECT_EQ(estacao->cmbPrioridadeOP->currentText().toStdString(), "4 - OP Porcionamento");
         EXPECT_EQ(estacao->cmbPrioridadeOP->count(), permite == 1 ? 2 : 1);
         EXPECT_EQ(estacao->id_item_tabela_pcp_new, "5");
+        // The last-labels grid of the order found: its captions, the box id out of sight.
+        QStringList cabecalhos;
+        auto* grade = estacao->DBCtrlGrid1;
+        for (int c = 0; c < grade->model()->columnCount(); ++c)
+            if (!grade->isColumnHidden(c))
+                cabecalhos << grade->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(cabecalhos.join(u',').toStdString(), "Produto,Hora,Etiqueta,Peso");
     }
 }
 
