@@ -8,6 +8,7 @@
 #include "devices/SocketCliente.h"
 #include "devices/SocketServidor.h"
 #include "platform/io/PortMap.h"
+#include "platform/sys/PrivateFolder.h"
 #include "platform/sys/Station.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <exception>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorna::devices {
@@ -122,15 +121,7 @@ QString PastaTemporaria()
     // own, so nobody else can plant or read the port settings kept there.
     const QString prefixo = base.isEmpty() ? QStringLiteral("/tmp/VORNA-") : base + QStringLiteral("MORLAVIK-");
     const QString pasta = prefixo + QString::number(::geteuid());
-    const QByteArray caminho = QFile::encodeName(pasta);
-    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    struct stat info {};
-    if (::lstat(caminho.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-        return {};
-    if ((info.st_mode & 077) != 0 && ::chmod(caminho.constData(), 0700) != 0)
-        return {};
-    return pasta + u'/';
+    return sys::makePrivateFolder(pasta).ready() ? pasta + u'/' : QString();
 }
 
 bool GravarConfiguracaoPorta(const PortaSerial& porta, const QString& pasta, const QString& arquivo)

@@ -2,17 +2,14 @@
 
 #include "labels/ErroEtiqueta.h"
 #include "labels/TextoAnsi.h"
+#include "platform/sys/PrivateFolder.h"
 #include "platform/sys/Station.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorna::labels {
@@ -34,31 +31,28 @@ QString ArquivoEtiqueta::pasta()
     // next label file is written.
     const QString folder = sys::temporaryFolder() + QStringLiteral("VORNA-%1/").arg(::geteuid());
     // Without the trailing '/', which would make the system follow a link.
-    const QByteArray caminho = QFile::encodeName(folder.chopped(1));
-    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
+    const sys::PrivateFolder privada = sys::makePrivateFolder(folder.chopped(1));
+    switch (privada.status) {
+    case sys::PrivateFolder::Status::Ready:
+        break;
+    case sys::PrivateFolder::Status::CannotCreate:
         throw recusa(
             QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta", "A pasta de etiquetas %1 não pode ser usada: %2"),
-            folder, QString::fromLocal8Bit(std::strerror(errno)));
-    const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+            folder, privada.systemError);
+    case sys::PrivateFolder::Status::NotAFolder:
         throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
                                        "A pasta de etiquetas %1 não pode ser usada: não é uma pasta."),
                      folder);
-    struct stat st {};
-    const bool lida = ::fstat(fd, &st) == 0;
-    const bool minha = lida && st.st_uid == ::geteuid();
-    // A folder of ours that others could enter is closed to them.
-    const bool privada = minha && ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
-    ::close(fd);
-    if (!minha)
+    case sys::PrivateFolder::Status::OtherOwner:
         throw recusa(QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
                                        "A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário."),
                      folder);
-    if (!privada)
+    case sys::PrivateFolder::Status::CannotMakePrivate:
         throw recusa(
             QT_TRANSLATE_NOOP("vorna::labels::ArquivoEtiqueta",
                               "A pasta de etiquetas %1 não pode ser usada: não foi possível torná-la privada."),
             folder);
+    }
     return folder;
 }
 

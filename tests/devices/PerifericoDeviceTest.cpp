@@ -8,6 +8,7 @@
 #include "devices/TBalanca.h"
 #include "platform/io/PortMap.h"
 #include "platform/sys/FormatSettings.h"
+#include "tests/support/Espera.h"
 #include "tools/sim-common/PtyPair.h"
 
 #include <QCoreApplication>
@@ -87,14 +88,7 @@ private:
     QString m_onde;
 };
 
-bool esperar(const std::function<bool()>& condicao, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condicao() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condicao();
-}
+using vorna::test::esperar;
 
 class DeviceTest : public ::testing::Test {
 protected:

@@ -1,8 +1,8 @@
 // The server conveyor peers connect to, on real sockets.
 #include "devices/SocketServidor.h"
+#include "tests/support/Espera.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
@@ -16,12 +16,9 @@ using vorna::devices::SocketServidor;
 namespace {
 
 // Serves events until the condition holds or the time is up.
-template <typename Condicao> bool ate(Condicao condicao)
+bool ate(const std::function<bool()>& condicao)
 {
-    const QDeadlineTimer prazo(10000);
-    while (!condicao() && !prazo.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condicao();
+    return vorna::test::esperar(condicao, 10000);
 }
 
 bool conecta(const QHostAddress& endereco, quint16 porta)

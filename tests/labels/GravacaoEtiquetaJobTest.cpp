@@ -8,10 +8,10 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
 #include "platform/db/Session.h"
+#include "tests/support/Espera.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -75,11 +75,7 @@ protected:
     void executa(const TEtiqueta& e)
     {
         const auto tarefa = TGeraEtiquetaTesteira::CriarEtq(e, false, tela);
-        const QDeadlineTimer prazo(60000);
-        while (!tarefa->FprocessoTerminado() && !prazo.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(1);
-        }
+        vorna::test::esperar([&] { return tarefa->FprocessoTerminado(); }, 60000);
         QCoreApplication::processEvents();
         ASSERT_TRUE(tarefa->FprocessoTerminado());
     }

@@ -7,6 +7,7 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
 #include "platform/db/Query.h"
+#include "tests/support/Espera.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QCoreApplication>
@@ -55,11 +56,7 @@ protected:
     // Keeps the user-interface thread serving the job until it ends.
     static bool aguarda(const std::shared_ptr<TarefaEtiqueta>& tarefa, int ms = 20000)
     {
-        const QDeadlineTimer prazo(ms);
-        while (!tarefa->FprocessoTerminado() && !prazo.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(1);
-        }
+        vorna::test::esperar([&] { return tarefa->FprocessoTerminado(); }, ms);
         QCoreApplication::processEvents(); // lets the finished thread object go
         return tarefa->FprocessoTerminado();
     }

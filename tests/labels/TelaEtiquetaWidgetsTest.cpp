@@ -11,10 +11,10 @@
 #include "platform/db/DatasetModel.h"
 #include "platform/db/Query.h"
 #include "tests/labels/CaixaDemo.h"
+#include "tests/support/Espera.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -50,11 +50,7 @@ protected:
 
     static bool aguarda(const std::shared_ptr<TarefaEtiqueta>& tarefa)
     {
-        const QDeadlineTimer prazo(20000);
-        while (!tarefa->FprocessoTerminado() && !prazo.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(1);
-        }
+        vorna::test::esperar([&] { return tarefa->FprocessoTerminado(); }, 20000);
         QCoreApplication::processEvents();
         return tarefa->FprocessoTerminado();
     }

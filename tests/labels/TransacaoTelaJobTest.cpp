@@ -9,11 +9,11 @@
 #include "labels/TarefaEtiqueta.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/Espera.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestSession.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 
 using namespace vorna::labels;
@@ -71,13 +71,10 @@ protected:
     // screen's transaction (when stopAtWait).
     static void serve(const std::shared_ptr<TarefaEtiqueta>& tarefa, vorna::db::Session* stopAtWait)
     {
-        const QDeadlineTimer prazo(60000);
-        while (!tarefa->FprocessoTerminado() && !prazo.hasExpired()) {
-            if (stopAtWait && stopAtWait->waitingThreads() > 0)
-                return;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(1);
-        }
+        const auto esperandoTela = [&] { return stopAtWait && stopAtWait->waitingThreads() > 0; };
+        vorna::test::esperar([&] { return tarefa->FprocessoTerminado() || esperandoTela(); }, 60000);
+        if (esperandoTela())
+            return;
         QCoreApplication::processEvents();
     }
 

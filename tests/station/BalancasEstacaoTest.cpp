@@ -12,11 +12,11 @@
 #include "platform/sys/FormatSettings.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/forms/RespostaModal.h"
+#include "tests/support/Espera.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 #include "tools/sim-common/PtyPair.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTcpServer>
@@ -34,14 +34,7 @@ using vorna::test::TestDatabase;
 
 namespace {
 
-bool esperar(const std::function<bool()>& condicao, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condicao() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condicao();
-}
+using vorna::test::esperar;
 
 class BalancasEstacaoTest : public ::testing::Test {
 protected:
