@@ -38,7 +38,10 @@ ErroEtiqueta campoVazio(const char* resolucao, const QString& id)
 
 } // namespace
 
-ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida) : m_saida(saida)
+ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida) : m_saida(&saida)
+{}
+
+ImpressaoZPL::ImpressaoZPL(Destino destino) : m_destino(std::move(destino))
 {}
 
 QString ImpressaoZPL::resolucaoDaEstacao()
@@ -138,7 +141,14 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     leitura.termina();
     for (dados.first(); !dados.eof(); dados.next()) {
         const QString texto = Preenche(modelo, dados);
-        m_saida.EnviaTextoPorta(texto, porta);
+        if (!m_saida) {
+            if (!texto.trimmed().isEmpty()) {
+                m_destino(texto);
+                ++m_envio.etiquetas;
+            }
+            continue;
+        }
+        m_saida->EnviaTextoPorta(texto, porta);
         if (!texto.trimmed().isEmpty())
             ++m_envio.etiquetas;
         vorna::shell::SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));

@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 namespace vorna::db {
 class Dataset;
 }
@@ -19,6 +21,12 @@ class TParametrosEtiquetaList;
 class ImpressaoZPL final {
 public:
     explicit ImpressaoZPL(SaidaImpressora& saida);
+
+    // Where a preview takes the filled labels instead of a port: each
+    // label's text as the port would get it. Nothing is printed, so the
+    // layout's last-use date stays as it was.
+    using Destino = std::function<void(const QString& texto)>;
+    explicit ImpressaoZPL(Destino destino);
 
     // resolucao: "1" 203 dpi, "2" 300 dpi, "3" 600 dpi; empty reads the
     // station's setting ("1" without a station row). sqlFixa, when not
@@ -53,7 +61,8 @@ public:
 private:
     QString resolucaoDaEstacao();
 
-    SaidaImpressora& m_saida;
+    SaidaImpressora* m_saida = nullptr;
+    Destino m_destino;
     Envio m_envio;
 };
 
