@@ -1,5 +1,7 @@
 #include "tests/support/PrinterSinkProcess.h"
 
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -100,4 +102,39 @@ TEST(PrinterSink, RefusesBadArguments)
     sink.start(PrinterSinkProcess::program(), {"--port", "70000"});
     ASSERT_TRUE(sink.waitForFinished(10000));
     EXPECT_EQ(sink.exitCode(), 2);
+}
+
+// --render: every job's labels drawn beside it, findings in a text file, and
+// a job that is not ZPL still taken.
+TEST(PrinterSink, RenderDrawsEachLabelOfAJobAsThePrinterWould)
+{
+    QTemporaryDir dir;
+    const QString desenhos = dir.filePath(QStringLiteral("png"));
+    QProcess sink;
+    sink.start(PrinterSinkProcess::program(),
+               {"--port", "0", "--dir", dir.path(), "--render", desenhos, "--dpmm", "12"});
+    ASSERT_TRUE(sink.waitForStarted());
+    ASSERT_TRUE(sink.waitForReadyRead(10000));
+    const QByteArray line = sink.readLine().trimmed();
+    ASSERT_TRUE(line.startsWith("listening on ")) << line.toStdString();
+    const quint16 porta = quint16(line.mid(13).toUInt());
+    envia(porta, "^XA^PW300^LL100^FO10,10^GB50,50,50^FS^XZ\r\n^XA^PW300^LL100^FO10,10^QQ^FDdois^FS^XZ\r\n");
+    envia(porta, "nothing a printer knows");
+    QByteArray saida;
+    while (saida.count("job ") < 2 && sink.waitForReadyRead(10000))
+        saida += sink.readAll();
+    sink.kill();
+    sink.waitForFinished();
+
+    const QImage primeira(desenhos + QStringLiteral("/job-0001.png"));
+    ASSERT_FALSE(primeira.isNull()) << saida.toStdString();
+    EXPECT_EQ(primeira.size(), QSize(300, 100));
+    EXPECT_EQ(primeira.dotsPerMeterX(), 12000);
+    EXPECT_EQ(qGray(primeira.pixel(30, 30)), 0);
+    EXPECT_FALSE(QImage(desenhos + QStringLiteral("/job-0001-2.png")).isNull());
+    QFile achados(desenhos + QStringLiteral("/job-0001.findings.txt"));
+    ASSERT_TRUE(achados.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(achados.readAll().contains("^QQ"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("job-0002.prn"))));
+    EXPECT_TRUE(QFile::exists(desenhos + QStringLiteral("/job-0002.findings.txt")));
 }

@@ -1,0 +1,9 @@
+^XA
+^CI28
+^FO30,20^A0N,28,28^FDFrigorífico Vorna Demonstração Ltda - SIF 1234^FS
+^FO30,60^A0N,45,45^FDContrafilé Bovino Resfriado^FS
+^FO30,120^A0N,30,30^FDProduto: 1001^FS
+^FO30,160^A0N,30,30^FDPeso Líquido: 20.500 Kg   Peso Bruto: 21.300 Kg^FS
+^FO30,200^A0N,30,30^FDProdução: 07/03/2026   Validade: 05/06/2026^FS
+^FO30,250^BY3^BCN,100,Y,N,N^FD00000042001^FS
+^XZ

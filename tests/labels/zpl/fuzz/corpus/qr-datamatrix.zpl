@@ -1,0 +1,4 @@
+^XA^PW400^LL260
+^FO20,20^BQN,2,4^FDMA,https://vorna.example/caixa/42^FS
+^FO250,20^BXN,6,200^FDCAIXA42^FS
+^XZ

@@ -1,0 +1,12 @@
+^XA^CI28^PW600^LL420
+^FO10,10^GB580,400,4,B,2^FS
+^FO30,30^A0N,40,40^FDCaixa de Contrafilé^FS
+^FO30,80^GC80,5^FS
+^FO130,80^GE120,60,3^FS
+^FO270,80^GD60,60,4,B,R^FS^FO340,80^GD60,60,4,B,L^FS
+^FO420,80^GB150,60,60^FS
+^FO430,90^FR^A0N,36,36^FDREVERSO^FS
+^FO30,170^FB540,3,4,C^A0N,30,24^FDUm bloco de texto centrado que quebra em mais de uma linha\&e uma linha forçada^FS
+^FO30,300^FH^A0N,30,30^FDPre_c3_a7o _5E _7E 1_2C5 Kg^FS
+^FT30,390^ADN,36,20^FDfonte D na linha de base^FS
+^XZ
