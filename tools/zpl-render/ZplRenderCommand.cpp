@@ -49,7 +49,8 @@ int uso(std::FILE* err, const QString& motivo)
 }
 
 // "NAME=VALUE" or "NAME:TYPE=VALUE"; without TYPE, whole numbers are
-// integers, decimal ones numbers and the rest text.
+// integers, decimal ones numbers and the rest text; a leading zero keeps a
+// value text ("00000042001" is a box number, not 42001).
 bool adicionaParametro(TParametrosEtiquetaList& lista, const QString& texto)
 {
     static const QRegularExpression forma(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?::([0-9]+))?=(.*)$"),
@@ -62,8 +63,8 @@ bool adicionaParametro(TParametrosEtiquetaList& lista, const QString& texto)
     if (!m.captured(2).isEmpty()) {
         tipo = m.captured(2).toInt();
     } else {
-        static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,18}$"));
-        static const QRegularExpression numero(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+        static const QRegularExpression inteiro(QStringLiteral("^-?(0|[1-9][0-9]{0,17})$"));
+        static const QRegularExpression numero(QStringLiteral("^-?(0|[1-9][0-9]*)\\.[0-9]+$"));
         if (inteiro.match(valor).hasMatch())
             tipo = TParametrosEtiqueta::Inteiro;
         else if (numero.match(valor).hasMatch())
