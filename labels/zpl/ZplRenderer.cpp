@@ -89,7 +89,8 @@ enum class Tinta { Preta, Branca, Inverte };
 struct Peca {
     QRect area; // the whole field, before any cut
     QRect mascaraArea;
-    QImage mascara; // alpha > 127: the field has a dot there
+    QImage mascara;          // Alpha8, > 127: the field has a dot there
+    QList<QRect> retangulos; // square boxes and lines: their bands, drawn without a mask
     Tinta tinta = Tinta::Preta;
     const Field* campo = nullptr;
 };
@@ -312,6 +313,18 @@ std::optional<Desenho> imagem(const Field& campo, const Document& doc, QList<Fin
     return d;
 }
 
+// A square box as the bands that make it: the whole box when its border
+// fills it, else its four sides.
+QList<QRect> faixasDaCaixa(const QRect& caixa, int espessura)
+{
+    if (2 * espessura >= caixa.width() || 2 * espessura >= caixa.height())
+        return {caixa};
+    return {QRect(caixa.left(), caixa.top(), caixa.width(), espessura),
+            QRect(caixa.left(), caixa.bottom() - espessura + 1, caixa.width(), espessura),
+            QRect(caixa.left(), caixa.top() + espessura, espessura, caixa.height() - 2 * espessura),
+            QRect(caixa.right() - espessura + 1, caixa.top() + espessura, espessura, caixa.height() - 2 * espessura)};
+}
+
 QString descreveCampo(const Field& f)
 {
     return QStringLiteral("%1,%2").arg(f.x).arg(f.y);
@@ -384,8 +397,11 @@ RenderedLabel ZplRenderer::render(const Label& label, const Document& document) 
             peca.tinta = Tinta::Branca;
         if (campo.reverse)
             peca.tinta = Tinta::Inverte;
-        if (!peca.mascaraArea.isEmpty()) {
-            peca.mascara = QImage(peca.mascaraArea.size(), QImage::Format_ARGB32_Premultiplied);
+        if (campo.kind == Field::Kind::Graphic && campo.graphic.shape == Graphic::Shape::Box &&
+            campo.graphic.rounding == 0) {
+            peca.retangulos = faixasDaCaixa(peca.area, campo.graphic.thickness);
+        } else if (!peca.mascaraArea.isEmpty()) {
+            peca.mascara = QImage(peca.mascaraArea.size(), QImage::Format_Alpha8);
             peca.mascara.fill(Qt::transparent);
             QPainter p(&peca.mascara);
             p.setRenderHint(QPainter::Antialiasing, false);
@@ -445,17 +461,28 @@ RenderedLabel ZplRenderer::render(const Label& label, const Document& document) 
                                    .arg(descreveCampo(*p.campo))
                                    .arg(largura)
                                    .arg(comprimento)});
-        for (int y = visivel.top(); y <= visivel.bottom(); ++y) {
-            const auto* m = reinterpret_cast<const QRgb*>(p.mascara.constScanLine(y - p.mascaraArea.top()));
-            auto* t = reinterpret_cast<QRgb*>(tela.scanLine(y));
-            for (int x = visivel.left(); x <= visivel.right(); ++x) {
-                if (qAlpha(m[x - p.mascaraArea.left()]) < 128)
-                    continue;
-                QRgb& ponto = t[x];
-                ponto = p.tinta == Tinta::Preta    ? preto
-                        : p.tinta == Tinta::Branca ? branco
-                                                   : (qRed(ponto) < 128 ? branco : preto);
+        const auto marca = [&p, preto, branco](QRgb& ponto) {
+            ponto = p.tinta == Tinta::Preta    ? preto
+                    : p.tinta == Tinta::Branca ? branco
+                                               : (qRed(ponto) < 128 ? branco : preto);
+        };
+        if (!p.retangulos.isEmpty()) {
+            for (const QRect& faixa : p.retangulos) {
+                const QRect r = faixa.intersected(etiqueta);
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    auto* t = reinterpret_cast<QRgb*>(tela.scanLine(y));
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        marca(t[x]);
+                }
             }
+            continue;
+        }
+        for (int y = visivel.top(); y <= visivel.bottom(); ++y) {
+            const uchar* m = p.mascara.constScanLine(y - p.mascaraArea.top()) - p.mascaraArea.left();
+            auto* t = reinterpret_cast<QRgb*>(tela.scanLine(y));
+            for (int x = visivel.left(); x <= visivel.right(); ++x)
+                if (m[x] >= 128)
+                    marca(t[x]);
         }
     }
     if (label.inverted)
