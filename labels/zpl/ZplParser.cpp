@@ -250,14 +250,12 @@ private:
         if (!dentroDaEtiqueta(pos, nome))
             return;
         abreCampo(pos);
-        QByteArray params = texto;
-        if (fonte == '@') {
-            // ^A@o,h,w,d:name.ext: a font stored on the printer, drawn with ours.
-        } else if (!(fonte >= '0' && fonte <= '9') && !(fonte >= 'A' && fonte <= 'Z')) {
+        // ^A@o,h,w,d:name.ext names a font stored on the printer: drawn with ours.
+        if (fonte != '@' && !(fonte >= '0' && fonte <= '9') && !(fonte >= 'A' && fonte <= 'Z')) {
             achado(pos, nome, Textos::tr("Fonte \"%1\" inválida.").arg(QLatin1Char(fonte)));
             fonte = '0';
         }
-        const QList<QByteArray> ps = parametros(params);
+        const QList<QByteArray> ps = parametros(texto);
         Font& f = m_campo.font;
         f.name = fonte;
         f.orientation =
@@ -595,7 +593,7 @@ private:
             if (ch >= 'G' && ch <= 'Y') {
                 repeticao += ch - 'G' + 1;
             } else if (ch >= 'g' && ch <= 'z') {
-                repeticao += (ch - 'g' + 1) * 20;
+                repeticao += qsizetype(ch - 'g' + 1) * 20;
             } else if (std::isxdigit(uchar(ch))) {
                 const qsizetype n = qMax<qsizetype>(1, repeticao);
                 for (qsizetype k = 0; k < n && linha.size() < nibblesLinha; ++k)

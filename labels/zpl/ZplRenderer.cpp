@@ -290,25 +290,37 @@ std::optional<Desenho> imagem(const Field& campo, const Document& doc, QList<Fin
                         Textos::tr("Gráfico %1 não existe: não foi desenhado.").arg(campo.imageName)});
         return std::nullopt;
     }
-    QImage bits(it->bytesPerRow * 8, it->rows, QImage::Format_Mono);
-    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    for (int y = 0; y < it->rows; ++y)
-        std::memcpy(bits.scanLine(y), it->bits.constData() + qsizetype(y) * it->bytesPerRow, it->bytesPerRow);
+    // Only what can reach the picture is kept: a stored graphic may be far
+    // larger than any label.
+    const int largura = qMin(it->bytesPerRow * 8, ZplRenderer::kMaxWidth);
+    const int linhas = qMin(it->rows, ZplRenderer::kMaxLength);
+    QImage pontos(largura, linhas, QImage::Format_Alpha8);
+    for (int y = 0; y < linhas; ++y) {
+        const auto* origem = reinterpret_cast<const uchar*>(it->bits.constData()) + qsizetype(y) * it->bytesPerRow;
+        uchar* destino = pontos.scanLine(y);
+        for (int x = 0; x < largura; ++x)
+            destino[x] = (origem[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
+    }
     Desenho d;
     const int sx = campo.imageScaleX;
     const int sy = campo.imageScaleY;
-    d.tamanho = QSizeF(bits.width() * sx, bits.height() * sy);
+    d.tamanho = QSizeF(double(it->bytesPerRow) * 8 * sx, double(it->rows) * sy);
     d.ancora = QPointF(0, d.tamanho.height());
-    d.pinta = [bits, sx, sy](QPainter& p) {
-        QImage argb = bits.convertToFormat(QImage::Format_ARGB32);
-        // White dots of a graphic leave the label as it is.
-        for (int y = 0; y < argb.height(); ++y) {
-            auto* linha = reinterpret_cast<QRgb*>(argb.scanLine(y));
-            for (int x = 0; x < argb.width(); ++x)
-                if (qRed(linha[x]) > 127)
-                    linha[x] = 0;
+    d.pinta = [pontos, sx, sy](QPainter& p) {
+        // Each dot of the graphic becomes sx by sy dots; its white dots leave the label as it is.
+        for (int y = 0; y < pontos.height(); ++y) {
+            const uchar* linha = pontos.constScanLine(y);
+            for (int x = 0; x < pontos.width();) {
+                if (!linha[x]) {
+                    ++x;
+                    continue;
+                }
+                const int inicio = x;
+                while (x < pontos.width() && linha[x])
+                    ++x;
+                p.fillRect(QRect(inicio * sx, y * sy, (x - inicio) * sx, sy), Qt::black);
+            }
         }
-        p.drawImage(QRect(0, 0, argb.width() * sx, argb.height() * sy), argb);
     };
     return d;
 }

@@ -214,3 +214,26 @@ TEST(ZplRendererTest, PdfHasAPagePerLabelOfTheLabelsSize)
 }
 
 } // namespace
+
+namespace {
+
+// ~DG rows, 1 bits black, recalled by ^XG at twice their size; its white
+// bits leave what is under them.
+TEST(ZplRendererTest, StoredGraphicsAreDrawnBitForBitAtTheirScale)
+{
+    const Document doc = ZplParser::parse("~DGR:SETA.GRF,2,1,80C0^XA^PW20^LL10^FO0,1^GB20,1,1^FS"
+                                          "^FO2,0^XGR:SETA.GRF,2,2^FS^XZ");
+    ASSERT_TRUE(doc.findings.isEmpty());
+    const RenderedLabel r = ZplRenderer(8).render(doc.labels.first(), doc);
+    ASSERT_TRUE(r.findings.isEmpty());
+    const QImage& img = r.image;
+    const auto preto = [&img](int x, int y) { return qGray(img.pixel(x, y)) == 0; };
+    // Row 0 (80): the first bit; row 1 (C0): the first two, each 2 x 2 dots.
+    EXPECT_TRUE(preto(2, 0) && preto(3, 1));
+    EXPECT_FALSE(preto(4, 0));
+    EXPECT_TRUE(preto(4, 1)); // the line under a white bit stays
+    EXPECT_TRUE(preto(2, 2) && preto(5, 3));
+    EXPECT_FALSE(preto(6, 3));
+}
+
+} // namespace
