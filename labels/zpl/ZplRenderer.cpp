@@ -26,6 +26,7 @@ struct Textos {
 const char* const kArquivoFonte = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 
 // The family of the label font, loaded once; empty when the file is missing.
+// Fonts need a QGuiApplication (the offscreen platform will do).
 QString familiaFonte()
 {
     static const QString familia = [] {
