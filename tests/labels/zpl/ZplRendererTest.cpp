@@ -71,8 +71,9 @@ TEST_P(ZplRendererFixtureTest, MatchesItsReferenceAndItsCodesReadBack)
     const QString referencia = pastaFixtures() +
                                QString::fromLatin1(fx.arquivo).replace(QStringLiteral(".zpl"), QString()) +
                                QStringLiteral("-%1dpmm.png").arg(fx.dpmm);
-    if (qEnvironmentVariableIntValue("VORNA_UPDATE_ZPL_REFERENCES") == 1)
+    if (qEnvironmentVariableIntValue("VORNA_UPDATE_ZPL_REFERENCES") == 1) {
         ASSERT_TRUE(r.image.save(referencia));
+    }
     const QImage esperada(referencia);
     ASSERT_FALSE(esperada.isNull()) << "no reference " << referencia.toStdString();
     ASSERT_EQ(r.image.size(), esperada.size());
