@@ -1,0 +1,13 @@
+-- Demo plant: what the weighing station needs to confirm a box. Print dates
+-- within 3 days of today (0 would refuse every confirmation until set), and
+-- the product lines whose origin the station matches against its own.
+
+UPDATE vorna_pcp.parametros SET dias_limite_producao = 3;
+
+INSERT INTO vorna_ven.linha (codigo_linha, origem, descricao) VALUES
+    (1, 'P', 'Cortes Bovinos'),
+    (2, 'M', 'Miúdos'),
+    (3, 'E', 'Embutidos'),
+    (4, 'T', 'Carne com Osso');
+
+UPDATE vorna_ven.produto SET codigo_linha = CASE sequencial_produto WHEN 3 THEN 2 WHEN 4 THEN 3 ELSE 1 END;
