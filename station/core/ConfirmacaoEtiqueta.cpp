@@ -133,20 +133,20 @@ bool VerificaQuantidadeProduzida(const QVariant& idItemTabelaPcp, const QVariant
     const QVariant item = chave(idItemTabelaPcp);
     if (!item.isNull()) {
         // The produced sum reads the item's boxes through ix_lote_entrada_item_producao.
-        concluido = vorna::db::executa(
-                        kDataBase,
-                        QStringLiteral(
-                            "UPDATE VORNA_PCP.ITEM_TABELA_PCP I SET SITUACAO = 'C'"
-                            " WHERE I.ID_ITEM_TABELA_PCP = :id_item_tabela_pcp"
-                            "   AND I.SEQUENCIAL_PRODUTO = :sequencial_produto"
-                            "   AND coalesce(I.SITUACAO, 'A') <> 'C'"
-                            "   AND coalesce(I.QUANTIDADE_PRODUZIR, 0) <="
-                            "       (SELECT CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN count(*)"
-                            "                    ELSE coalesce(sum(L.PESO), 0) END"
-                            "          FROM VORNA_PCP.LOTE_ENTRADA L"
-                            "         WHERE L.ID_ITEM_TABELA_PCP = I.ID_ITEM_TABELA_PCP AND L.PRODUCAO = 1)"),
-                        {{QStringLiteral("id_item_tabela_pcp"), item},
-                         {QStringLiteral("sequencial_produto"), chave(sequencialProduto)}}) > 0;
+        concluido =
+            vorna::db::executa(
+                kDataBase,
+                QStringLiteral("UPDATE VORNA_PCP.ITEM_TABELA_PCP I SET SITUACAO = 'C'"
+                               " WHERE I.ID_ITEM_TABELA_PCP = :id_item_tabela_pcp"
+                               "   AND I.SEQUENCIAL_PRODUTO = :sequencial_produto"
+                               "   AND coalesce(I.SITUACAO, 'A') <> 'C'"
+                               "   AND coalesce(I.QUANTIDADE_PRODUZIR, 0) <="
+                               "       (SELECT CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN count(*)"
+                               "                    ELSE coalesce(sum(L.PESO), 0) END"
+                               "          FROM VORNA_PCP.LOTE_ENTRADA L"
+                               "         WHERE L.ID_ITEM_TABELA_PCP = I.ID_ITEM_TABELA_PCP AND L.PRODUCAO = 1)"),
+                {{QStringLiteral("id_item_tabela_pcp"), item},
+                 {QStringLiteral("sequencial_produto"), chave(sequencialProduto)}}) > 0;
     }
     const QVariant ordem = chave(idTabelaPcp);
     if (!ordem.isNull() && ordem.toLongLong() > 0)
@@ -160,17 +160,16 @@ bool VerificaQuantidadeProduzida(const QVariant& idItemTabelaPcp, const QVariant
 Prateleira VerificaPrateleira(const QString& origem, int codigoEmpresa, const QVariant& sequencialProduto)
 {
     const char* coluna = origem == QLatin1String("D") || origem == QLatin1String("E") ? "UTILIZA_ESTOCAGEM_PRODUCAO"
-                         : origem == QLatin1String("M")                             ? "UTILIZA_ESTOCAGEM_MIUDOS"
-                                                                                    : nullptr;
+                         : origem == QLatin1String("M")                               ? "UTILIZA_ESTOCAGEM_MIUDOS"
+                                                                                      : nullptr;
     if (!coluna)
         return {};
-    const bool estoca =
-        vorna::db::valor(kDataBase,
-                         QStringLiteral("SELECT coalesce(%1, 0) FROM VORNA_PCP.PARAMETROS"
-                                        " WHERE CODIGO_EMPRESA = :codigo_empresa")
-                             .arg(QLatin1String(coluna)),
-                         {{QStringLiteral("codigo_empresa"), codigoEmpresa}})
-            .toInt() == 1;
+    const bool estoca = vorna::db::valor(kDataBase,
+                                         QStringLiteral("SELECT coalesce(%1, 0) FROM VORNA_PCP.PARAMETROS"
+                                                        " WHERE CODIGO_EMPRESA = :codigo_empresa")
+                                             .arg(QLatin1String(coluna)),
+                                         {{QStringLiteral("codigo_empresa"), codigoEmpresa}})
+                            .toInt() == 1;
     if (!estoca)
         return {};
     const QVariant livre =

@@ -69,13 +69,14 @@ EanProduto VerificaEanProduto(const QString& codigoProduto)
 Verificacao VerificaProdutoBloqueado(const QString& codigoProduto)
 {
     // Only the material's newest history row counts: a later release lifts a block.
-    const bool bloqueado = vorna::db::existe(
-        kDataBase, QStringLiteral("SELECT 1 FROM VORNA_VEN.PRODUTO P"
-                                  "  JOIN LATERAL (SELECT H.TIPO FROM VORNA_MAT.HISTORICO_BLOQUEIO_MATERIAL H"
-                                  "                 WHERE H.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
-                                  "                 ORDER BY H.DATA DESC NULLS LAST LIMIT 1) U ON U.TIPO = 'B'"
-                                  " WHERE P.CODIGO_PRODUTO = :codigo_produto"),
-        {{QStringLiteral("codigo_produto"), codigoProduto}});
+    const bool bloqueado =
+        vorna::db::existe(kDataBase,
+                          QStringLiteral("SELECT 1 FROM VORNA_VEN.PRODUTO P"
+                                         "  JOIN LATERAL (SELECT H.TIPO FROM VORNA_MAT.HISTORICO_BLOQUEIO_MATERIAL H"
+                                         "                 WHERE H.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+                                         "                 ORDER BY H.DATA DESC NULLS LAST LIMIT 1) U ON U.TIPO = 'B'"
+                                         " WHERE P.CODIGO_PRODUTO = :codigo_produto"),
+                          {{QStringLiteral("codigo_produto"), codigoProduto}});
     if (bloqueado)
         return Recusa{tr("O Produto informado está bloqueado. Verifique!"), 18, true};
     return std::nullopt;
@@ -87,17 +88,20 @@ QStringList sqlDetalhesProduto()
         QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_BARRA, P.ID_EMBALAGEM,"),
         QStringLiteral("       P.PERMITE_PESO_PADRAO, P.TIPO_PESO_PADRAO, P.QUANTIDADE_EMBALAGEM,"),
         QStringLiteral("       coalesce(P.EMBALAGEM_INDIVIDUAL, 0) EMBALAGEM_INDIVIDUAL,"),
-        QStringLiteral("       coalesce(P.EMBALAGEM_COLETIVA, 0) EMBALAGEM_COLETIVA, P.ESPECIE_VOLUME, P.PESO_LIQUIDO,"),
+        QStringLiteral(
+            "       coalesce(P.EMBALAGEM_COLETIVA, 0) EMBALAGEM_COLETIVA, P.ESPECIE_VOLUME, P.PESO_LIQUIDO,"),
         QStringLiteral("       coalesce(P.PESO_BRUTO, 0) PESO_BRUTO, P.TIPO_CLASSIFICACAO, P.UTILIZA_GANCHEIRA,"),
         QStringLiteral("       P.TARA_GANCHEIRA, P.TARA_CARRETILHA, P.VALIDA_PRODUCAO_PESO_PADRAO,"),
         QStringLiteral("       P.VARIACAO_PESO_PADRAO_MINIMO, P.VARIACAO_PESO_PADRAO_MAXIMO, M.ID_LAYOUT_EXP,"),
-        QStringLiteral("       L.ORIGEM, OP.ID_TABELA_PCP, OP.ID_ITEM_TABELA_PCP, OP.ID_ORDEM_VENDA, OP.DATA_PRODUCAO,"),
+        QStringLiteral(
+            "       L.ORIGEM, OP.ID_TABELA_PCP, OP.ID_ITEM_TABELA_PCP, OP.ID_ORDEM_VENDA, OP.DATA_PRODUCAO,"),
         QStringLiteral("       OP.OPERACAO, coalesce(OP.QTD_MINIMA_PECAS, 0) QTD_MINIMA_PECAS,"),
         QStringLiteral("       coalesce(OP.QTD_MAXIMA_PECAS, 0) QTD_MAXIMA_PECAS, OP.QUANTIDADE_PRODUZIR,"),
         QStringLiteral("       coalesce(OP.DIAS_VALIDADE, P.DIAS_VALIDADE) DIAS_VALIDADE,"),
         QStringLiteral("       coalesce(OP.TIPO_UNIDADE_MEDIDA, 'U') TIPO_UNIDADE_MEDIDA,"),
         QStringLiteral("       coalesce(OP.LIMITE_MINIMO_PESO, 0) LIMITE_MINIMO_PESO,"),
-        QStringLiteral("       coalesce(OP.LIMITE_MAXIMO_PESO, 0) LIMITE_MAXIMO_PESO, OP.NUMERO_LOTE, OP.OPERACAO_LOTE,"),
+        QStringLiteral(
+            "       coalesce(OP.LIMITE_MAXIMO_PESO, 0) LIMITE_MAXIMO_PESO, OP.NUMERO_LOTE, OP.OPERACAO_LOTE,"),
         QStringLiteral("       OP.ID_PARAMETRO_LOTE, coalesce(OP.TARA_ORDEM_PRODUCAO, 0) TARA_ORDEM_PRODUCAO,"),
         QStringLiteral("       coalesce(OP.ID_IDIOMA, LE.ID_IDIOMA) ID_IDIOMA,"),
         QStringLiteral("       CASE WHEN coalesce(P.CALCULA_VALIDADE_SOBRE, 'E') = 'E'"),
@@ -119,7 +123,8 @@ QStringList sqlDetalhesProduto()
         QStringLiteral("       END LIMITE_PESO,"),
         QStringLiteral("       LE.ATIVO, coalesce(OP.LOTE_ABATE_ETIQUETA, 0) LOTE_ABATE_ETIQUETA,"),
         QStringLiteral("       CASE WHEN OP.OPERACAO = 'P'"),
-        QStringLiteral("             AND (coalesce(P.EXIGE_ETIQUETA_INTERNA, 0) = 1 OR coalesce(OP.EXIGE_DESTINO, 0) = 1)"),
+        QStringLiteral(
+            "             AND (coalesce(P.EXIGE_ETIQUETA_INTERNA, 0) = 1 OR coalesce(OP.EXIGE_DESTINO, 0) = 1)"),
         QStringLiteral("            THEN 1 ELSE 0 END EXIGE_ETIQUETA_INTERNA"),
         QStringLiteral("  FROM VORNA_VEN.PRODUTO P"),
         QStringLiteral("  LEFT JOIN VORNA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"),
@@ -131,7 +136,8 @@ QStringList sqlDetalhesProduto()
         QStringLiteral("              I.QTD_MINIMA_PECAS, I.QTD_MAXIMA_PECAS,"),
         QStringLiteral("              I.QUANTIDADE_PRODUZIR + I.QUANTIDADE_PRODUZIR * coalesce(I.TOLERANCIA, 0) / 100"
                        " QUANTIDADE_PRODUZIR,"),
-        QStringLiteral("              I.DIAS_VALIDADE, I.TIPO_UNIDADE_MEDIDA, I.LIMITE_MINIMO_PESO, I.LIMITE_MAXIMO_PESO,"),
+        QStringLiteral(
+            "              I.DIAS_VALIDADE, I.TIPO_UNIDADE_MEDIDA, I.LIMITE_MINIMO_PESO, I.LIMITE_MAXIMO_PESO,"),
         QStringLiteral("              PL.NUMERO_LOTE, PL.OPERACAO OPERACAO_LOTE, PL.ID_PARAMETRO_LOTE,"),
         QStringLiteral("              I.TARA_ORDEM_PRODUCAO, I.ID_IDIOMA, I.DATA_ETIQUETA, I.IMPRIME_VALIDADE,"),
         QStringLiteral("              I.TARA_EMBALAGEM_ORDEM, I.DATA_ABATE, I.DIAS_CONGELAMENTO, I.SEXO,"),
@@ -160,10 +166,9 @@ DescricaoLote BuscaDescricaoLote(int codigoEmpresa, const QVariant& numeroLote)
                        " ORDER BY ID_PARAMETRO_LOTE LIMIT 1"),
         {{QStringLiteral("codigo_empresa"), codigoEmpresa}, {QStringLiteral("numero_lote"), numeroLote.toString()}});
     if (descricao.isNull() || descricao.toString().trimmed().isEmpty())
-        return {QString(),
-                Recusa{tr("Parametro Lote Inválido!") + QLatin1Char('\n') +
-                           tr("Verifique se a Descrição esta informada no Lote: ") + numeroLote.toString(),
-                       18, true}};
+        return {QString(), Recusa{tr("Parametro Lote Inválido!") + QLatin1Char('\n') +
+                                      tr("Verifique se a Descrição esta informada no Lote: ") + numeroLote.toString(),
+                                  18, true}};
     return {descricao.toString(), std::nullopt};
 }
 
@@ -189,6 +194,54 @@ Verificacao VerificaDataImpressaoFutura(const QDate& dataImpressa, const QDate& 
     if (dataImpressa <= hoje)
         return std::nullopt;
     return Recusa{tr(" Data Não Pode Ser Maior Que A Atual !"), 18, true};
+}
+
+ParametroLote LeParametroLote(const QVariant& idParametroLote)
+{
+    ParametroLote p;
+    if (idParametroLote.isNull() || idParametroLote.toString().trimmed().isEmpty())
+        return p;
+    const QVariant flags = vorna::db::valor(
+        kDataBase,
+        QStringLiteral("SELECT coalesce(VALIDA_QTDE_PECA, 0) || ',' || coalesce(VALIDA_PESO, 0) || ',' ||"
+                       "       coalesce(SOBRA_PRODUCAO, 0)"
+                       "  FROM VORNA_PCP.PARAMETRO_LOTE WHERE ID_PARAMETRO_LOTE = :id_parametro_lote"),
+        {{QStringLiteral("id_parametro_lote"), idParametroLote.toString().trimmed().toLongLong()}});
+    const QStringList v = flags.toString().split(QLatin1Char(','));
+    if (v.size() == 3) {
+        p.validaQtdePeca = v[0] == QLatin1String("1");
+        p.validaPeso = v[1] == QLatin1String("1");
+        p.sobraProducao = v[2] == QLatin1String("1");
+    }
+    return p;
+}
+
+ControlePecas LeControlePecas(const QString& operacaoOrdem, const QVariant& idOrdemVenda, bool desativarControleLinha)
+{
+    if (operacaoOrdem != QLatin1String("P"))
+        return {};
+    const bool daOrdem = !idOrdemVenda.isNull() && !idOrdemVenda.toString().trimmed().isEmpty();
+    const QString sql =
+        daOrdem ? QStringLiteral("SELECT coalesce(D.UTILIZA_CONTROLE_PECA, 0) || ',' ||"
+                                 "       coalesce(D.DATA_PRODUCAO_DATA_ABATE, 0)"
+                                 "  FROM VORNA_VEN.ORDEM_VENDA O"
+                                 "  JOIN VORNA_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = O.ID_DESTINO_ABATE"
+                                 " WHERE O.ID_ORDEM_VENDA = :id_ordem_venda")
+                : QStringLiteral("SELECT coalesce(D.UTILIZA_CONTROLE_PECA, 0) || ',' ||"
+                                 "       coalesce(D.DATA_PRODUCAO_DATA_ABATE, 0)"
+                                 "  FROM VORNA_PEC.DESTINO_ABATE D"
+                                 " WHERE D.MERCADO_INTERNO = 1 AND D.TIPO_DESTINO = 'D'"
+                                 "   AND CAST(:id_ordem_venda AS bigint) IS NULL"
+                                 " ORDER BY D.ID_DESTINO_ABATE LIMIT 1");
+    const QStringList v =
+        vorna::db::valor(kDataBase, sql,
+                         {{QStringLiteral("id_ordem_venda"),
+                           daOrdem ? QVariant(idOrdemVenda.toString().trimmed().toLongLong()) : QVariant()}})
+            .toString()
+            .split(QLatin1Char(','));
+    if (v.size() != 2)
+        return {};
+    return {v[0] == QLatin1String("1") && !desativarControleLinha, v[1] == QLatin1String("1")};
 }
 
 int TamanhoFonteDescricao(const QString& descricao)

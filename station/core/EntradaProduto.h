@@ -2,9 +2,9 @@
 
 #include "station/core/Recusa.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QDate>
 #include <QVariant>
 
 #include <optional>
@@ -65,6 +65,23 @@ Verificacao VerificaPecas(int pecas, int minimo, int maximo, bool validaQtdePeca
 
 // A print date after today.
 Verificacao VerificaDataImpressaoFutura(const QDate& dataImpressa, const QDate& hoje);
+
+// What the item's lot parameter checks (Q_ParametroLote); all off without one.
+struct ParametroLote {
+    bool validaQtdePeca = false;
+    bool validaPeso = false;
+    bool sobraProducao = false;
+};
+ParametroLote LeParametroLote(const QVariant& idParametroLote);
+
+// Piece traceability of a deboning order ("P"): from the slaughter destination
+// of the item's sales order, else the domestic-market one. Off on lines that
+// switch it off, without a destination, or when it cannot be read.
+struct ControlePecas {
+    bool utilizaControlePC = false;
+    bool dataProducaoDataAbate = false;
+};
+ControlePecas LeControlePecas(const QString& operacaoOrdem, const QVariant& idOrdemVenda, bool desativarControleLinha);
 
 // The description's font size on the station: longer texts get smaller letters.
 int TamanhoFonteDescricao(const QString& descricao);

@@ -214,9 +214,8 @@ EtiquetaMontada MontaEtiqueta(const EstadoEtiquetaEstacao& s, int qtdEtq, const 
         e.dataValidade = maisDias(s.dataImpressa, s.diasValidade > 0 ? s.diasValidade : s.diasValidadeProduto);
     }
     e.dataAbate = s.dataAbate.isNull() ? QVariant() : s.dataAbate;
-    e.dataCongelamento = !tendal && s.diasCongelamento > 0
-                             ? QVariant(maisDias(s.dataImpressa, s.diasCongelamento))
-                             : QVariant();
+    e.dataCongelamento =
+        !tendal && s.diasCongelamento > 0 ? QVariant(maisDias(s.dataImpressa, s.diasCongelamento)) : QVariant();
     e.sexo = tendal ? QVariant() : s.sexo;
 
     e.idOrdemVenda = chave(s.idOrdemVenda);
@@ -240,6 +239,33 @@ EtiquetaMontada MontaEtiqueta(const EstadoEtiquetaEstacao& s, int qtdEtq, const 
     e.idRecepcaoOrigem = s.idRecepcaoOrigem;
     e.idRastreioOrigem = s.idRastreioOrigem;
     return montada;
+}
+
+bool PossuiProcessoIrmao(double idLinhaProducao, const QString& agrupar)
+{
+    return vorna::db::valor(
+               kDataBase,
+               QStringLiteral("SELECT count(*) FROM VORNA_PCP.LINHA_PRODUCAO_PROCESSO"
+                              " WHERE ID_LINHA_PRODUCAO = :id_linha_producao AND AGRUPAR = :agrupar"),
+               {{QStringLiteral("id_linha_producao"), qint64(idLinhaProducao)}, {QStringLiteral("agrupar"), agrupar}})
+               .toInt() > 1;
+}
+
+RecepcaoOrdem RecepcaoDaOrdem(const QVariant& idTabelaPcp)
+{
+    vorna::db::Query q;
+    q.setSql({QStringLiteral("SELECT O.ID_RECEPCAO_PRODUTO, O.ID_RECEPCAO_ITEM_RASTREADO"),
+              QStringLiteral("  FROM VORNA_PCP.ORDEM_PRODUCAO O"),
+              QStringLiteral(" WHERE O.ID_TABELA_PCP = :id_tabela_pcp AND O.ID_RECEPCAO_PRODUTO IS NOT NULL"),
+              QStringLiteral(" ORDER BY O.ID_ORDEM_PRODUCAO LIMIT 1")});
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(chave(idTabelaPcp));
+    q.open();
+    if (q.isEmpty())
+        return {};
+    RecepcaoOrdem r{q.fieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).value(), QVariant()};
+    if (q.fieldByName(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).asFloat() > 0)
+        r.idRastreioOrigem = q.fieldByName(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).value();
+    return r;
 }
 
 } // namespace vorna::station

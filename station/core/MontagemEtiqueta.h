@@ -118,4 +118,15 @@ LayoutEtiqueta BuscaLayoutImpressao(double sequencialProduto, const QVariant& id
 // Secondary layout of the order item; 0 when none or inactive.
 double buscaLayoutImpressaoSecundario(double sequencialProduto, const QVariant& idTabelaPcp);
 
+// Other processes of the line grouped with this one (same AGRUPAR).
+bool PossuiProcessoIrmao(double idLinhaProducao, const QString& agrupar);
+
+// The reception an order works on, on lines that require one: the reception
+// and, when above 0, its traced item; both null without one.
+struct RecepcaoOrdem {
+    QVariant idRecepcaoOrigem;
+    QVariant idRastreioOrigem;
+};
+RecepcaoOrdem RecepcaoDaOrdem(const QVariant& idTabelaPcp);
+
 } // namespace vorna::station

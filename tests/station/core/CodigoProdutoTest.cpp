@@ -29,13 +29,13 @@ TEST(CodigoProdutoTest, PortionedLabelGivesProductWeightsPiecesAndDate)
 TEST(CodigoProdutoTest, PortionedLabelThatCannotBeReadIsInvalidNeverAConversionError)
 {
     const char* invalidos[] = {
-        "F000010010123450110000031503202", // 31 characters
-        "F0000100A012345011000003150320261",                                           // letter in the product
-        "F00001001012345011000003153020261",                                           // month 30
-        "F00001001012345011000003310220261",                                           // 31 February
-        "F00001001012 45011000003150320261",                                           // blank in the weight
-        "F00001001012345011000-03150320261",                                           // sign in the pieces
-        "X00001001012345011000003150320261",                                           // not portioned
+        "F000010010123450110000031503202",   // 31 characters
+        "F0000100A012345011000003150320261", // letter in the product
+        "F00001001012345011000003153020261", // month 30
+        "F00001001012345011000003310220261", // 31 February
+        "F00001001012 45011000003150320261", // blank in the weight
+        "F00001001012345011000-03150320261", // sign in the pieces
+        "X00001001012345011000003150320261", // not portioned
     };
     for (const char* c : invalidos)
         EXPECT_FALSE(LeEtiquetaPorcionado(QString::fromLatin1(c)).has_value()) << c;
@@ -104,9 +104,9 @@ TEST(CodigoProdutoTest, LotOperationDecidesTheMovement)
         double tipo;
         const char* especie;
     } cases[] = {
-        {"PR", false, "RPR", "RCL", false, 1, "PRD"},  {"RP", false, "RPR", "", false, 2, "RPR"},
-        {"RP", false, "", "", false, 2, "REP"},        {"RP", false, "", "", true, 1, "REP"},
-        {"RC", false, "", "", false, 3, "RCL"},        {"PR", true, "", "XRC", false, 3, "XRC"},
+        {"PR", false, "RPR", "RCL", false, 1, "PRD"}, {"RP", false, "RPR", "", false, 2, "RPR"},
+        {"RP", false, "", "", false, 2, "REP"},       {"RP", false, "", "", true, 1, "REP"},
+        {"RC", false, "", "", false, 3, "RCL"},       {"PR", true, "", "XRC", false, 3, "XRC"},
         {"RC", false, "", "", true, 1, "RCL"},
     };
     for (const auto& c : cases) {
@@ -143,8 +143,8 @@ TEST(CodigoProdutoTest, PiecesOutOfRangeRefusedOnlyWhenTheLotChecksThem)
     const struct {
         int pecas;
         bool valida, recusa;
-    } cases[] = {{0, true, false},  {1, true, false},  {10, true, false},
-                 {11, true, true},  {11, false, false}, {-1, true, true}};
+    } cases[] = {{0, true, false}, {1, true, false},   {10, true, false},
+                 {11, true, true}, {11, false, false}, {-1, true, true}};
     for (const auto& c : cases) {
         const auto r = VerificaPecas(c.pecas, 1, 10, c.valida);
         EXPECT_EQ(r.has_value(), c.recusa) << c.pecas << c.valida;
