@@ -75,7 +75,8 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
 
 TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 {
-    AguardaEtiqueta(); // the job refreshes this station's grids
+    AguardaEtiqueta();    // the job refreshes this station's grids
+    delete m_focoProduto; // hiding moves the focus: no product entry then
     Timer1->stop();
     DesligaPacoteBalanca();
     FListaDeBalanca.libera();

@@ -337,6 +337,7 @@ private:
     void LeituraAutomaticaPreEtiqueta();
     QString m_produtoPreparado, m_itemPreparado, m_eanPreparado;
     bool m_confirmando = false;
+    QObject* m_focoProduto = nullptr; // the product edit's focus steps, removed before the station goes
     bool m_aguardandoEtiqueta = false;
 
     TF_ImpressaoEtiquetasLogin& m_login;

@@ -99,11 +99,11 @@ void TF_ImpressaoEtiquetas::criaConfirmacao()
         coletorCodigo.limpaEan13();
         codigo_produto_old.clear();
     });
-    Edit2->installEventFilter(
-        new FocoProduto(this, vorna::ui::guarded([this] { Edit2Enter(); }), vorna::ui::guarded([this] {
-                            if (Edit2->isEnabled() && isVisible())
-                                Edit2Exit();
-                        })));
+    m_focoProduto = new FocoProduto(this, vorna::ui::guarded([this] { Edit2Enter(); }), vorna::ui::guarded([this] {
+                                        if (Edit2->isEnabled() && isVisible())
+                                            Edit2Exit();
+                                    }));
+    Edit2->installEventFilter(m_focoProduto);
     connect(Edit2, &QLineEdit::textEdited, this, vorna::ui::guarded([this] { Edit2Change(); }));
     connect(BitBtn3, &QToolButton::clicked, this, vorna::ui::guarded([this] { BitBtn31Click(); }));
     connect(btnPesquisaProduto, &QToolButton::clicked, this, vorna::ui::guarded([this] { SpeedButton1Click(); }));
@@ -569,7 +569,8 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
 
 void TF_ImpressaoEtiquetas::AdrockSpinEdit1Exit()
 {
-    if (!ProdutoEntrado())
+    // The confirmation runs these rules itself; its messages take the focus.
+    if (!ProdutoEntrado() || m_confirmando)
         return;
     Atualiza_Tara();
     const Verificacao recusa =

@@ -11,3 +11,10 @@ INSERT INTO vorna_ven.linha (codigo_linha, origem, descricao) VALUES
     (4, 'T', 'Carne com Osso');
 
 UPDATE vorna_ven.produto SET codigo_linha = CASE sequencial_produto WHEN 3 THEN 2 WHEN 4 THEN 3 ELSE 1 END;
+
+-- The box label reads its box by number: a box being produced has no id the
+-- label job could hand to the query before it is recorded, and a reprint
+-- carries its number too.
+UPDATE vorna_ven.layout_exp
+   SET sql = replace(sql, 'WHERE l.id_lote_entrada = :ID_LOTE_ENTRADA', 'WHERE l.numero_caixa = :NUMERO_CAIXA')
+ WHERE id_layout_exp = 1;
