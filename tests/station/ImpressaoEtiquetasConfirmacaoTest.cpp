@@ -98,6 +98,9 @@ protected:
     // The product as typed, with Enter.
     void digita(const QString& codigo)
     {
+        // Keys reach the focused control of the active window, as at the terminal.
+        estacao->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(estacao.get()));
         estacao->Edit2->setFocus();
         estacao->Edit2->clear();
         QTest::keyClicks(estacao->Edit2, codigo);
@@ -250,6 +253,181 @@ TEST_F(ImpressaoEtiquetasConfirmacaoTest, PiecesOutOfRangePassWithoutTheLotsChec
     }
     EXPECT_EQ(conta("vorna_pcp.lote_entrada", "quantidade = 50"), "2");
     EXPECT_EQ(sink->waitForJobs(2).size(), 2);
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, ProductEntryRefusalsShowTheirTextAndLoadNothing)
+{
+    db.exec(
+        "insert into vorna_mat.historico_bloqueio_material (tipo, codigo_material, data) values ('B', 1002, now())");
+    abre();
+    const struct {
+        const char* codigo;
+        const char* texto;
+    } cases[] = {
+        {"F0000100A012345011000003150320261", "Código de Barras de Porcionados inválido!"}, // letter in the product
+        {"F00001001012345011000003310220261", "Código de Barras de Porcionados inválido!"}, // 31 February
+        {"F000010010123450110000031503202", "Código de Barras de Porcionados inválido!"},   // 31 characters
+        {"1002", "O Produto informado está bloqueado. Verifique!"},
+        // The order search says it and leaves the station idle: no second message.
+        {"9999", "Não existe Ordem de Produção ativa para o Produto 9999!"},
+    };
+    for (const auto& c : cases) {
+        mensagens.clear();
+        digita(QString::fromLatin1(c.codigo));
+        ASSERT_EQ(mensagens.size(), 1) << c.codigo << ' ' << qPrintable(mensagens.join(u'|'));
+        EXPECT_EQ(mensagens[0].toStdString(), c.texto) << c.codigo;
+        EXPECT_TRUE(estacao->Label5->text().isEmpty()) << c.codigo;
+        EXPECT_FALSE(estacao->leituraEtiquetaPorcionado) << c.codigo;
+    }
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada"), "0");
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, PortionedLabelFixesProductPiecesAndDate)
+{
+    abre();
+    const QDate hoje = vorna::db::dataHoraServidor(QStringLiteral("Data_Base")).date();
+    // product 1001, gross 21.300, net 20.500, 3 pieces, made yesterday
+    const QString codigo =
+        QStringLiteral("F00001001021300020500003") + hoje.addDays(-1).toString(QStringLiteral("ddMMyyyy"));
+    digita(codigo);
+    EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
+    EXPECT_TRUE(estacao->leituraEtiquetaPorcionado);
+    EXPECT_EQ(estacao->codigo_produto_new, "1001");
+    EXPECT_EQ(estacao->Label5->text(), "Contrafilé Bovino Resfriado");
+    EXPECT_EQ(estacao->AdrockSpinEdit1->value(), 3);
+    EXPECT_FALSE(estacao->AdrockSpinEdit1->isEnabled());
+    EXPECT_EQ(estacao->AdrockDateTimeEdit1->date(), hoje.addDays(-1));
+    EXPECT_TRUE(estacao->cbDataFixa->isChecked());
+    EXPECT_FALSE(estacao->Checkbox_Data->isEnabled());
+    pesa(20.5);
+    confirma();
+    EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
+    EXPECT_EQ(db.scalar("select quantidade || ':' || to_char(data_impressa, 'YYYY-MM-DD') from vorna_pcp.lote_entrada"),
+              "3:" + hoje.addDays(-1).toString(Qt::ISODate).toStdString());
+    // The portioned label is used up: the next box starts from an empty product.
+    EXPECT_TRUE(estacao->Edit2->text().isEmpty());
+    EXPECT_FALSE(estacao->leituraEtiquetaPorcionado);
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, InternalLabelCodeAndKeyboardWedgeGtinSelectTheProduct)
+{
+    abre();
+    // 22 digits typed or scanned: the product is in characters 11 to 18.
+    digita(QStringLiteral("1234567890000010029999"));
+    EXPECT_EQ(estacao->Edit2->text(), "1002");
+    EXPECT_EQ(estacao->Label5->text(), "Alcatra Bovina Resfriada");
+    EXPECT_EQ(estacao->id_item_tabela_pcp_new, "2");
+    EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
+
+    // A line taking products by bar code only: the reader's GTIN-13 and its Enter.
+    db.exec("update vorna_pcp.linha_producao set identifica_produto_produzir = 'B' where id_linha_producao = 1");
+    abre();
+    digita(QStringLiteral("7890000010014"));
+    EXPECT_EQ(estacao->Edit2->text(), "1001");
+    EXPECT_EQ(estacao->Label5->text(), "Contrafilé Bovino Resfriado");
+    EXPECT_EQ(estacao->codigoEAN13LidoOld, "7890000010014");
+    // Letters never reach the edit there.
+    QTest::keyClicks(estacao->Edit2, QStringLiteral("x"));
+    EXPECT_EQ(estacao->Edit2->text(), "1001");
+    // An unknown GTIN: told, and nothing loaded.
+    mensagens.clear();
+    digita(QStringLiteral("7890000099999"));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(mensagens[0].toStdString(), "Produto não localizado. Verifique o código GTIN-13 informado.");
+    EXPECT_TRUE(estacao->Edit2->text().isEmpty());
+    // Digits left without their Enter go after 200 ms.
+    QTest::keyClicks(estacao->Edit2, QStringLiteral("78900"));
+    EXPECT_EQ(estacao->Edit2->text(), "78900");
+    EXPECT_TRUE(vorna::test::esperar([&] { return estacao->Edit2->text().isEmpty(); }, 5000));
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, ConfirmingTheProductForEveryBoxEmptiesTheEdit)
+{
+    db.exec("update vorna_pcp.parametros set confirmar_produto_saida_prod = 1 where codigo_empresa = 1");
+    abre();
+    digita(QStringLiteral("1001"));
+    pesa(20.5);
+    confirma();
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada"), "1");
+    EXPECT_TRUE(estacao->Edit2->text().isEmpty());
+    // A refusal keeps the product.
+    digita(QStringLiteral("1001"));
+    pesa(-1);
+    confirma();
+    EXPECT_EQ(estacao->Edit2->text(), "1001");
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, AutomaticConfirmationConcludesAnItemThatReachedItsQuantity)
+{
+    // Item 1 of order 1 (weight, 1000 kg + 5 %) already produced; item 2 concluded.
+    db.exec("update vorna_pcp.item_tabela_pcp set situacao = 'C' where id_item_tabela_pcp = 2");
+    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, id_item_tabela_pcp, id_tabela_pcp,"
+            " sequencial_produto, peso, producao) values (nextval('vorna_pcp.sq_lote_entrada'), 1, 1, 1, 1050, 1)");
+    abre();
+    digita(QStringLiteral("1001"));
+    EXPECT_EQ(estacao->generica, 0);
+    estacao->CheckBox2->setChecked(true);
+    pesa(20.5);
+    estacao->ConfirmacaoAutomatica();
+    if (estacao->v_gera_etiqueta)
+        ASSERT_TRUE(vorna::test::esperar([&] { return estacao->v_gera_etiqueta->FprocessoTerminado(); }, 60000));
+    EXPECT_EQ(db.scalar("select situacao from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 1"), "C");
+    EXPECT_EQ(db.scalar("select situacao || (data_encerramento is not null) from vorna_pcp.tabela_pcp"
+                        " where id_tabela_pcp = 1"),
+              "Ctrue");
+    // The concluded item takes no further box.
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_item_tabela_pcp = 1"), "1");
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, SinkStoppedMidShiftTellsTheOperatorAndTheNextBoxPrintsOnce)
+{
+    abre();
+    digita(QStringLiteral("1001"));
+    pesa(20.5);
+    confirma();
+    ASSERT_EQ(sink->waitForJobs(1).size(), 1);
+    const QString porta = sink->address();
+
+    sink.reset(); // the printer goes away
+    mensagens.clear();
+    pesa(21.5);
+    confirma();
+    EXPECT_FALSE(mensagens.isEmpty()); // the operator is told
+    const std::string semImpressao = db.scalar("select numero_caixa from vorna_pcp.lote_entrada_nao_impresso");
+    EXPECT_FALSE(semImpressao.empty());
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada", "numero_caixa = '" + semImpressao + "'"), "0");
+
+    sink = std::make_unique<PrinterSinkProcess>(); // back, at its new address
+    login->ComboBox1->setCurrentText(sink->address());
+    ASSERT_NE(sink->address(), porta);
+    mensagens.clear();
+    pesa(22.5);
+    confirma();
+    EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
+    const QList<QByteArray> jobs = sink->waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1);
+    const std::string terceira = db.scalar("select numero_caixa from vorna_pcp.lote_entrada where peso = 22.5");
+    EXPECT_TRUE(jobs[0].contains(QByteArray::fromStdString(terceira)));
+    EXPECT_FALSE(jobs[0].contains(QByteArray::fromStdString(semImpressao)));
+    EXPECT_EQ(sink->jobsBeforeSentinel().size(), 1); // nothing twice
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada"), "2");
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada_nao_impresso"), "1");
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, ClosingWhileAJobRunsWaitsWithItsEventLoopThenCloses)
+{
+    abre();
+    digita(QStringLiteral("1001"));
+    pesa(20.5);
+    f5(); // no event served: the job waits for its screen steps
+    ASSERT_TRUE(estacao->v_gera_etiqueta);
+    const auto tarefa = estacao->v_gera_etiqueta;
+    EXPECT_FALSE(tarefa->FprocessoTerminado());
+    estacao->close();
+    EXPECT_TRUE(tarefa->FprocessoTerminado());
+    EXPECT_FALSE(estacao->isVisible());
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada"), "1");
+    EXPECT_EQ(sink->waitForJobs(1).size(), 1);
 }
 
 } // namespace
