@@ -741,13 +741,14 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
     VerificaPrateleira();
     // 8.2 A print date outside the window starts no job.
     const QDate hoje = vorna::shell::DataHoraServidor().date();
-    if (const Verificacao r = ConfirmacaoEtiqueta::dataImpressao(empresaDaLinha(), AdrockDateTimeEdit1->date(), hoje)) {
+    const int diasLimite = ConfirmacaoEtiqueta::diasLimiteProducao(empresaDaLinha());
+    if (const Verificacao r = ConfirmacaoEtiqueta::janelaDataImpressao(diasLimite, AdrockDateTimeEdit1->date(), hoje)) {
         QMessageBox::warning(this, windowTitle(), r->texto, QMessageBox::Ok | QMessageBox::Cancel);
         validou = false;
         if (AdrockDateTimeEdit1->isEnabled())
             AdrockDateTimeEdit1->setFocus();
-        const bool semParametro = r->texto.startsWith(tr("É necessário parametrizar"));
-        EncerraConfirmacao(int(semParametro ? EncerramentoConfirmacao::Recusada : EncerramentoConfirmacao::Concluida));
+        EncerraConfirmacao(
+            int(diasLimite <= 0 ? EncerramentoConfirmacao::Recusada : EncerramentoConfirmacao::Concluida));
         return;
     }
     // 8.3

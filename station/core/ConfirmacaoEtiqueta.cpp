@@ -12,7 +12,8 @@ namespace {
 
 QString tr(const char* texto)
 {
-    return QCoreApplication::translate("vorna::station::ConfirmacaoEtiqueta", texto);
+    // The context lupdate gives a tr() inside the namespace.
+    return QCoreApplication::translate("vorna::station", texto);
 }
 
 const QString kDataBase = QString::fromLatin1(vorna::shell::kDataBase);
@@ -70,13 +71,16 @@ Verificacao ConfirmacaoEtiqueta::ordem(qint64 idTabelaPcp)
 
 Verificacao ConfirmacaoEtiqueta::dataImpressao(int codigoEmpresa, const QDate& dataImpressa, const QDate& hoje)
 {
-    const int dias =
-        vorna::db::valor(kDataBase,
-                         QStringLiteral("SELECT coalesce(DIAS_LIMITE_PRODUCAO, 0) FROM VORNA_PCP.PARAMETROS"
-                                        " WHERE CODIGO_EMPRESA = :codigo_empresa"),
-                         {{QStringLiteral("codigo_empresa"), codigoEmpresa}})
-            .toInt();
-    return janelaDataImpressao(dias, dataImpressa, hoje);
+    return janelaDataImpressao(diasLimiteProducao(codigoEmpresa), dataImpressa, hoje);
+}
+
+int ConfirmacaoEtiqueta::diasLimiteProducao(int codigoEmpresa)
+{
+    return vorna::db::valor(kDataBase,
+                            QStringLiteral("SELECT coalesce(DIAS_LIMITE_PRODUCAO, 0) FROM VORNA_PCP.PARAMETROS"
+                                           " WHERE CODIGO_EMPRESA = :codigo_empresa"),
+                            {{QStringLiteral("codigo_empresa"), codigoEmpresa}})
+        .toInt();
 }
 
 Verificacao ConfirmacaoEtiqueta::janelaDataImpressao(int diasLimite, const QDate& dataImpressa, const QDate& hoje)

@@ -31,6 +31,8 @@ public:
     // The print date within the company's days either side of today; 0 days
     // (or none set) refuses every date until the parameter is set.
     static Verificacao dataImpressao(int codigoEmpresa, const QDate& dataImpressa, const QDate& hoje);
+    // The company's days either side of today (0 when not set).
+    static int diasLimiteProducao(int codigoEmpresa);
     static Verificacao janelaDataImpressao(int diasLimite, const QDate& dataImpressa, const QDate& hoje);
     static Verificacao pesoLiquido(double pesoLiquido);
     static Verificacao preEtiqueta(bool utilizaPrePesagem, double idPreEtiqueta);

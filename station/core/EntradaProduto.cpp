@@ -12,7 +12,8 @@ namespace {
 
 QString tr(const char* texto)
 {
-    return QCoreApplication::translate("vorna::station::EntradaProduto", texto);
+    // The context lupdate gives a tr() inside the namespace.
+    return QCoreApplication::translate("vorna::station", texto);
 }
 
 const QString kDataBase = QString::fromLatin1(vorna::shell::kDataBase);
