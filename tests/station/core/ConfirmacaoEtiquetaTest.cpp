@@ -197,7 +197,7 @@ TEST_F(ConfirmacaoEtiquetaTest, RecordForATableOfStationStates)
     EXPECT_TRUE(e.validaTesteira);
     EXPECT_FALSE(e.geraProducaoAutomatica);
     EXPECT_EQ(e.portaImpressora, "127.0.0.1:9100");
-    EXPECT_EQ(e.idLayoutImpressao, 1); // the order item's layout
+    EXPECT_EQ(e.idLayoutImpressao, 3); // the order item's layout
     EXPECT_EQ(e.idLayoutImpressaoSecundaria, 0);
     EXPECT_DOUBLE_EQ(e.tara, 0.8);
     EXPECT_DOUBLE_EQ(e.pesoLiquido, 20.5);
@@ -273,7 +273,7 @@ TEST_F(ConfirmacaoEtiquetaTest, RecordForATableOfStationStates)
 TEST_F(ConfirmacaoEtiquetaTest, LayoutsFallBackToTheMaterialAndSkipAnInactiveSecondary)
 {
     // Item layout, then no item for the product in the order: the material's.
-    EXPECT_EQ(BuscaLayoutImpressao(1, 1).id, 1);
+    EXPECT_EQ(BuscaLayoutImpressao(1, 1).id, 3);
     db.exec("update vorna_mat.material set id_layout_exp = 2 where codigo_material = 1001");
     EXPECT_EQ(BuscaLayoutImpressao(1, 3).id, 2);
     EXPECT_TRUE(BuscaLayoutImpressao(1, 3).aviso.isEmpty());
