@@ -284,8 +284,8 @@ void TF_ImpressaoEtiquetas::SpeedButton1Click()
             "                                     WHERE H2.CODIGO_MATERIAL = PR.CODIGO_MATERIAL))")
             .arg(empresa)
             .arg(linha, processo);
-    const QVariant escolhido =
-        vorna::forms::F_PesquisaGlobal5->Open(sql, 1, 2, 1, vorna::forms::pgWordSearch, QStringLiteral("4"));
+    const QVariant escolhido = vorna::forms::F_PesquisaGlobal5->Open(sql, 1, 2, 1, vorna::forms::pgWordSearch,
+                                                                     QStringLiteral("Prioridade Produção"));
     if (escolhido.isNull())
         return;
     Edit2->setText(escolhido.toString());
@@ -502,25 +502,24 @@ void TF_ImpressaoEtiquetas::ConfiguraPecas()
         AdrockSpinEdit1->setValue(pecas);
         AdrockSpinEdit1->setEnabled(false);
     };
-    if (detalhe("EXIGE_ETIQUETA_INTERNA").toInt() == 1) {
-        fixa(1);
-    } else if (leituraEtiquetaPorcionado) {
+    // Internal labels set the pieces when they are read; a portioned label carries them.
+    const bool exigeInternas = detalhe("EXIGE_ETIQUETA_INTERNA").toInt() == 1;
+    if (!exigeInternas && leituraEtiquetaPorcionado) {
         fixa(etiquetaPorcionado.quantidadePeca);
-    } else if (Origem == QLatin1String("T")) {
-        if (informaPecas) {
-            AdrockSpinEdit1->setEnabled(true);
-            AdrockSpinEdit1->setValue(embalagem);
-        } else {
-            fixa(1);
-        }
-    } else if (informaPecas) {
-        const int minimo = detalhe("QTD_MINIMA_PECAS").toInt();
-        const int maximo = detalhe("QTD_MAXIMA_PECAS").toInt();
-        AdrockSpinEdit1->setEnabled(true);
-        AdrockSpinEdit1->setValue(minimo <= 0 || maximo <= 0 || minimo != maximo ? embalagem : maximo);
-    } else {
-        fixa(1);
+        return;
     }
+    if (exigeInternas || !informaPecas) {
+        fixa(1);
+        return;
+    }
+    AdrockSpinEdit1->setEnabled(true);
+    if (Origem == QLatin1String("T")) {
+        AdrockSpinEdit1->setValue(embalagem);
+        return;
+    }
+    const int minimo = detalhe("QTD_MINIMA_PECAS").toInt();
+    const int maximo = detalhe("QTD_MAXIMA_PECAS").toInt();
+    AdrockSpinEdit1->setValue(minimo <= 0 || maximo <= 0 || minimo != maximo ? embalagem : maximo);
 }
 
 // Steps 14 to 18, which run for every entry.
@@ -559,6 +558,10 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
 
     // 18.
     coletorCodigo.limpaEtiquetaInterna();
+    // Bar-code-only lines: the serial reader, or the pre-label of a pre-weighed
+    // product, brings the product; the keyboard-wedge reader types it.
+    if (ProdutoSomenteLeitor())
+        Edit2->setReadOnly(LeitorSerial() || vUtilizaPrePesagem);
     if (cmbPrioridadeOP->currentIndex() < 0 && Q_OrdemProducao.isActive() && !Q_OrdemProducao.isEmpty()) {
         Q_OrdemProducao.first();
         Atualiza_Tara();

@@ -13,6 +13,7 @@
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 
 #include "forms/TF_MensagemPadrao.h"
+#include "forms/TF_PesquisaGlobal5.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/ui/TelaEtiquetaWidgets.h"
 #include "platform/db/OneShot.h"
@@ -319,8 +320,10 @@ TEST_F(ImpressaoEtiquetasConfirmacaoTest, InternalLabelCodeAndKeyboardWedgeGtinS
     EXPECT_EQ(estacao->id_item_tabela_pcp_new, "2");
     EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
 
-    // A line taking products by bar code only: the reader's GTIN-13 and its Enter.
+    // A line taking products by bar code only, at a terminal whose reader types
+    // into the product edit (keyboard wedge): the GTIN-13 and its Enter.
     db.exec("update vorna_pcp.linha_producao set identifica_produto_produzir = 'B' where id_linha_producao = 1");
+    db.exec("update vorna_pcp.parametro_balanca set tipo_leitor = 'T' where estacao = 'ESTACAO01'");
     abre();
     digita(QStringLiteral("7890000010014"));
     EXPECT_EQ(estacao->Edit2->text(), "1001");
@@ -339,6 +342,35 @@ TEST_F(ImpressaoEtiquetasConfirmacaoTest, InternalLabelCodeAndKeyboardWedgeGtinS
     QTest::keyClicks(estacao->Edit2, QStringLiteral("78900"));
     EXPECT_EQ(estacao->Edit2->text(), "78900");
     EXPECT_TRUE(vorna::test::esperar([&] { return estacao->Edit2->text().isEmpty(); }, 5000));
+
+    // With a serial reader there, the reader brings the product: the edit takes no keys.
+    db.exec("update vorna_pcp.parametro_balanca set tipo_leitor = 'S' where estacao = 'ESTACAO01'");
+    abre();
+    estacao->ComDataPacketLeitorPacket(QStringLiteral("7890000010021"));
+    EXPECT_EQ(estacao->Edit2->text(), "1002");
+    EXPECT_TRUE(estacao->Edit2->isReadOnly());
+}
+
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, ReaderPacketAndProductSearchEnterTheProduct)
+{
+    abre();
+    // A serial reader's packet, trimmed, is the product.
+    estacao->ComDataPacketLeitorPacket(QStringLiteral(" 1002\r\n"));
+    EXPECT_EQ(estacao->Edit2->text(), "1002");
+    EXPECT_EQ(estacao->Label5->text(), "Alcatra Bovina Resfriada");
+
+    // The word search lists the products of the line's active items; the one chosen is entered.
+    int listados = 0;
+    watcher.expect(QStringLiteral("F_PesquisaGlobal5"), [&](QWidget* w) {
+        auto* pesquisa = static_cast<vorna::forms::TF_PesquisaGlobal5*>(w);
+        listados = pesquisa->Query.recordCount();
+        EXPECT_TRUE(pesquisa->Query.locate(QStringLiteral("Código"), QStringLiteral("1001")));
+        pesquisa->B_OKClick();
+    });
+    estacao->btnPesquisaProduto->click();
+    EXPECT_EQ(listados, 2); // 1001 and 1002 of order 1
+    EXPECT_EQ(estacao->Edit2->text(), "1001");
+    EXPECT_EQ(estacao->Label5->text(), "Contrafilé Bovino Resfriado");
 }
 
 TEST_F(ImpressaoEtiquetasConfirmacaoTest, ConfirmingTheProductForEveryBoxEmptiesTheEdit)
