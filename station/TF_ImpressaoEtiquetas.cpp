@@ -68,12 +68,15 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
 {
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetas"));
     criaControles();
+    criaConfirmacao();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }
 
 TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 {
+    AguardaEtiqueta();    // the job refreshes this station's grids
+    delete m_focoProduto; // hiding moves the focus: no product entry then
     Timer1->stop();
     DesligaPacoteBalanca();
     FListaDeBalanca.libera();
@@ -789,9 +792,6 @@ void TF_ImpressaoEtiquetas::LocalizaProximaOrdem()
     }
 }
 
-void TF_ImpressaoEtiquetas::Edit2Exit()
-{}
-
 void TF_ImpressaoEtiquetas::B_ProducaoClick()
 {
     if (!B_Producao->isEnabled())
@@ -919,6 +919,8 @@ void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos()
 bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
 {
     teclaPressionada = event->key();
+    if (focused == Edit2 && Edit2KeyPress(event))
+        return true;
     const std::optional<AcaoTecla> acao = AcaoDaTecla(event->key(), event->modifiers());
     if (!acao || *acao == AcaoTecla::NavegaLote)
         return TF_Single_Form5::previewKeyPress(focused, event);
@@ -985,6 +987,7 @@ void TF_ImpressaoEtiquetas::FormClose()
 
 void TF_ImpressaoEtiquetas::closeEvent(QCloseEvent* event)
 {
+    AguardaEtiqueta();
     FormClose();
     TF_Single_Form5::closeEvent(event);
 }
@@ -1080,7 +1083,7 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
 }
 
 // Not yet built: the generic frame reading of the scale, lots, stops, the
-// industrial recipient, the pre-label reading and the product details.
+// industrial recipient and the pre-label reading.
 void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca()
 {}
 bool TF_ImpressaoEtiquetas::LeitorSerial() const
@@ -1108,10 +1111,6 @@ void TF_ImpressaoEtiquetas::IniciaControleParadas()
 void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial()
 {}
 void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta()
-{}
-void TF_ImpressaoEtiquetas::CarregaDetalhesProduto()
-{}
-void TF_ImpressaoEtiquetas::FechaDetalhesProduto()
 {}
 
 } // namespace vorna::station

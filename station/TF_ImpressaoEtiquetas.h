@@ -4,10 +4,15 @@
 #include "forms/TF_Single_Form5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "station/core/CodigoProduto.h"
 #include "station/core/ListaBalancas.h"
+#include "station/core/Recusa.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -30,10 +35,15 @@ namespace vorna::ui {
 class DBLookupComboBox;
 }
 
+namespace vorna::labels {
+class TarefaEtiqueta;
+}
+
 namespace vorna::station {
 
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
+struct EstadoEtiquetaEstacao;
 
 // "Saída da Produção": the weighing station. It works on the line, process
 // and rights its login (which stays open underneath) holds, finds the
@@ -160,9 +170,6 @@ public:
     void BuscaResumoProducao(const QString& usuario, const QVariant& idOrdem);
     void LocalizaOrdemProducao(const QString& codigo_produto);
     void LocalizaProximaOrdem();
-    // The product entry (the product's details, limits and tare); it comes
-    // with the product entry's part of the screen and does nothing yet.
-    void Edit2Exit();
     void atualizarGridProdutosProcessos();
     void DBLookupComboBox2CloseUp();
     void cmbProcessoDetalheCloseUp();
@@ -173,6 +180,88 @@ public:
     // splitter, or the network scale's socket is connected.
     void Timer1Timer();
     bool StatusBalancaLigado() const { return m_statusBalanca; }
+
+    // Product entry and confirmation
+    // (TF_ImpressaoEtiquetasConfirmacao.cpp; the checks and the label record
+    // are in core/: EntradaProduto, ConfirmacaoEtiqueta, MontagemEtiqueta).
+    vorna::db::Query Q_DetalhesProduto;
+    QTimer* TimerLimpaCodigo = nullptr; // 200 ms: stray keyboard-wedge text goes
+    QString codigo_produto_new_pecas, codigo_produto_old_pecas;
+    QString codigoEAN13Lido, codigoEAN13LidoOld;
+    // The keys of the product edit: internal label digits, QR reading, GTIN digits.
+    ColetorCodigoProduto coletorCodigo;
+    bool leituraEtiquetaPorcionado = false;
+    TEtiquetaPorcionado etiquetaPorcionado;
+    bool vProdutoExigeLeituraEtiqueta = false;
+    bool vUtilizaPrePesagem = false;
+    double vPreEtiquetasID = 0;
+    double vPreEtiquetasQtdePecas = 0;
+    QString vPreEtiquetasEtiqueta;
+    double peso_minimo = 0;
+    double peso_maximo = 0;
+    double p_quantidade = 0;
+    QDateTime p_data;
+    QDateTime dataProducao;
+    bool validou = false;
+    bool utilizaControlePC = false;
+    bool DataProducaoDataAbate = false;
+    bool permite_alterar_data_impressa = false;
+    bool controla_prateleira = false;
+    QString tipo_prateleira;
+    bool validaPesoMinimoMaximo = false;
+    bool Nova_Pesagem = false;
+    bool vContinuar = false;
+    int contador_botao = 0;
+    QVariant parametro_lote;
+    QString operacao_lote;
+    QVariant idioma_padrao;
+    QString numero_caixa;
+    // The last label job started here; closing waits for it.
+    std::shared_ptr<vorna::labels::TarefaEtiqueta> v_gera_etiqueta;
+
+    void Edit2Enter();
+    void Edit2Change();
+    // A key for the product edit; true when the station took it.
+    bool Edit2KeyPress(QKeyEvent* event);
+    // The product entry: the product's order item, details, limits, pieces and dates.
+    void Edit2Exit();
+    void LocalizaProdutoEAN(const QString& codigo);
+    bool ProdutoSomenteLeitor() const;
+    // A packet of the serial bar-code reader.
+    void ComDataPacketLeitorPacket(const QString& dados);
+    void SpeedButton1Click();
+    void AdrockSpinEdit1Exit();
+    void ConfiguraDataImpressao();
+    void AtualizaDataProducao();
+    void AdrockDateTimeEdit1Exit();
+    // The confirmation (button, F5, automatic mode); doPacote: called by the
+    // scale's answer to a read request.
+    void BitBtn31Click(bool doPacote = false);
+    void ConfirmacaoAutomatica();
+    void VerificaQuantidadeProduzida();
+    void VerificaPrateleira();
+    bool ImprimirEtiqueta(const QString& codigo_produto);
+    // Starts the label job of the box; returns the box number used.
+    QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
+    // Serves the events until the last label job ended.
+    void AguardaEtiqueta();
+
+    // Weighing state used by the confirmation (provided by the scale side)
+    double Peso_Gravar = 0;
+    double p_tara = 0;
+    double p_pesoCarretilha = 0;
+    double p_pesoGancheira = 0;
+    double peso_embalagem_externa = 0;
+    double peso_embalagem_agregado = 0;
+    double taraAgregada = 0;
+    double tara_embalagem = 0;
+    double vPesoPadraoReal = 0;
+    double vTaraTotalVara = 0;
+    void Liga();
+    void Desliga();
+    void Atualiza_Tara();
+    void ConfiguraPesoPadrao();
+    void AtualizaPesoPadrao();
 
 protected:
     bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
@@ -223,6 +312,33 @@ private:
     void HabilitaLeituraPreEtiqueta();
     void CarregaDetalhesProduto();
     void FechaDetalhesProduto();
+
+    // Product entry and confirmation: steps of the entry and of the
+    // confirmation, and the later features that plug in here.
+    void criaConfirmacao();
+    void mostraRecusa(const Recusa& recusa);
+    bool ProdutoEntrado() const;
+    QVariant detalhe(const char* campo) const;
+    void ConfiguraPecas();
+    bool AplicaDetalhesProduto();
+    void FinalizaEntradaProduto();
+    void EncerraConfirmacao(int encerramento);
+    void reabreOrdemMantendoEscolha();
+    EstadoEtiquetaEstacao estadoEtiqueta();
+    // Internal labels read for the box (their dialog is not on this station:
+    // none can be held, and a product that needs them is refused).
+    bool LeituraEtiquetasInternasDisponivel() const { return false; }
+    int EtiquetasInternasLidas() const { return 0; }
+    // Slaughter lots of the box and the lot panel; pallets; the stop control's
+    // message; the automatic pre-label reading; the label quantity dialog.
+    Verificacao ConfirmaLotesAbate();
+    void FechaPalletCompleto();
+    void AvisaControleParadas();
+    void LeituraAutomaticaPreEtiqueta();
+    QString m_produtoPreparado, m_itemPreparado, m_eanPreparado;
+    bool m_confirmando = false;
+    QObject* m_focoProduto = nullptr; // the product edit's focus steps, removed before the station goes
+    bool m_aguardandoEtiqueta = false;
 
     TF_ImpressaoEtiquetasLogin& m_login;
     QChar m_decimalAnterior;
