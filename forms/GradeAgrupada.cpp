@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QStringList>
 
 namespace vorna::forms {
 
@@ -275,7 +276,6 @@ GradeAgrupada::GradeAgrupada(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     m_grupos = new GrupoLinhasModel(this);
-    connect(m_grupos, &QAbstractItemModel::modelReset, this, &GradeAgrupada::ajustaGrupos);
 }
 
 db::DatasetModel* GradeAgrupada::datasetModel() const
@@ -289,7 +289,11 @@ void GradeAgrupada::setDataSource(db::DataSource* source)
     delete m_modelo;
     m_modelo = new db::DatasetModel(source, this);
     m_grupos->setSourceModel(m_modelo);
-    setModel(m_grupos);
+    if (model() != m_grupos) {
+        setModel(m_grupos);
+        // After the view's own reset handling, which shows every column again.
+        connect(m_grupos, &QAbstractItemModel::modelReset, this, &GradeAgrupada::ajustaGrupos);
+    }
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (m_sincronizando || !atual.isValid())
             return;
@@ -311,12 +315,22 @@ void GradeAgrupada::setCampoGrupo(const QString& campo)
     m_grupos->setCampoGrupo(campo);
 }
 
+void GradeAgrupada::setCamposOcultos(const QStringList& campos)
+{
+    m_ocultos = campos;
+    ajustaGrupos();
+}
+
 void GradeAgrupada::ajustaGrupos()
 {
     clearSpans();
     const int colunas = m_grupos->columnCount();
-    for (int c = 0; c < colunas; ++c)
-        setColumnHidden(c, c == m_grupos->colunaGrupo());
+    for (int c = 0; c < colunas; ++c) {
+        const QString campo = m_modelo && m_modelo->dataSet() && m_modelo->fieldIndex(c) >= 0
+                                  ? m_modelo->dataSet()->field(m_modelo->fieldIndex(c)).fieldName()
+                                  : QString();
+        setColumnHidden(c, c == m_grupos->colunaGrupo() || m_ocultos.contains(campo, Qt::CaseInsensitive));
+    }
     for (int linha = 0; linha < m_grupos->rowCount(); ++linha)
         if (m_grupos->cabecalho(linha) && colunas > 1)
             setSpan(linha, 0, 1, colunas);

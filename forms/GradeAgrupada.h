@@ -81,6 +81,8 @@ public:
     db::DatasetModel* datasetModel() const;
 
     void setCampoGrupo(const QString& campo);
+    // Fields kept in the dataset but not shown (the group field always is hidden).
+    void setCamposOcultos(const QStringList& campos);
 
     // The dataset rows the grid shows, top to bottom.
     std::vector<int> linhasVisiveis() const;
@@ -94,6 +96,7 @@ private:
     db::DataSource* m_source = nullptr;
     db::DatasetModel* m_modelo = nullptr;
     GrupoLinhasModel* m_grupos = nullptr;
+    QStringList m_ocultos;
     bool m_sincronizando = false;
 };
 

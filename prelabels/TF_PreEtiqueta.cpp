@@ -75,6 +75,7 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent) : TF_EntryGrid5(parent)
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->setDataSource(DS_MainTable);
     cxGrid1->setCampoGrupo(QStringLiteral("DESC_FAMILIA"));
+    cxGrid1->setCamposOcultos({QStringLiteral("ID_FAMILIA")});
     area->addWidget(cxGrid1);
     Grid = cxGrid1;
 
@@ -90,7 +91,7 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent) : TF_EntryGrid5(parent)
         const QSignalBlocker calado(DBLookupComboBox1);
         DBLookupComboBox1->setCurrentIndex(temLinha() ? Q_Empresa.recNo() - 1 : -1);
     });
-    connect(DS_MainTable, &db::DataSource::reset, this, &TF_PreEtiqueta::rotulaSaldo);
+    MainTable.afterOpen = [this](db::Dataset&) { rotulaSaldo(); };
 
     setWindowState(windowState() | Qt::WindowMaximized);
     TF_PreEtiqueta::retranslateUi();
@@ -100,6 +101,9 @@ TF_PreEtiqueta::~TF_PreEtiqueta()
 {
     // Labels handed over go out before the forms whose rows they print go.
     m_fila->aguardaTermino();
+    // The child forms read this form's line list: they go first.
+    delete F_PreEtiquetaProduto;
+    delete F_PreEtiquetaQuantidade;
 }
 
 void TF_PreEtiqueta::retranslateUi()
@@ -127,21 +131,23 @@ void TF_PreEtiqueta::rotulaSaldo()
                    {"CONSUMIDAS", tr("Consumidas")},     {"SALDO", tr("Saldo")}};
     for (const auto& c : colunas)
         MainTable.fieldByName(QString::fromLatin1(c.campo)).setDisplayLabel(c.rotulo);
-    MainTable.fieldByName(QStringLiteral("ID_FAMILIA")).setVisible(false);
     for (db::Field* f : MainTable.fields())
         f->setReadOnly(true);
+    if (QAbstractItemModel* modelo = cxGrid1->model(); modelo && modelo->columnCount() > 0)
+        emit modelo->headerDataChanged(Qt::Horizontal, 0, modelo->columnCount() - 1);
 }
 
 void TF_PreEtiqueta::FormShow()
 {
-    TF_EntryGrid5::FormShow();
     Q_Empresa.close();
     Q_Empresa.open();
     Q_Empresa.first();
     habilitaQuantidade();
     if (labels::ArquivoPorta::existe())
         ComboBox1->setEditText(labels::ArquivoPorta::le());
+    // The base step (rights) opens the balance: of the first line.
     carregaSaldo();
+    TF_EntryGrid5::FormShow();
 }
 
 bool TF_PreEtiqueta::temLinha() const

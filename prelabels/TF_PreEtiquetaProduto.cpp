@@ -97,6 +97,8 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(TF_PreEtiqueta& registro) : TF_Entr
     cxGrid1->setCampoGrupo(QStringLiteral("DESC_FAMILIA"));
     cxGrid1->grupos()->setCampoMarcacao(QStringLiteral("SEL"));
     cxGrid1->grupos()->setCasasDecimais(QStringLiteral("PESO_MEDIO"), 2);
+    cxGrid1->setCamposOcultos({QStringLiteral("ID_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"),
+                               QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("PRE_ETIQUETA_QTD_PRODUTOS")});
     corpo->addWidget(cxGrid1, 1);
     Grid = cxGrid1;
 
@@ -146,8 +148,10 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(TF_PreEtiqueta& registro) : TF_Entr
     Q_QtdePecas.afterOpen = [this](db::Dataset& d) {
         d.fieldByName(QStringLiteral("QUANTIDADE_PECAS")).setDisplayLabel(tr("Peças"));
         d.fieldByName(QStringLiteral("QUANTIDADE_ETIQUETAS")).setDisplayLabel(tr("Etiquetas"));
+        const db::DatasetModel* modelo = view_QtdePecas->datasetModel();
         for (const char* oculto : {"ID_PRODUTO_PECAS", "SEQUENCIAL_PRODUTO", "DATA_PROGRAMACAO"})
-            d.fieldByName(QString::fromLatin1(oculto)).setVisible(false);
+            view_QtdePecas->setColumnHidden(modelo->columnOfField(QString::fromLatin1(oculto)), true);
+        emit view_QtdePecas->model()->headerDataChanged(Qt::Horizontal, 0, modelo->columnCount() - 1);
     };
     Q_QtdePecas.onNewRecord = [this](db::Dataset& d) {
         d.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))
@@ -165,6 +169,13 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(TF_PreEtiqueta& registro) : TF_Entr
     connect(DS_QtdePecas, &db::DataSource::reset, this, &TF_PreEtiquetaProduto::habilitaPecas);
 
     TF_PreEtiquetaProduto::retranslateUi();
+}
+
+TF_PreEtiquetaProduto::~TF_PreEtiquetaProduto()
+{
+    MainTable.afterScroll = nullptr;
+    Q_QtdePecas.close();
+    DS_QtdePecas->setDataSet(nullptr);
 }
 
 void TF_PreEtiquetaProduto::retranslateUi()
@@ -210,12 +221,12 @@ void TF_PreEtiquetaProduto::rotulaPrograma()
         f->setReadOnly(true);
     for (const auto& c : colunas)
         MainTable.fieldByName(QString::fromLatin1(c.campo)).setDisplayLabel(c.rotulo);
-    for (const char* oculto : {"ID_FAMILIA", "CODIGO_FAMILIA", "SEQUENCIAL_PRODUTO", "PRE_ETIQUETA_QTD_PRODUTOS"})
-        MainTable.fieldByName(QString::fromLatin1(oculto)).setVisible(false);
     MainTable.fieldByName(QStringLiteral("SEL")).setReadOnly(false);
     // In pieces mode the plan gives "Gerar"; otherwise the user types it.
     MainTable.fieldByName(QStringLiteral("GERAR")).setReadOnly(modoPecas());
     cxGrid1->grupos()->setDestaque(QStringLiteral("GERAR"), modoPecas() ? QColor() : kAmareloClaro);
+    if (QAbstractItemModel* modelo = cxGrid1->model(); modelo->columnCount() > 0)
+        emit modelo->headerDataChanged(Qt::Horizontal, 0, modelo->columnCount() - 1);
 }
 
 void TF_PreEtiquetaProduto::setLinhaProducao(double idLinhaProducao)

@@ -27,6 +27,7 @@ class TF_PreEtiquetaProduto : public forms::TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_PreEtiquetaProduto(TF_PreEtiqueta& registro);
+    ~TF_PreEtiquetaProduto() override;
 
     void setLinhaProducao(double idLinhaProducao);
     double linhaProducao() const { return m_idLinhaProducao; }

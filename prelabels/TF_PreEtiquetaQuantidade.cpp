@@ -24,6 +24,15 @@ namespace {
 const QString kNumero = QStringLiteral("NUMERO");
 const QString kGerar = QStringLiteral("GERAR");
 const QString kSituacao = QStringLiteral("SITUACAO");
+
+// The status is the form's to write, never the user's.
+void escreveSituacao(db::Dataset& d, const QString& texto)
+{
+    db::Field& situacao = d.fieldByName(kSituacao);
+    situacao.setReadOnly(false);
+    situacao.setAsString(texto);
+    situacao.setReadOnly(true);
+}
 } // namespace
 
 TF_PreEtiquetaQuantidade::TF_PreEtiquetaQuantidade(TF_PreEtiqueta& registro)
@@ -49,7 +58,7 @@ TF_PreEtiquetaQuantidade::TF_PreEtiquetaQuantidade(TF_PreEtiqueta& registro)
     Grid = cxGrid1;
 
     MainTable.onNewRecord = [](db::Dataset& d) {
-        d.fieldByName(kSituacao).setAsString(tr("Não enviado"));
+        escreveSituacao(d, tr("Não enviado"));
         d.fieldByName(kNumero).setAsInteger(0);
         d.fieldByName(QStringLiteral("CHAVE")).setAsInteger(0);
         d.fieldByName(kGerar).setAsInteger(0);
@@ -84,7 +93,9 @@ void TF_PreEtiquetaQuantidade::rotulaLista()
     MainTable.fieldByName(kGerar).setDisplayLabel(tr("Gerar"));
     MainTable.fieldByName(kSituacao).setDisplayLabel(tr("Status"));
     MainTable.fieldByName(kSituacao).setReadOnly(true);
-    MainTable.fieldByName(QStringLiteral("CHAVE")).setVisible(false);
+    const db::DatasetModel* modelo = cxGrid1->datasetModel();
+    cxGrid1->setColumnHidden(modelo->columnOfField(QStringLiteral("CHAVE")), true);
+    emit cxGrid1->model()->headerDataChanged(Qt::Horizontal, 0, modelo->columnCount() - 1);
 }
 
 void TF_PreEtiquetaQuantidade::FormShow()
@@ -124,10 +135,17 @@ void TF_PreEtiquetaQuantidade::novaLinha()
     cxGrid1->setCurrentIndex(cxGrid1->model()->index(MainTable.currentRow(), std::max(coluna, 0)));
 }
 
+// A new row as it was started (no pieces, no labels): it is no edit, and
+// printing drops it.
+bool TF_PreEtiquetaQuantidade::linhaNovaIntocada() const
+{
+    return MainTable.state() == db::DatasetState::Insert && contagem(MainTable.fieldByName(kNumero).value()) == 0 &&
+           contagem(MainTable.fieldByName(kGerar).value()) == 0;
+}
+
 void TF_PreEtiquetaQuantidade::habilitaImpressao()
 {
-    // An untouched new row does not count as editing: it is dropped on print.
-    const bool editando = MainTable.state() != db::DatasetState::Browse && MainTable.isActive() && MainTable.modified();
+    const bool editando = MainTable.isActive() && MainTable.state() != db::DatasetState::Browse && !linhaNovaIntocada();
     B_Print->setEnabled(!editando);
     Imprime1->setEnabled(B_Print->isEnabled());
 }
@@ -196,18 +214,17 @@ void TF_PreEtiquetaQuantidade::imprimeEtiquetas()
         return;
     if (!MainTable.isActive())
         return;
+    if (linhaNovaIntocada())
+        MainTable.cancel();
     MainTable.checkBrowseMode();
     const double idLayout = m_registro.campoLinha(QStringLiteral("ID_LAYOUT_PRE_ETQ_QUANTIDADE")).toDouble();
-    db::Field& situacao = MainTable.fieldByName(kSituacao);
     for (int linha = 0; linha < MainTable.recordCount(); ++linha) {
         MainTable.setRecNo(linha + 1);
         const bool enviado = enviarImpressao(contagem(MainTable.fieldByName(kNumero).value()),
                                              contagem(MainTable.fieldByName(kGerar).value()), idLayout);
-        situacao.setReadOnly(false);
         MainTable.edit();
-        situacao.setAsString(enviado ? tr("Enviado") : tr("Falha no envio"));
+        escreveSituacao(MainTable, enviado ? tr("Enviado") : tr("Falha no envio"));
         MainTable.post();
-        situacao.setReadOnly(true);
     }
     QMessageBox::information(this, windowTitle(), tr("Impressão finalizada"));
 }

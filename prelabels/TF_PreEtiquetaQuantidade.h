@@ -39,6 +39,7 @@ protected:
 
 private:
     void habilitaImpressao();
+    bool linhaNovaIntocada() const;
     void rotulaLista();
     void novaLinha();
 
