@@ -22,11 +22,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorna::prelabels {
 
 TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent) : TF_EntryGrid5(parent)
 {
-    setObjectName(QStringLiteral("F_PreEtiqueta"));
+    setObjectName(QStringLiteral("TF_PreEtiqueta"));
     m_fila = new FilaEtiquetas(FilaEtiquetas::kMaximoVivas, {}, this);
     Q_Empresa.setName(QStringLiteral("Q_Empresa"));
     Q_Empresa.setSql(ConsultasPreEtiqueta::linhas());
@@ -93,6 +95,7 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent) : TF_EntryGrid5(parent)
     });
     MainTable.afterOpen = [this](db::Dataset&) { rotulaSaldo(); };
 
+    resize(1000, 620);
     setWindowState(windowState() | Qt::WindowMaximized);
     TF_PreEtiqueta::retranslateUi();
 }
@@ -113,6 +116,9 @@ void TF_PreEtiqueta::retranslateUi()
     B_Pesquisa_Principal->setText(tr("Etiqueta Produto"));
     B_Filtro->setText(tr("Etiqueta Quantidade"));
     B_Filtro->setToolTip(QString());
+    // The speed buttons are sized for one word; these two carry two.
+    for (QToolButton* b : {B_Pesquisa_Principal, B_Filtro})
+        b->setFixedWidth(std::max(70, b->fontMetrics().horizontalAdvance(b->text()) + 20));
     findChild<QLabel*>(QStringLiteral("Label1"))->setText(tr("Linha Produção"));
     findChild<QLabel*>(QStringLiteral("Label2"))->setText(tr("Porta"));
     rotulaSaldo();

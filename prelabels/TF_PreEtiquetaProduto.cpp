@@ -43,7 +43,7 @@ QToolButton* botao(QWidget* pai, const char* nome)
 
 TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(TF_PreEtiqueta& registro) : TF_EntryGrid5(&registro), m_registro(registro)
 {
-    setObjectName(QStringLiteral("F_PreEtiquetaProduto"));
+    setObjectName(QStringLiteral("TF_PreEtiquetaProduto"));
     resize(980, 560);
     MainTable.setSql(ConsultasPreEtiqueta::programa());
     Q_QtdePecas.setName(QStringLiteral("Q_QtdePecas"));

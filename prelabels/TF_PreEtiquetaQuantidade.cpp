@@ -38,7 +38,7 @@ void escreveSituacao(db::Dataset& d, const QString& texto)
 TF_PreEtiquetaQuantidade::TF_PreEtiquetaQuantidade(TF_PreEtiqueta& registro)
     : TF_EntryGrid5(&registro), m_registro(registro)
 {
-    setObjectName(QStringLiteral("F_PreEtiquetaQuantidade"));
+    setObjectName(QStringLiteral("TF_PreEtiquetaQuantidade"));
     resize(520, 420);
     setKeyPreview(true);
     MainTable.setSql(ConsultasPreEtiqueta::listaQuantidade());

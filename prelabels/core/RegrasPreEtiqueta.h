@@ -2,13 +2,15 @@
 
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 
 #include <optional>
 
 namespace vorna::prelabels {
 
-// "Preencher margem com valor numérico!"
-inline constexpr const char* kMensagemMargem = "Preencher margem com valor numérico!";
+// The product form's message for a margin that is not a number.
+inline constexpr const char* kMensagemMargem =
+    QT_TRANSLATE_NOOP("vorna::prelabels::TF_PreEtiquetaProduto", "Preencher margem com valor numérico!");
 
 // The margin of the programme in percent: the text as the plant writes numbers
 // (format settings); nothing for an empty text or one that is not a number.
