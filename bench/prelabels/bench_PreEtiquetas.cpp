@@ -126,19 +126,27 @@ int main(int argc, char** argv)
                 fila.maiorVivas(), threadsAntes, maisThreads, FilaEtiquetas::kMaximoVivas);
 
     // The balance: 10,000 pre-labels on one line, then 1,000,000 on another.
+    // A quarter of them read by the automated line, half of those boxed.
     const auto preenche = [&](qint64 linha, long total) {
-        db.exec("INSERT INTO vorna_pcp.pre_etiqueta (id_pre_etiqueta, sequencial_produto, id_familia_rendimento,"
-                " id_linha_producao, data_criacao) SELECT nextval('vorna_pcp.sq_pre_etiqueta'), 1 + g % 3,"
-                " CASE WHEN g % 3 = 2 THEN 2 ELSE 1 END, " +
-                std::to_string(linha) + ", localtimestamp - (g % 30) * interval '1 day' FROM generate_series(1, " +
-                std::to_string(total) +
-                ") g;"
-                "INSERT INTO vorna_pcp.producao_automatica (id_producao_automatica, id_pre_etiqueta, id_linha_producao)"
-                " SELECT nextval('vorna_pcp.sq_producao_automatica'), id_pre_etiqueta, id_linha_producao"
-                " FROM vorna_pcp.pre_etiqueta WHERE id_linha_producao = " +
-                std::to_string(linha) +
-                " AND id_pre_etiqueta % 4 = 0;"
-                "ANALYZE vorna_pcp.pre_etiqueta; ANALYZE vorna_pcp.producao_automatica");
+        const std::string l = std::to_string(linha);
+        db.exec(
+            "INSERT INTO vorna_pcp.pre_etiqueta (id_pre_etiqueta, sequencial_produto, id_familia_rendimento,"
+            " id_linha_producao, data_criacao) SELECT nextval('vorna_pcp.sq_pre_etiqueta'), 1 + g % 3,"
+            " CASE WHEN g % 3 = 2 THEN 2 ELSE 1 END, " +
+            l + ", localtimestamp - (g % 30) * interval '1 day' FROM generate_series(1, " + std::to_string(total) +
+            ") g;"
+            "INSERT INTO vorna_pcp.lote_entrada (id_lote_entrada, sequencial_produto, id_linha_producao)"
+            " SELECT id_pre_etiqueta, sequencial_produto, id_linha_producao FROM vorna_pcp.pre_etiqueta"
+            " WHERE id_linha_producao = " +
+            l +
+            " AND id_pre_etiqueta % 8 = 0;"
+            "INSERT INTO vorna_pcp.producao_automatica (id_producao_automatica, id_pre_etiqueta, id_linha_producao,"
+            " id_lote_entrada) SELECT nextval('vorna_pcp.sq_producao_automatica'), id_pre_etiqueta, id_linha_producao,"
+            " CASE WHEN id_pre_etiqueta % 8 = 0 THEN id_pre_etiqueta END FROM vorna_pcp.pre_etiqueta"
+            " WHERE id_linha_producao = " +
+            l + " AND id_pre_etiqueta % 4 = 0");
+        db.exec("VACUUM ANALYZE vorna_pcp.pre_etiqueta");
+        db.exec("VACUUM ANALYZE vorna_pcp.producao_automatica");
     };
     preenche(902, 10000 - kEtiquetas);
     preenche(903, 1000000);

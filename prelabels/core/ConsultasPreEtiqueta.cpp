@@ -25,33 +25,30 @@ QStringList linhas()
 QStringList saldo()
 {
     // Left-overs: earlier days, no box from them. Today: every pre-label,
-    // consumed when a box was made from it.
+    // consumed when a box was made from it. The consumed pre-labels are read
+    // once as a set (each counts once however many rows name it), and the
+    // line's pre-labels are counted per product before anything is joined.
     return {
         QStringLiteral("SELECT F.ID_FAMILIA, coalesce(F.DESCRICAO, F.CODIGO_FAMILIA) DESC_FAMILIA,"),
         QStringLiteral("       PR.CODIGO_PRODUTO, PR.DESCRICAO DESC_PRODUTO,"),
-        QStringLiteral("       CAST(sum(X.SOBRA) AS bigint) SOBRAS, CAST(sum(X.HOJE) AS bigint) GERADAS_HOJE,"),
-        QStringLiteral("       CAST(sum(X.SOBRA) + sum(X.HOJE) AS bigint) TOTAL,"),
-        QStringLiteral("       CAST(sum(X.CONSUMIDA) AS bigint) CONSUMIDAS,"),
-        QStringLiteral("       CAST(sum(X.SOBRA) + sum(X.HOJE) - sum(X.CONSUMIDA) AS bigint) SALDO"),
+        QStringLiteral("       X.SOBRAS, X.GERADAS_HOJE, X.SOBRAS + X.GERADAS_HOJE TOTAL, X.CONSUMIDAS,"),
+        QStringLiteral("       X.SOBRAS + X.GERADAS_HOJE - X.CONSUMIDAS SALDO"),
         QStringLiteral("  FROM (SELECT E.SEQUENCIAL_PRODUTO, E.ID_FAMILIA_RENDIMENTO,"),
+        QStringLiteral("               count(*) FILTER (WHERE E.DATA_CRIACAO < CAST(current_date AS timestamp)"),
+        QStringLiteral("                                  AND C.ID_PRE_ETIQUETA IS NULL) SOBRAS,"),
         QStringLiteral(
-            "               CASE WHEN E.DATA_CRIACAO < CAST(current_date AS timestamp) THEN 1 ELSE 0 END SOBRA,"),
-        QStringLiteral(
-            "               CASE WHEN E.DATA_CRIACAO >= CAST(current_date AS timestamp) THEN 1 ELSE 0 END HOJE,"),
-        QStringLiteral("               CASE WHEN E.DATA_CRIACAO >= CAST(current_date AS timestamp)"),
-        QStringLiteral("                     AND EXISTS (SELECT 1 FROM VORNA_PCP.PRODUCAO_AUTOMATICA P"),
-        QStringLiteral("                                  WHERE P.ID_PRE_ETIQUETA = E.ID_PRE_ETIQUETA"),
-        QStringLiteral(
-            "                                    AND P.ID_LOTE_ENTRADA IS NOT NULL) THEN 1 ELSE 0 END CONSUMIDA"),
+            "               count(*) FILTER (WHERE E.DATA_CRIACAO >= CAST(current_date AS timestamp)) GERADAS_HOJE,"),
+        QStringLiteral("               count(*) FILTER (WHERE E.DATA_CRIACAO >= CAST(current_date AS timestamp)"),
+        QStringLiteral("                                  AND C.ID_PRE_ETIQUETA IS NOT NULL) CONSUMIDAS"),
         QStringLiteral("          FROM VORNA_PCP.PRE_ETIQUETA E"),
+        QStringLiteral("          LEFT JOIN (SELECT DISTINCT P.ID_PRE_ETIQUETA FROM VORNA_PCP.PRODUCAO_AUTOMATICA P"),
+        QStringLiteral(
+            "                      WHERE P.ID_LOTE_ENTRADA IS NOT NULL) C ON C.ID_PRE_ETIQUETA = E.ID_PRE_ETIQUETA"),
         QStringLiteral("         WHERE E.ID_LINHA_PRODUCAO = :id_linha_producao"),
-        QStringLiteral("           AND (E.DATA_CRIACAO >= CAST(current_date AS timestamp)"),
-        QStringLiteral("                OR NOT EXISTS (SELECT 1 FROM VORNA_PCP.PRODUCAO_AUTOMATICA P"),
-        QStringLiteral("                                WHERE P.ID_PRE_ETIQUETA = E.ID_PRE_ETIQUETA"),
-        QStringLiteral("                                  AND P.ID_LOTE_ENTRADA IS NOT NULL))) X"),
+        QStringLiteral("         GROUP BY E.SEQUENCIAL_PRODUTO, E.ID_FAMILIA_RENDIMENTO) X"),
         QStringLiteral("  JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO"),
         QStringLiteral("  JOIN VORNA_PCP.FAMILIA F ON F.ID_FAMILIA = X.ID_FAMILIA_RENDIMENTO"),
-        QStringLiteral(" GROUP BY F.ID_FAMILIA, F.DESCRICAO, F.CODIGO_FAMILIA, PR.CODIGO_PRODUTO, PR.DESCRICAO"),
+        QStringLiteral(" WHERE X.SOBRAS + X.GERADAS_HOJE > 0"),
         QStringLiteral(" ORDER BY F.CODIGO_FAMILIA, PR.CODIGO_PRODUTO"),
     };
 }
