@@ -170,19 +170,20 @@ QStringList layout()
     };
 }
 
-QStringList chaveAlfanumerica()
-{
-    return {QStringLiteral(" select vorna_pcp.sequence_alphanumerico(:p_sequencia,7) sequencia ")};
-}
-
 QStringList inserePreEtiqueta()
 {
+    // The id, its key and the row in one round trip: a run of thousands of
+    // pre-labels waits on the server once per label, not three times.
     return {
+        QStringLiteral("with n as (select nextval('vorna_pcp.sq_pre_etiqueta') seq)"),
         QStringLiteral("insert into vorna_pcp.pre_etiqueta "),
         QStringLiteral("  (id_pre_etiqueta, usuario_criacao, data_criacao, sequencial_produto, id_familia_rendimento,"),
         QStringLiteral("   id_linha_producao, pecas, quantidade_pecas, id_alfa)"),
-        QStringLiteral("values (:seq, vorna.usuario(), localtimestamp, :sequencial_produto, :id_familia_rendimento,"),
-        QStringLiteral("        :id_linha_producao, :pecas, :quantidade_pecas, :id_alfa)"),
+        QStringLiteral("select n.seq, vorna.usuario(), localtimestamp, :sequencial_produto, :id_familia_rendimento,"),
+        QStringLiteral("       :id_linha_producao, :pecas, :quantidade_pecas,"),
+        QStringLiteral("       case when :alfanumerico = 1 then vorna_pcp.sequence_alphanumerico(n.seq, 7) end"),
+        QStringLiteral("  from n"),
+        QStringLiteral("returning id_pre_etiqueta, id_alfa"),
     };
 }
 

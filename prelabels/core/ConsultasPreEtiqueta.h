@@ -37,8 +37,8 @@ QStringList zeraPecasOutrasDatas();
 // A label layout by :id_layout_exp, with its language and whether it is active.
 QStringList layout();
 
-// The 7-character key of an id (:p_sequencia).
-QStringList chaveAlfanumerica();
+// A new pre-label row: the next id of vorna_pcp.sq_pre_etiqueta, the key of
+// that id when :alfanumerico is 1; returns the id and the key.
 QStringList inserePreEtiqueta();
 
 // The quantity labels' list: the columns of the per-connection IN-list table

@@ -25,7 +25,7 @@ struct PreEtiqueta {
 
 // Creates one pre-label row on the main database: the id from
 // vorna_pcp.sq_pre_etiqueta, the key when the line asks for one, the row
-// written at once (each statement commits by itself). Any failure throws and
+// written at once (the statement commits by itself). Any failure throws and
 // leaves no row behind for that id.
 PreEtiqueta gerarEtiqueta(const DadosPreEtiqueta& dados);
 
