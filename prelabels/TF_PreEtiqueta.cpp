@@ -4,6 +4,7 @@
 #include "forms/ToolBarPanel.h"
 #include "labels/ArquivoPorta.h"
 #include "platform/db/DatasetModel.h"
+#include "platform/db/Session.h"
 #include "platform/ui/ApplicationExceptions.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "prelabels/TF_PreEtiquetaProduto.h"
@@ -21,8 +22,10 @@
 #include <QMessageBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 #include <algorithm>
+#include <exception>
 
 namespace vorna::prelabels {
 
@@ -143,8 +146,29 @@ void TF_PreEtiqueta::rotulaSaldo()
         emit modelo->headerDataChanged(Qt::Horizontal, 0, modelo->columnCount() - 1);
 }
 
+void TF_PreEtiqueta::abreSessaoEtiquetas()
+{
+    const db::Session& principal = db::Session::byName(MainTable.databaseName());
+    if (m_sessaoEtiquetas || principal.params().isEmpty())
+        return;
+    m_sessaoEtiquetas = std::make_unique<db::Session>(QStringLiteral("PreEtiquetas#%1").arg(quintptr(this), 0, 16));
+    m_sessaoEtiquetas->setParams(principal.params());
+    m_sessaoEtiquetas->afterConnect = principal.afterConnect;
+    try {
+        m_sessaoEtiquetas->open();
+    } catch (const std::exception& e) {
+        // A session handed over without what a second connection needs (a
+        // password): the jobs share the main one, as every label job can.
+        qInfo("pre-labels: label jobs share the main connection (%s)", e.what());
+        m_sessaoEtiquetas.reset();
+        return;
+    }
+    m_fila->setBanco(m_sessaoEtiquetas->databaseName());
+}
+
 void TF_PreEtiqueta::FormShow()
 {
+    abreSessaoEtiquetas();
     Q_Empresa.close();
     Q_Empresa.open();
     Q_Empresa.first();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class QComboBox;
 
 namespace vorna::forms {
@@ -14,6 +16,9 @@ class GradeAgrupada;
 }
 namespace vorna::ui {
 class DBLookupComboBox;
+}
+namespace vorna::db {
+class Session;
 }
 
 namespace vorna::prelabels {
@@ -66,8 +71,11 @@ private:
     bool confereAbertura();
     void habilitaQuantidade();
     void rotulaSaldo();
+    void abreSessaoEtiquetas();
 
     FilaEtiquetas* m_fila = nullptr;
+    // The label jobs' connection, made like the main one.
+    std::unique_ptr<db::Session> m_sessaoEtiquetas;
 };
 
 } // namespace vorna::prelabels

@@ -90,7 +90,11 @@ int main(int argc, char** argv)
                                           " VALUES (nextval('vorna_pcp.sq_pre_etiqueta'), 1, 1, 902, localtimestamp)"));
     const double referenciaMs = relogio.nsecsElapsed() / 1e6;
 
+    // The jobs on a connection of their own, as the register gives them.
+    vorna::db::Session etiquetas(QStringLiteral("PreEtiquetas"));
+    etiquetas.setParams(principal.params());
     FilaEtiquetas fila;
+    fila.setBanco(etiquetas.databaseName());
     const LayoutPreEtiqueta layout = leLayout(901);
     const int threadsAntes = threadsDoProcesso();
     int maisThreads = threadsAntes;

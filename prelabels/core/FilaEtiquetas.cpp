@@ -34,6 +34,8 @@ FilaEtiquetas::~FilaEtiquetas()
 void FilaEtiquetas::enfileira(const labels::TEtiqueta& etiqueta)
 {
     m_fila.push_back(etiqueta);
+    if (!m_banco.isEmpty())
+        m_fila.back().dataBaseName = m_banco;
     avanca();
 }
 

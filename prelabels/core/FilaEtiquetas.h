@@ -31,6 +31,11 @@ public:
     explicit FilaEtiquetas(int maximoVivas = kMaximoVivas, Inicia inicia = {}, QObject* parent = nullptr);
     ~FilaEtiquetas() override;
 
+    // The database the jobs work on (their own connection, so that they never
+    // wait on the screen's statements nor the screen on theirs); empty: the
+    // name each job carries.
+    void setBanco(const QString& banco) { m_banco = banco; }
+
     void enfileira(const labels::TEtiqueta& etiqueta);
 
     int aguardando() const { return static_cast<int>(m_fila.size()); }
@@ -50,6 +55,7 @@ private:
 
     int m_maximo;
     Inicia m_inicia;
+    QString m_banco;
     std::deque<labels::TEtiqueta> m_fila;
     std::vector<std::shared_ptr<labels::TarefaEtiqueta>> m_vivas;
     QTimer m_verifica;
