@@ -1,8 +1,11 @@
 -- Demo plant: the pre-label register. Two automated lines of OPERADOR (one
--- plain, one planning by pieces with alphanumeric keys and quantity labels),
--- today's programme of both with families, pieces plans of two earlier
--- days, the pre-label layouts (and an inactive one) and pre-labels of
--- earlier days and today, some read back by the automated line.
+-- plain, one planning by pieces with alphanumeric keys and quantity labels;
+-- process type E, outside OPERADOR's label rights, so the weighing station
+-- does not offer them), today's programme of both with families, pieces
+-- plans of two earlier days, the pre-label layouts (and an inactive one) and
+-- pre-labels of earlier days and today. The demo's box and automatic-
+-- production tables stay empty, as the station's and the label engine's
+-- checks expect them: the automated line fills them.
 
 UPDATE vorna_pcp.familia SET descricao = 'Traseiro Bovino' WHERE id_familia = 1;
 UPDATE vorna_pcp.familia SET descricao = 'Miúdos Bovinos' WHERE id_familia = 2;
@@ -42,8 +45,8 @@ INSERT INTO vorna_pcp.linha_producao (id_linha_producao, codigo_empresa, codigo_
                                       utiliza_pre_etq_quantidade, pre_etiqueta_qtd_produtos,
                                       pre_etiqueta_idalfanumerico)
 VALUES
-    (60, 1, '001', 'D', 'Esteira Automática Desossa', 1, 1, '1234', 1, 1, 'Aplipack', 80, 81, 0, 0, 0),
-    (61, 1, '001', 'D', 'Esteira Automática Peças', 1, 1, '1234', 1, 1, 'Torfresma', 80, 81, 1, 1, 1);
+    (60, 1, '001', 'E', 'Esteira Automática Desossa', 1, 1, '1234', 1, 1, 'Aplipack', 80, 81, 0, 0, 0),
+    (61, 1, '001', 'E', 'Esteira Automática Peças', 1, 1, '1234', 1, 1, 'Torfresma', 80, 81, 1, 1, 1);
 
 INSERT INTO vorna_pcp.usuario_linha_producao (id_usuario_linha_producao, id_linha_producao, usuario,
                                               turno1, turno2, turno3, turno4, tipo_usuario)
@@ -80,13 +83,6 @@ VALUES
     (63, 2, 6, 15, current_date - 2);
 SELECT setval('vorna_pcp.sq_produto_pecas', greatest(last_value, 100)) FROM vorna_pcp.sq_produto_pecas;
 
--- Boxes made from pre-labels by the automated line.
-INSERT INTO vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,
-                                    id_linha_producao, producao)
-VALUES
-    (901, '900901', current_date - 1 + time '10:00', 1, 19.850, 60, 1),
-    (902, '900902', current_date + time '07:30', 1, 20.120, 60, 1);
-
 INSERT INTO vorna_pcp.pre_etiqueta (id_pre_etiqueta, id_alfa, sequencial_produto, id_linha_producao, pecas,
                                     quantidade_pecas, data_criacao, usuario_criacao, id_familia_rendimento)
 VALUES
@@ -98,16 +94,3 @@ VALUES
     (506, NULL, 1, 60, NULL, NULL, current_date + time '06:05', 'OPERADOR', 1),
     (507, NULL, 2, 60, NULL, NULL, current_date + time '06:06', 'OPERADOR', 1),
     (508, vorna_pcp.sequence_alphanumerico(508, 7), 1, 61, 10, 10, current_date + time '06:30', 'OPERADOR', 1);
-
--- 501: boxed yesterday; 502: a failed read, then nothing (left over);
--- 505: boxed today; 506: a failed read today.
-INSERT INTO vorna_pcp.producao_automatica (id_producao_automatica, id_linha_producao, id_pre_etiqueta,
-                                           id_lote_entrada, data_producao, data_criacao, usuario_criacao,
-                                           mensagem_erro)
-VALUES
-    (901, 60, 501, 901, current_date - 1 + time '10:00', current_date - 1 + time '10:00', 'OPERADOR', NULL),
-    (902, 60, 502, NULL, current_date - 1 + time '10:05', current_date - 1 + time '10:05', 'OPERADOR',
-     'ERROR_0001: leitura sem peso'),
-    (903, 60, 505, 902, current_date + time '07:30', current_date + time '07:30', 'OPERADOR', NULL),
-    (904, 60, 506, NULL, current_date + time '07:35', current_date + time '07:35', 'OPERADOR',
-     'ERROR_0001: leitura sem peso');

@@ -69,8 +69,11 @@ TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)
         " values (nextval('vorna_pcp.sq_lote_entrada'), '00001001001', current_date, current_date + 90,"
         " 1, 20.5, 0.8, 1, 1, 1) returning id_lote_entrada");
     // Parameters as the label engine fills them, by name.
-    const std::map<std::string, std::string> values{
-        {"ID_LOTE_ENTRADA", box}, {"SEQUENCIAL_PRODUTO", "1"}, {"PESO", "20.5"}};
+    const std::map<std::string, std::string> values{{"ID_LOTE_ENTRADA", box},
+                                                    {"SEQUENCIAL_PRODUTO", "1"},
+                                                    {"PESO", "20.5"},
+                                                    {"NUMERO_CAIXA", "501"},
+                                                    {"QUANTIDADE", "3"}};
     const int layouts = std::stoi(operador.value("select count(*) from vorna_ven.layout_exp where novo_layout = 1"));
     ASSERT_GT(layouts, 0);
     for (int i = 0; i < layouts; ++i) {
