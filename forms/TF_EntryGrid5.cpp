@@ -47,11 +47,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent)
     B_Filtro = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Filtro"), 70);
     B_Print = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Print"), 70);
     B_Sair = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Sair"), 70);
-    // QToolBar hides a widget through its action.
-    for (QAction* action : ToolBar1->actions()) {
-        if (ToolBar1->widgetForAction(action) == B_Pesquisa_Principal)
-            action->setVisible(false);
-    }
+    mostraBotao(B_Pesquisa_Principal, false);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -174,6 +170,14 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
     Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+void TF_EntryGrid5::mostraBotao(QToolButton* botao, bool visivel)
+{
+    for (QAction* action : ToolBar1->actions()) {
+        if (ToolBar1->widgetForAction(action) == botao)
+            action->setVisible(visivel);
+    }
 }
 
 void TF_EntryGrid5::CliqueTitulo(const QString& fieldName)

@@ -64,6 +64,8 @@ public:
     QTableView* Grid = nullptr;
 
     void Ativa_Desativa_Botoes();
+    // Shows or hides a tool-bar button (QToolBar hides a widget through its action).
+    void mostraBotao(QToolButton* botao, bool visivel);
     void CliqueTitulo(const QString& fieldName);
     // The listing of the grid, ready to preview, print or export (nullptr
     // when there is no grid or no dataset to list).
@@ -76,9 +78,9 @@ public slots:
     virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
-    void B_LocalizaClick();
-    void B_FiltroClick();
-    void B_PrintClick();
+    virtual void B_LocalizaClick();
+    virtual void B_FiltroClick();
+    virtual void B_PrintClick();
     void B_SairClick();
 
 protected:

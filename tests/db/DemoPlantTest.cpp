@@ -66,11 +66,16 @@ TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)
     const std::string box = operador.value(
         "insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, data_validade,"
         " sequencial_produto, peso, tara_total, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao)"
-        " values (nextval('vorna_pcp.sq_lote_entrada'), '00001001001', current_date, current_date + 90,"
+        " values (nextval('vorna_pcp.sq_lote_entrada'), '501', current_date, current_date + 90,"
         " 1, 20.5, 0.8, 1, 1, 1) returning id_lote_entrada");
     // Parameters as the label engine fills them, by name.
-    const std::map<std::string, std::string> values{
-        {"ID_LOTE_ENTRADA", box}, {"NUMERO_CAIXA", "00001001001"}, {"SEQUENCIAL_PRODUTO", "1"}, {"PESO", "20.5"}};
+    // One number names both the box (box layouts find it by its number) and
+    // the pre-label (pre-label layouts find it by its id).
+    const std::map<std::string, std::string> values{{"ID_LOTE_ENTRADA", box},
+                                                    {"SEQUENCIAL_PRODUTO", "1"},
+                                                    {"PESO", "20.5"},
+                                                    {"NUMERO_CAIXA", "501"},
+                                                    {"QUANTIDADE", "3"}};
     const int layouts = std::stoi(operador.value("select count(*) from vorna_ven.layout_exp where novo_layout = 1"));
     ASSERT_GT(layouts, 0);
     for (int i = 0; i < layouts; ++i) {

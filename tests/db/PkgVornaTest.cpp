@@ -78,7 +78,7 @@ TEST_F(PkgVornaTest, CompanyPermissionFollowsTheUsersCompanies)
     // Works inside WHERE on an integer column, as the line lists use it.
     EXPECT_EQ(operador.value("select count(*) from vorna_pcp.linha_producao"
                              " where vorna.permissao_empresa(codigo_empresa) = 1"),
-              "4");
+              "6");
     // A plant user cannot grant himself a company.
     EXPECT_EQ(operador.state("insert into vorna.empresa_usuario values ('OPERADOR', 2)"), "42501");
 }

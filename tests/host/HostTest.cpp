@@ -98,11 +98,11 @@ TEST_F(HostTest, TheHostHandsOverItsSessionOpensTheScreenAndExitsCleanly)
 {
     for (const QStringList& mode : {QStringList(), QStringList({"--modeless"})}) {
         const HostRun run = runHost(s_db->serverName(), "operador",
-                                    QStringList({"--screen", "preetiqueta", "--auto-close", "0.5"}) + mode);
+                                    QStringList({"--screen", "automatizada", "--auto-close", "0.5"}) + mode);
         EXPECT_FALSE(run.crashed) << qPrintable(run.out);
         EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out);
         // The screen export ran inside the module after the hand-over.
-        EXPECT_TRUE(run.out.contains("Ex_F_PreEtiqueta")) << qPrintable(run.out);
+        EXPECT_TRUE(run.out.contains("Ex_F_ProducaoAutomatizada")) << qPrintable(run.out);
         EXPECT_FALSE(run.out.contains("operador"));
     }
 }

@@ -1,0 +1,69 @@
+#include "prelabels/core/FilaEtiquetas.h"
+
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "labels/TarefaEtiqueta.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace vorna::prelabels {
+
+namespace {
+constexpr int kVerificacaoMs = 5;
+}
+
+FilaEtiquetas::FilaEtiquetas(int maximoVivas, Inicia inicia, QObject* parent)
+    : QObject(parent), m_maximo(std::max(1, maximoVivas)), m_inicia(std::move(inicia))
+{
+    if (!m_inicia)
+        m_inicia = [](const labels::TEtiqueta& e) { return labels::TGeraEtiquetaTesteira::CriarEtq(e, false); };
+    // Jobs say they ended through their shared state only: look now and then.
+    m_verifica.setInterval(kVerificacaoMs);
+    connect(&m_verifica, &QTimer::timeout, this, &FilaEtiquetas::avanca);
+}
+
+FilaEtiquetas::~FilaEtiquetas()
+{
+    if (!m_fila.empty())
+        qWarning("label queue: %d label(s) never handed over", aguardando());
+}
+
+void FilaEtiquetas::enfileira(const labels::TEtiqueta& etiqueta)
+{
+    m_fila.push_back(etiqueta);
+    if (!m_banco.isEmpty())
+        m_fila.back().dataBaseName = m_banco;
+    avanca();
+}
+
+void FilaEtiquetas::avanca()
+{
+    std::erase_if(m_vivas, [](const auto& t) { return t->FprocessoTerminado(); });
+    while (!m_fila.empty() && static_cast<int>(m_vivas.size()) < m_maximo) {
+        labels::TEtiqueta proxima = std::move(m_fila.front());
+        m_fila.pop_front();
+        m_vivas.push_back(m_inicia(proxima));
+        ++m_iniciadas;
+        m_maiorVivas = std::max(m_maiorVivas, static_cast<int>(m_vivas.size()));
+    }
+    if (ociosa()) {
+        m_verifica.stop();
+        emit ociosaAgora();
+    } else if (!m_verifica.isActive()) {
+        m_verifica.start();
+    }
+}
+
+void FilaEtiquetas::aguardaTermino()
+{
+    while (!ociosa()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        avanca();
+        QThread::msleep(1);
+    }
+}
+
+} // namespace vorna::prelabels
