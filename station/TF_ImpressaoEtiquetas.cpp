@@ -278,6 +278,7 @@ void TF_ImpressaoEtiquetas::criaControles()
                 qryBalanca.setRecNo(indice + 1);
                 cmbBalancaClick();
             }));
+    criaControlesPesagem();
     resize(1035, 700);
 }
 
@@ -1079,10 +1080,7 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
     StatusBalanca->setStyleSheet(m_statusBalanca ? QStringLiteral("color: green;") : QStringLiteral("color: red;"));
 }
 
-// Not yet built: the generic frame reading of the scale, lots, stops, the
-// industrial recipient, the pre-label reading and the product details.
-void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca()
-{}
+// Not yet built: lots, stops, the pre-label reading and the product details.
 bool TF_ImpressaoEtiquetas::LeitorSerial() const
 {
     return parametroPeriferico.TipoLeitor == QLatin1String("S");
@@ -1104,8 +1102,6 @@ void TF_ImpressaoEtiquetas::FechaLeitorSerial()
 void TF_ImpressaoEtiquetas::ConfiguraLote()
 {}
 void TF_ImpressaoEtiquetas::IniciaControleParadas()
-{}
-void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial()
 {}
 void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta()
 {}

@@ -4,6 +4,7 @@
 #include "forms/TF_Single_Form5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "station/core/LeituraPesagem.h"
 #include "station/core/ListaBalancas.h"
 
 #include <QString>
@@ -13,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -174,6 +176,74 @@ public:
     void Timer1Timer();
     bool StatusBalancaLigado() const { return m_statusBalanca; }
 
+    // Weighing: readings, tare, standard weight
+    //
+    // The reading rules (readings, counters, arming) and the frame parser.
+    LeituraPesagem objPesagem;
+    bool& Nova_Pesagem = objPesagem.Nova_Pesagem;
+    int& ligou = objPesagem.ligou;
+    double Peso_Gravar = 0; // net weight to record
+    double p_tara = 0, p_pesoCarretilha = 0, p_pesoGancheira = 0;
+    double peso_embalagem_externa = 0, tara_embalagem = 0, peso_embalagem_agregado = 0, taraAgregada = 0;
+    int vUtilizaEmbalagemPlastica = 0;
+    double vtaraVara = 0, vTaraTotalRecipiente = 0, vTaraTotalVara = 0, vPesoPadraoReal = 0;
+    bool verifica_tara = false; // readings leave the tare as it is
+    bool Gravou = false;
+    int contador_botao = 0, habilita_botao = 0;
+    // The lot's weight check and leftover mark, and a portioned label read
+    // by the product entry with its net weight.
+    bool validaPesoMinimoMaximo = false;
+    int loteSobra = 0;
+    bool etiquetaPorcionada = false;
+    double pesoLiquidoEtiquetaPorcionada = 0;
+    // The product's details (the product entry opens them) and the box tare.
+    vorna::db::Query Q_DetalhesProduto;
+    vorna::db::Query Q_Tara;
+    vorna::db::Query Q_RecipienteIndustrial;
+    vorna::db::DataSource* DS_Tara = nullptr;
+    vorna::db::DataSource* DS_RecipienteIndustrial = nullptr;
+    QTimer* Timer2 = nullptr; // scale file
+    QGroupBox* gbTaras = nullptr;
+    QLabel* lblPesoEmbalagem = nullptr;
+    QLabel* lblPesoEmbalagemPlastica = nullptr;
+    QLabel* lblEmbalagemIndividual = nullptr;
+    QLabel* lblEmbalagemColetiva = nullptr;
+    QLabel* lblCarretilha = nullptr;
+    QLabel* lblGancheira = nullptr;
+    QFrame* pnlTaraRecipienteIndustrial = nullptr;
+    vorna::ui::DBLookupComboBox* cmbRecipienteIndustrial = nullptr;
+    QSpinBox* edtVaras = nullptr;
+    QLabel* lblTaraRecipiente = nullptr;
+    QLabel* lblTaraVaras = nullptr;
+
+    void ComDataPacketBalancaPacket(const QString& Str);
+    void ssClientBalancaRead(const QString& texto);
+    // Weight on demand: the operator's confirmation asks the scale for a
+    // weight instead of confirming; true when it did (the confirmation stops
+    // there and goes on when the answer arrives).
+    bool PedePesoBalanca();
+    void Liga();
+    void Desliga();
+    void Timer2Timer();
+    // The box tare; false (after the operator was warned) when it is negative.
+    bool Atualiza_Tara();
+    void ConfiguraRecipienteIndustrial(const QString& codigo_produto = QString());
+    void SugereRecipienteIndustrial();
+    void CalculaTaraRecipiente();
+    void ConfiguraPesoPadrao();
+    bool PesoPadraoAutomatico() const;
+    void CheckBox5Click();
+    void AtualizaPesoPadrao();
+    double BuscaPesoLiquidoProduto(const QString& codigo_produto) const;
+    void ndtPesoPadraoEnter();
+    void ndtPesoPadraoExit();
+    // The scale in use failed or closed: lamp and confirm off at once, and
+    // nothing read before may confirm a box.
+    void PerdeuBalanca();
+    // Steps the readings hand over to the confirmation.
+    void ConfirmacaoAutomatica();
+    void ConfirmaPesoPedido();
+
 protected:
     bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -209,9 +279,17 @@ private:
     // nothing yet.
     void CriaListaBalancas();
     void DesligaPacoteBalanca();
-    // The frame parser's settings for the generic routine and the on-request
-    // protocol's lamp come with the weighing part of the screen; nothing yet.
+    // The reader of the scale item picked, its devices' events and the
+    // on-request protocol's lamp.
     void ConfiguraLeituraBalanca();
+    void criaControlesPesagem();
+    void ligaEventosBalanca();
+    ContextoPesagem contextoPesagem() const;
+    void mostraLeitura(const ResultadoLeitura& r);
+    void acendeConfirmacao(bool acesa);
+    bool detalhesCarregados() const;
+    bool impressaoAutomaticaOrigem() const;
+    std::vector<QPointer<QObject>> m_balancasLigadas;
     void ConfiguraLeitorSerial();
     void RotulaResumo();
     void FechaLeitorSerial();
@@ -219,7 +297,6 @@ private:
     void ConectaBalancaSelecionada();
     void ConfiguraLote();
     void IniciaControleParadas();
-    void ConfiguraRecipienteIndustrial();
     void HabilitaLeituraPreEtiqueta();
     void CarregaDetalhesProduto();
     void FechaDetalhesProduto();

@@ -19,10 +19,12 @@ void LeituraPesagem::configura(const vorna::devices::TParametrizacaoPeriferico& 
     m_p = p;
     m_modelo = vorna::devices::modeloDoNome(nomeModelo);
     m_linhaDigitron.clear();
+    // Every reader needs the TCP framing (frame length and start character)
+    // of the parser; only the generic one parses with it.
+    m_balanca = vorna::devices::TBalanca();
+    vorna::devices::configurarBalancaGenerica(m_balanca, p);
     if (p.TipoRotinaBalanca.trimmed().toUpper() == u"G") {
         m_leitor = Leitor::Generico;
-        m_balanca = vorna::devices::TBalanca();
-        vorna::devices::configurarBalancaGenerica(m_balanca, p);
         return;
     }
     switch (m_modelo) {

@@ -56,17 +56,29 @@ QStringList sqlTara()
             QStringLiteral(" WHERE P.CODIGO_PRODUTO = :codigo_produto")};
 }
 
+void AbreTara(vorna::db::Query& q, const ProdutoPesagem& produto, const QVariant& pecas)
+{
+    q.close();
+    q.paramByName(QStringLiteral("p_qtd_pc")).setValue(pecas);
+    q.paramByName(QStringLiteral("id_item_tabela_pcp"))
+        .setValue(produto.id_item_tabela_pcp.isNull() ? QVariant(0) : produto.id_item_tabela_pcp);
+    q.paramByName(QStringLiteral("codigo_produto")).setValue(produto.codigo_produto);
+    q.open();
+}
+
 TaraCaixa CalculaTara(const ProdutoPesagem& produto, const QVariant& pecas, const TarasEmpresa& empresa,
                       double vTaraTotalRecipiente)
 {
-    TaraCaixa t;
     vorna::db::Query q(kDataBase);
     q.setSql(sqlTara());
-    q.paramByName(QStringLiteral("p_qtd_pc")).setValue(pecas);
-    q.paramByName(QStringLiteral("id_item_tabela_pcp"))
-        .setValue(produto.id_item_tabela_pcp.isValid() ? produto.id_item_tabela_pcp : QVariant(0));
-    q.paramByName(QStringLiteral("codigo_produto")).setValue(produto.codigo_produto);
-    q.open();
+    AbreTara(q, produto, pecas);
+    return CalculaTara(q, produto, empresa, vTaraTotalRecipiente);
+}
+
+TaraCaixa CalculaTara(const vorna::db::Dataset& q, const ProdutoPesagem& produto, const TarasEmpresa& empresa,
+                      double vTaraTotalRecipiente)
+{
+    TaraCaixa t;
     double diferencaPlastico = 0;
     if (!q.isEmpty()) {
         const auto campo = [&q](const char* nome) -> const vorna::db::Field& {

@@ -8,7 +8,8 @@
 
 namespace vorna::db {
 class Dataset;
-}
+class Query;
+} // namespace vorna::db
 
 // The tare of a box at the weighing station, its recipient and rods, and
 // the standard weight: what the station computes from the product, its
@@ -64,6 +65,10 @@ struct TarasEmpresa {
 // with its rods. `pecas` is null when the pieces are not typed. May be
 // negative: see TaraNegativa.
 TaraCaixa CalculaTara(const ProdutoPesagem& produto, const QVariant& pecas, const TarasEmpresa& empresa,
+                      double vTaraTotalRecipiente);
+// The same on Q_Tara (sqlTara) opened by AbreTara, which the station also shows.
+void AbreTara(vorna::db::Query& tara, const ProdutoPesagem& produto, const QVariant& pecas);
+TaraCaixa CalculaTara(const vorna::db::Dataset& tara, const ProdutoPesagem& produto, const TarasEmpresa& empresa,
                       double vTaraTotalRecipiente);
 bool TaraNegativa(const TaraCaixa& tara);
 
