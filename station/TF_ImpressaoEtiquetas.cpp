@@ -326,6 +326,7 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     cmbClassificar->clear();
     cmbClassificar->addItems({tr("Descrição"), tr("Código Produto"), tr("Mais Produzido")});
     cmbClassificar->setCurrentIndex(qMax(0, classificar));
+    retranslatePesagem();
 }
 
 void TF_ImpressaoEtiquetas::FormCreate()

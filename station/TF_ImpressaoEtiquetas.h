@@ -283,6 +283,7 @@ private:
     // on-request protocol's lamp.
     void ConfiguraLeituraBalanca();
     void criaControlesPesagem();
+    void retranslatePesagem();
     void ligaEventosBalanca();
     ContextoPesagem contextoPesagem() const;
     void mostraLeitura(const ResultadoLeitura& r);

@@ -139,13 +139,21 @@ void TF_ImpressaoEtiquetas::criaControlesPesagem()
                 Q_RecipienteIndustrial.setRecNo(indice + 1);
                 CalculaTaraRecipiente();
             }));
+    connect(DS_RecipienteIndustrial, &vorna::db::DataSource::dataChanged, this, [this] {
+        const QSignalBlocker calado(cmbRecipienteIndustrial);
+        const bool linhas = Q_RecipienteIndustrial.isActive() && !Q_RecipienteIndustrial.isEmpty();
+        cmbRecipienteIndustrial->setCurrentIndex(linhas ? Q_RecipienteIndustrial.recNo() - 1 : -1);
+    });
     connect(edtVaras, &QSpinBox::editingFinished, this, vorna::ui::guarded([this] { CalculaTaraRecipiente(); }));
     edtVaras->installEventFilter(new AoEntrar(this, vorna::ui::guarded([this] { CalculaTaraRecipiente(); })));
     connect(B_Tara, &QToolButton::clicked, this, [this] {
         if (!pnlTaraRecipienteIndustrial->isHidden() && cmbRecipienteIndustrial->isEnabled())
             cmbRecipienteIndustrial->setFocus();
     });
+}
 
+void TF_ImpressaoEtiquetas::retranslatePesagem()
+{
     gbTaras->setTitle(tr("Taras"));
     const auto titulo = [this](const char* nome, const QString& texto) {
         if (auto* l = findChild<QLabel*>(QStringLiteral("tit_") + QLatin1String(nome)))

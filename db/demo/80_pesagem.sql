@@ -54,3 +54,9 @@ VALUES
 
 INSERT INTO vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim) VALUES
     (10, 'A', current_date + time '06:00', NULL);
+
+-- The local demo station weighs on a serial Toledo scale on COM1, which
+-- scripts/run-demo maps to the pty of the scale simulator.
+UPDATE vorna_pcp.parametro_balanca_item
+   SET comunicacao = 'S', porta = 'COM1', ip = NULL, ip_porta = NULL
+ WHERE id_parametro_balanca_item IN (4, 5);

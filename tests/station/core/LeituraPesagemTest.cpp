@@ -308,6 +308,29 @@ TEST(LeituraPesagemRedeTest, TcpTextInChunksConfirmsOncePerBox)
     EXPECT_DOUBLE_EQ(leitura.Peso_Gravar, 7);
 }
 
+// A model reader on TCP reads the frames its settings cut out of the stream.
+TEST(LeituraPesagemRedeTest, ToledoOnTcpReadsFramesOfItsBufferLength)
+{
+    vorna::sys::setDecimalSeparator(QLatin1Char('.'));
+    auto p = leitores()[1].p;
+    p.TamanhoBuffer = 10; // "0E 012345" and CR after the start character
+    LeituraPesagem leitura;
+    leitura.configura(p, p.Balanca);
+    ContextoPesagem c = contexto();
+    c.pesagemAutomatica = false;
+    ResultadoLeitura r;
+    const QString fluxo = QStringLiteral("lixo") +
+                          QString::fromLatin1(ScaleFrames::frame(ScaleProtocol::Toledo, 0, true)) +
+                          QString::fromLatin1(ScaleFrames::frame(ScaleProtocol::Toledo, 12.345, true).repeated(3));
+    for (const QChar ch : fluxo) {
+        const ResultadoLeitura lida = leitura.dadosRede(QString(ch), c);
+        if (lida.lida)
+            r = lida;
+    }
+    EXPECT_EQ(r.pesoBruto.toStdString(), "12.345");
+    EXPECT_TRUE(r.confirma.value_or(false));
+}
+
 TEST(LeituraPesagemPedidoTest, EveryAnswerOfAWeightOnDemandScaleConfirms)
 {
     vorna::sys::setDecimalSeparator(QLatin1Char('.'));
