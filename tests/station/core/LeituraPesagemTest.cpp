@@ -232,6 +232,30 @@ TEST(LeituraPesagemMinimoTest, EachReadersMinimumWeightEdge)
     }
 }
 
+// How many equal stable frames make a steady weight: four for LIDER, two for
+// the other models, and for the generic reader what the parser judges (here
+// by repeated readings: the third equal frame).
+TEST(LeituraPesagemMinimoTest, EqualReadingsEachReaderNeeds)
+{
+    vorna::sys::setDecimalSeparator(QLatin1Char('.'));
+    auto ls = leitores();
+    ls[4].p.UtilizaEstabilizacaoBalanca = 0;
+    ls[4].p.QuantidadeVerificacaoPeso = 2;
+    const int necessarias[] = {4, 2, 2, 2, 3};
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        LeituraPesagem leitura;
+        leitura.configura(ls[i].p, ls[i].p.Balanca);
+        ContextoPesagem c = contexto();
+        c.pesagemAutomatica = false;
+        for (int n = 0; n < 4; ++n)
+            leitura.pacoteSerial(QString::fromLatin1(ScaleFrames::frame(ls[i].protocolo, 0, true)), c);
+        for (int n = 1; n <= 5; ++n) {
+            const auto r = leitura.pacoteSerial(QString::fromLatin1(ScaleFrames::frame(ls[i].protocolo, 9, true)), c);
+            EXPECT_EQ(r.confirma.value_or(false), n >= necessarias[i]) << ls[i].nome << " frame " << n;
+        }
+    }
+}
+
 // A stable TOLEDO reading of exactly 2 kg below the minimum is no box, though
 // the readings reset to 1, 2, 3 would pair it with the 2 held in reading 2.
 TEST(LeituraPesagemMinimoTest, ResetValuesNeverMakeASteadyWeight)
