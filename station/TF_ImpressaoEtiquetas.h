@@ -244,6 +244,17 @@ public:
     void ConfirmacaoAutomatica();
     void ConfirmaPesoPedido();
 
+private:
+    void criaControlesPesagem();
+    void retranslatePesagem();
+    void ligaEventosBalanca();
+    ContextoPesagem contextoPesagem() const;
+    void mostraLeitura(const ResultadoLeitura& r);
+    void acendeConfirmacao(bool acesa);
+    bool detalhesCarregados() const;
+    bool impressaoAutomaticaOrigem() const;
+    std::vector<QPointer<QObject>> m_balancasLigadas;
+
 protected:
     bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -282,15 +293,6 @@ private:
     // The reader of the scale item picked, its devices' events and the
     // on-request protocol's lamp.
     void ConfiguraLeituraBalanca();
-    void criaControlesPesagem();
-    void retranslatePesagem();
-    void ligaEventosBalanca();
-    ContextoPesagem contextoPesagem() const;
-    void mostraLeitura(const ResultadoLeitura& r);
-    void acendeConfirmacao(bool acesa);
-    bool detalhesCarregados() const;
-    bool impressaoAutomaticaOrigem() const;
-    std::vector<QPointer<QObject>> m_balancasLigadas;
     void ConfiguraLeitorSerial();
     void RotulaResumo();
     void FechaLeitorSerial();
