@@ -281,6 +281,7 @@ void TF_ImpressaoEtiquetas::criaControles()
                 qryBalanca.setRecNo(indice + 1);
                 cmbBalancaClick();
             }));
+    criaControlesPesagem();
     resize(1035, 700);
 }
 
@@ -328,6 +329,7 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     cmbClassificar->clear();
     cmbClassificar->addItems({tr("Descrição"), tr("Código Produto"), tr("Mais Produzido")});
     cmbClassificar->setCurrentIndex(qMax(0, classificar));
+    retranslatePesagem();
 }
 
 void TF_ImpressaoEtiquetas::FormCreate()
@@ -1082,10 +1084,7 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
     StatusBalanca->setStyleSheet(m_statusBalanca ? QStringLiteral("color: green;") : QStringLiteral("color: red;"));
 }
 
-// Not yet built: the generic frame reading of the scale, lots, stops, the
-// industrial recipient and the pre-label reading.
-void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca()
-{}
+// Not yet built: lots, stops, the pre-label reading and the product details.
 bool TF_ImpressaoEtiquetas::LeitorSerial() const
 {
     return parametroPeriferico.TipoLeitor == QLatin1String("S");
@@ -1107,8 +1106,6 @@ void TF_ImpressaoEtiquetas::FechaLeitorSerial()
 void TF_ImpressaoEtiquetas::ConfiguraLote()
 {}
 void TF_ImpressaoEtiquetas::IniciaControleParadas()
-{}
-void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial()
 {}
 void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta()
 {}

@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "station/core/CodigoProduto.h"
+#include "station/core/LeituraPesagem.h"
 #include "station/core/ListaBalancas.h"
 #include "station/core/Recusa.h"
 
@@ -18,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -184,7 +186,6 @@ public:
     // Product entry and confirmation
     // (TF_ImpressaoEtiquetasConfirmacao.cpp; the checks and the label record
     // are in core/: EntradaProduto, ConfirmacaoEtiqueta, MontagemEtiqueta).
-    vorna::db::Query Q_DetalhesProduto;
     QTimer* TimerLimpaCodigo = nullptr; // 200 ms: stray keyboard-wedge text goes
     QString codigo_produto_new_pecas, codigo_produto_old_pecas;
     QString codigoEAN13Lido, codigoEAN13LidoOld;
@@ -208,10 +209,7 @@ public:
     bool permite_alterar_data_impressa = false;
     bool controla_prateleira = false;
     QString tipo_prateleira;
-    bool validaPesoMinimoMaximo = false;
-    bool Nova_Pesagem = false;
     bool vContinuar = false;
-    int contador_botao = 0;
     QVariant parametro_lote;
     QString operacao_lote;
     QVariant idioma_padrao;
@@ -245,23 +243,80 @@ public:
     QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
     // Serves the events until the last label job ended.
     void AguardaEtiqueta();
+    void ConfirmaPesoPedido();
 
-    // Weighing state used by the confirmation (provided by the scale side)
-    double Peso_Gravar = 0;
-    double p_tara = 0;
-    double p_pesoCarretilha = 0;
-    double p_pesoGancheira = 0;
-    double peso_embalagem_externa = 0;
-    double peso_embalagem_agregado = 0;
-    double taraAgregada = 0;
-    double tara_embalagem = 0;
-    double vPesoPadraoReal = 0;
-    double vTaraTotalVara = 0;
+    // Weighing: readings, tare, standard weight
+    //
+    // The reading rules (readings, counters, arming) and the frame parser.
+    LeituraPesagem objPesagem;
+    bool& Nova_Pesagem = objPesagem.Nova_Pesagem;
+    int& ligou = objPesagem.ligou;
+    double Peso_Gravar = 0; // net weight to record
+    double p_tara = 0, p_pesoCarretilha = 0, p_pesoGancheira = 0;
+    double peso_embalagem_externa = 0, tara_embalagem = 0, peso_embalagem_agregado = 0, taraAgregada = 0;
+    int vUtilizaEmbalagemPlastica = 0;
+    double vtaraVara = 0, vTaraTotalRecipiente = 0, vTaraTotalVara = 0, vPesoPadraoReal = 0;
+    bool verifica_tara = false; // readings leave the tare as it is
+    bool Gravou = false;
+    int contador_botao = 0, habilita_botao = 0;
+    // The lot's weight check and leftover mark (the product entry reads them).
+    bool validaPesoMinimoMaximo = false;
+    int loteSobra = 0;
+    // The product's details (the product entry opens them) and the box tare.
+    vorna::db::Query Q_DetalhesProduto;
+    vorna::db::Query Q_Tara;
+    vorna::db::Query Q_RecipienteIndustrial;
+    vorna::db::DataSource* DS_Tara = nullptr;
+    vorna::db::DataSource* DS_RecipienteIndustrial = nullptr;
+    QTimer* Timer2 = nullptr; // scale file
+    QGroupBox* gbTaras = nullptr;
+    QLabel* lblPesoEmbalagem = nullptr;
+    QLabel* lblPesoEmbalagemPlastica = nullptr;
+    QLabel* lblEmbalagemIndividual = nullptr;
+    QLabel* lblEmbalagemColetiva = nullptr;
+    QLabel* lblCarretilha = nullptr;
+    QLabel* lblGancheira = nullptr;
+    QFrame* pnlTaraRecipienteIndustrial = nullptr;
+    vorna::ui::DBLookupComboBox* cmbRecipienteIndustrial = nullptr;
+    QSpinBox* edtVaras = nullptr;
+    QLabel* lblTaraRecipiente = nullptr;
+    QLabel* lblTaraVaras = nullptr;
+
+    void ComDataPacketBalancaPacket(const QString& Str);
+    void ssClientBalancaRead(const QString& texto);
+    // Weight on demand: the operator's confirmation asks the scale for a
+    // weight instead of confirming; true when it did (the confirmation stops
+    // there and goes on when the answer arrives).
+    bool PedePesoBalanca();
     void Liga();
     void Desliga();
-    void Atualiza_Tara();
+    void Timer2Timer();
+    // The box tare; false (after the operator was warned) when it is negative.
+    bool Atualiza_Tara();
+    void ConfiguraRecipienteIndustrial(const QString& codigo_produto = QString());
+    void SugereRecipienteIndustrial();
+    void CalculaTaraRecipiente();
     void ConfiguraPesoPadrao();
+    bool PesoPadraoAutomatico() const;
+    void CheckBox5Click();
     void AtualizaPesoPadrao();
+    double BuscaPesoLiquidoProduto(const QString& codigo_produto) const;
+    void ndtPesoPadraoEnter();
+    void ndtPesoPadraoExit();
+    // The scale in use failed or closed: lamp and confirm off at once, and
+    // nothing read before may confirm a box.
+    void PerdeuBalanca();
+
+private:
+    void criaControlesPesagem();
+    void retranslatePesagem();
+    void ligaEventosBalanca();
+    ContextoPesagem contextoPesagem() const;
+    void mostraLeitura(const ResultadoLeitura& r);
+    void acendeConfirmacao(bool acesa);
+    bool detalhesCarregados() const;
+    bool impressaoAutomaticaOrigem() const;
+    std::vector<QPointer<QObject>> m_balancasLigadas;
 
 protected:
     bool previewKeyPress(QWidget* focused, QKeyEvent* event) override;
@@ -298,8 +353,8 @@ private:
     // nothing yet.
     void CriaListaBalancas();
     void DesligaPacoteBalanca();
-    // The frame parser's settings for the generic routine and the on-request
-    // protocol's lamp come with the weighing part of the screen; nothing yet.
+    // The reader of the scale item picked, its devices' events and the
+    // on-request protocol's lamp.
     void ConfiguraLeituraBalanca();
     void ConfiguraLeitorSerial();
     void RotulaResumo();
@@ -308,7 +363,6 @@ private:
     void ConectaBalancaSelecionada();
     void ConfiguraLote();
     void IniciaControleParadas();
-    void ConfiguraRecipienteIndustrial();
     void HabilitaLeituraPreEtiqueta();
     void CarregaDetalhesProduto();
     void FechaDetalhesProduto();

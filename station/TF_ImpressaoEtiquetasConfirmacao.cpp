@@ -347,7 +347,9 @@ void TF_ImpressaoEtiquetas::Edit2Exit()
                        codigoEAN13Lido != m_eanPreparado || internaPendente || porcionado.has_value();
     if (mudou && Edit2->isEnabled()) {
         // 6.
-        ConfiguraRecipienteIndustrial();
+        ConfiguraRecipienteIndustrial(codigo_produto_new);
+        SugereRecipienteIndustrial();
+        CalculaTaraRecipiente();
         if (CheckBox2->isChecked() && parametrizado && !m_login.arquivo_balanca.isEmpty())
             Liga();
         B_SaldoProducao->setEnabled(Origem != QLatin1String("T"));
@@ -488,7 +490,9 @@ bool TF_ImpressaoEtiquetas::AplicaDetalhesProduto()
             peso_maximo = limites.maximo;
         }
     }
-    validaPesoMinimoMaximo = LeParametroLote(parametro_lote).validaPeso;
+    const ParametroLote lote = LeParametroLote(parametro_lote);
+    validaPesoMinimoMaximo = lote.validaPeso;
+    loteSobra = lote.sobraProducao ? 1 : 0;
     vProdutoExigeLeituraEtiqueta = detalhe("EXIGE_ETIQUETA_INTERNA").toInt() == 1;
     return true;
 }
@@ -525,8 +529,9 @@ void TF_ImpressaoEtiquetas::ConfiguraPecas()
 // Steps 14 to 18, which run for every entry.
 void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
 {
-    // 14.
-    Atualiza_Tara();
+    // 14. A negative tare (the operator was told) ends the entry here.
+    if (!Atualiza_Tara())
+        return;
     ConfiguraPesoPadrao();
     const ControlePecas controle =
         Q_DetalhesProduto.isActive() && !Q_DetalhesProduto.isEmpty()
@@ -704,10 +709,7 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
     };
 
     // 1.
-    if (parametroPeriferico.protocoloBalancaPrix == 1 && !CheckBox5->isChecked() && !doPacote) {
-        Nova_Pesagem = true;
-        if (ComPortBalanca && ComPortBalanca->aberta())
-            ComPortBalanca->escrever(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
+    if (!doPacote && PedePesoBalanca()) {
         EncerraConfirmacao(int(EncerramentoConfirmacao::LeituraPedida));
         return;
     }
@@ -781,7 +783,12 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
                       detalhe("QTD_MAXIMA_PECAS").toInt(), LeParametroLote(parametro_lote).validaQtdePeca);
     if (pecas)
         return recusa(*pecas, EncerramentoConfirmacao::Recusada, AdrockSpinEdit1);
-    Atualiza_Tara();
+    // A negative tare was shown to the operator: no box at that tare.
+    if (!Atualiza_Tara()) {
+        validou = false;
+        EncerraConfirmacao(int(EncerramentoConfirmacao::Recusada));
+        return;
+    }
     if (parametrizado)
         Nova_Pesagem = false;
     if (Origem == QLatin1String("T")) {
@@ -864,6 +871,12 @@ void TF_ImpressaoEtiquetas::ConfirmacaoAutomatica()
     } else if (contador_botao == 1) {
         BitBtn31Click();
     }
+}
+
+// The scale's answer to a weight asked for by the confirmation.
+void TF_ImpressaoEtiquetas::ConfirmaPesoPedido()
+{
+    BitBtn31Click(true);
 }
 
 void TF_ImpressaoEtiquetas::VerificaQuantidadeProduzida()

@@ -134,7 +134,9 @@ TEST_F(ConfirmacaoEtiquetaTest, PrintDateWindowReadsTheCompanysDays)
 
 TEST_F(ConfirmacaoEtiquetaTest, ItemReachingItsQuantityIsConcludedAndTheOrderClosed)
 {
-    // Order 2 has one item (3, unit 'U', 200 boxes).
+    // Order 2 keeps one active item (3, unit 'U', made to want 2 boxes): its
+    // other items are done.
+    db.exec("update vorna_pcp.item_tabela_pcp set situacao = 'C' where id_tabela_pcp = 2 and id_item_tabela_pcp <> 3");
     db.exec("update vorna_pcp.item_tabela_pcp set quantidade_produzir = 2 where id_item_tabela_pcp = 3");
     const auto caixa = [&] {
         db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, id_item_tabela_pcp, id_tabela_pcp,"

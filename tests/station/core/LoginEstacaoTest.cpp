@@ -178,7 +178,10 @@ TEST_F(LoginEstacaoTest, ActiveOrderIsAStartedOrStoppedOpenHistory)
 {
     entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"));
     EXPECT_TRUE(ExisteOrdemProducaoAtiva(1));
-    EXPECT_FALSE(ExisteOrdemProducaoAtiva(3)); // Tendal has no order
+    EXPECT_TRUE(ExisteOrdemProducaoAtiva(3)); // the Tendal's carcass order
+    db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp in"
+            " (select id_tabela_pcp from vorna_pcp.tabela_pcp where id_linha_producao = 3)");
+    EXPECT_FALSE(ExisteOrdemProducaoAtiva(3));
     db.exec("update vorna_pcp.historico_horas_tabela_pcp set situacao = 'S' where id_tabela_pcp = 1");
     EXPECT_TRUE(ExisteOrdemProducaoAtiva(1));
     db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 1");
