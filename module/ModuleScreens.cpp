@@ -4,6 +4,7 @@
 // An export without a line tells the user that its screen is not available.
 #include "module/ModuleScreens.h"
 
+#include "lines/TF_LinhaProducao.h"
 #include "shell/ScreenCatalog.h"
 #include "station/TF_ImpressaoEtiquetas.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
@@ -19,6 +20,8 @@ void registerScreens()
                 return new vorna::station::TF_ImpressaoEtiquetas(login);
             });
     });
+    ScreenCatalog::registerScreen(QStringLiteral("Ex_F_LinhaProducao"),
+                                  [] { return new vorna::lines::TF_LinhaProducao(); });
 }
 
 } // namespace vorna::module

@@ -58,7 +58,7 @@ TEST(RegrasProcessoTest, NewProcessValuesAndSequence)
     EXPECT_EQ(primeiro["AGRUPAR"].toString(), "A");
     EXPECT_EQ(primeiro["IMPRIMIR_ETIQUETA"].toInt(), 0);
     EXPECT_EQ(primeiro["GERAR_RESULTADO_CUSTO"].toInt(), 1);
-    EXPECT_EQ(primeiro["DESCRICAO_ENTRADA"].toString(), "MANUAL");
+    EXPECT_EQ(primeiro["DESCRICAO_ENTRADA"].toString(), "Manual");
     EXPECT_EQ(primeiro["CODIGO_ALMOXARIFADO"].toInt(), 1);
     EXPECT_EQ(RegrasProcesso::novoProcesso(6, 1, "Câmara", 7)["SEQUENCIA"].toInt(), 8);
 }
