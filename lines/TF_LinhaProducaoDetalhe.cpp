@@ -152,6 +152,18 @@ void TF_LinhaProducaoDetalhe::retranslateUi()
 {
     TF_DetailGrid5::retranslateUi();
     setWindowTitle(tr("Detalhes Linha de Produção"));
+    B_IncluiUsuario->setText(tr("Inclui Usuário"));
+    B_ExcluiUsuario->setText(tr("Exclui Usuário"));
+    B_IncluiProcesso->setText(tr("Inclui Processo Produção"));
+    B_AlteraProcesso->setText(tr("Altera Processo Produção"));
+    B_ExcluiProcesso->setText(tr("Exclui Processo Produção"));
+    B_IncluiInsumo->setText(tr("Inclui Insumo"));
+    B_AlteraInsumo->setText(tr("Altera Insumo"));
+    B_ExcluiInsumo->setText(tr("Exclui Insumo"));
+    B_IncluiIndicador->setText(tr("Inclui Indicadores"));
+    B_AlteraIndicador->setText(tr("Altera Indicadores"));
+    B_ExcluiIndicador->setText(tr("Exclui Indicadores"));
+    B_GerenciarIntegracao->setText(tr("Gerenciar Integração"));
 }
 
 // ---- building ---------------------------------------------------------------
@@ -284,18 +296,18 @@ QWidget* TF_LinhaProducaoDetalhe::codigo(QFormLayout* form, const char* coluna, 
 
 void TF_LinhaProducaoDetalhe::montaCabecalho(QFormLayout* form)
 {
-    auto* id = static_cast<ui::DBEdit*>(edit(form, "ID_LINHA_PRODUCAO", "Linha"));
+    auto* id = static_cast<ui::DBEdit*>(edit(form, "ID_LINHA_PRODUCAO", QT_TR_NOOP("Linha")));
     id->setReadOnly(true);
     id->setFocusPolicy(Qt::NoFocus);
-    codigo(form, "CODIGO_EMPRESA", "Empresa", "RAZAO_SOCIAL");
-    edit(form, "DESCRICAO", "Descrição");
-    codigo(form, "CODIGO_OBJETO_CUSTO", "Objeto de Custo", "DESC_OBJETO_CUSTO");
-    combo(form, "TIPO_PROCESSO", "Tipo Processo",
+    codigo(form, "CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), "RAZAO_SOCIAL");
+    edit(form, "DESCRICAO", QT_TR_NOOP("Descrição"));
+    codigo(form, "CODIGO_OBJETO_CUSTO", QT_TR_NOOP("Objeto de Custo"), "DESC_OBJETO_CUSTO");
+    combo(form, "TIPO_PROCESSO", QT_TR_NOOP("Tipo Processo"),
           {tr("Desossa"), tr("Abate/Miúdos"), tr("Tendal"), tr("Industrializado"), tr("Beneficiamento Externo")},
           {c("D"), c("M"), c("T"), c("I"), c("B")});
-    combo(form, "TIPO_ABATE", "Tipo Abate", {tr("Bovinos"), tr("Suínos")}, {c("B"), c("S")});
-    check(form, "ATIVA", "Ativa");
-    check(form, "UTILIZA_PLANO_ARMAZENAGEM", "Utiliza Plano de Armazenagem");
+    combo(form, "TIPO_ABATE", QT_TR_NOOP("Tipo Abate"), {tr("Bovinos"), tr("Suínos")}, {c("B"), c("S")});
+    check(form, "ATIVA", QT_TR_NOOP("Ativa"));
+    check(form, "UTILIZA_PLANO_ARMAZENAGEM", QT_TR_NOOP("Utiliza Plano de Armazenagem"));
     FirstTabField = controle(c("DESCRICAO"));
 }
 
@@ -304,73 +316,77 @@ void TF_LinhaProducaoDetalhe::montaAbas()
     // Geral
     PageControl1->addTab(novaAba(TabGeral, "TabGeral"), tr("Geral"));
     QFormLayout* f = formulario(TabGeral);
-    edit(f, "SIF", "S.I.F.");
-    edit(f, "CODIGO_FABRICA", "Código Fábrica (uso código barras)");
-    codigo(f, "CODIGO_ALMOXARIFADO_PRODUCAO", "Almoxarifado Produção", "NOME_ALMOXARIFADO_PRODUCAO");
-    codigo(f, "ID_ENDERECO_ALMOXARIFADO", "Endereço Almoxarifado", "DESC_ENDERECO_ALMOXARIFADO");
-    edit(f, "REABERTURA_PRODUCAO", "Limite Dias Reabertura Produção");
-    edit(f, "DIAS_PRODUCAO", "Dias de duração da Produção");
-    edit(f, "DIAS_FUTURO_DATA_ETIQUETA", "Limite Dias Futuro para Data Etiqueta");
-    radio(f, "VALIDA_DATA_ENCERRAMENTO_OP", "Data Encerramento Produção",
+    edit(f, "SIF", QT_TR_NOOP("S.I.F."));
+    edit(f, "CODIGO_FABRICA", QT_TR_NOOP("Código Fábrica (uso código barras)"));
+    codigo(f, "CODIGO_ALMOXARIFADO_PRODUCAO", QT_TR_NOOP("Almoxarifado Produção"), "NOME_ALMOXARIFADO_PRODUCAO");
+    codigo(f, "ID_ENDERECO_ALMOXARIFADO", QT_TR_NOOP("Endereço Almoxarifado"), "DESC_ENDERECO_ALMOXARIFADO");
+    edit(f, "REABERTURA_PRODUCAO", QT_TR_NOOP("Limite Dias Reabertura Produção"));
+    edit(f, "DIAS_PRODUCAO", QT_TR_NOOP("Dias de duração da Produção"));
+    edit(f, "DIAS_FUTURO_DATA_ETIQUETA", QT_TR_NOOP("Limite Dias Futuro para Data Etiqueta"));
+    radio(f, "VALIDA_DATA_ENCERRAMENTO_OP", QT_TR_NOOP("Data Encerramento Produção"),
           {tr("Igual Data Última Movimentação"), tr("Maior ou Igual Data Última Movimentação")}, {c("I"), c("M")});
-    edit(f, "LOCAL_PRODUCAO", "Local de Produção");
-    radio(f, "IDENTIFICA_PRODUTO_PRODUZIR", "Identif. Produto (Saída Produção)",
+    edit(f, "LOCAL_PRODUCAO", QT_TR_NOOP("Local de Produção"));
+    radio(f, "IDENTIFICA_PRODUTO_PRODUZIR", QT_TR_NOOP("Identif. Produto (Saída Produção)"),
           {tr("Manual"), tr("Código de Barras EAN")}, {c("P"), c("B")});
     auto* executa = new QGroupBox(tr("Executa Operação"), TabGeral);
     executa->setObjectName(QStringLiteral("GroupExecutaOperacao"));
     auto* fe = new QFormLayout(executa);
-    check(fe, "OPERACAO_PRODUCAO", "Produção");
-    check(fe, "OPERACAO_REPROCESSO", "Reprocessamento");
-    check(fe, "OPERACAO_RECLASSIFICACAO", "Reclassificação");
+    check(fe, "OPERACAO_PRODUCAO", QT_TR_NOOP("Produção"));
+    check(fe, "OPERACAO_REPROCESSO", QT_TR_NOOP("Reprocessamento"));
+    check(fe, "OPERACAO_RECLASSIFICACAO", QT_TR_NOOP("Reclassificação"));
     f->addRow(executa);
-    check(f, "INFORMAR_QTDE_PECAS", "Informar quantidade de peças na Pesagem Produção");
-    check(f, "DESATIVAR_CONTROLE_PC_PRODUZ", "Desativar Controle de Peças Produzidas");
-    check(f, "DATA_PRODUCAO_IGUAL_PROGRAM", "Data de Produção Igual a Data de Programação da O.P.");
-    check(f, "POSSUI_ETAPAS_PRODUCAO", "Possui Etapas de Fabricação");
-    check(f, "UTILIZA_TURNO_PRODUCAO", "Utiliza Turno de Produção");
-    check(f, "PERMITE_SELECIONAR_OP", "Permite Selecionar OP na Saída da Produção");
-    check(f, "LOCALIZA_OP_SAID_PROD_CODBARRA", "Permite Localizar O.P na Saída da Produção com Código de Barras");
-    codigo(f, "ID_LAYOUT_ETQ_ENTRADA_DESOSSA", "LayOut Etiqueta", "DESCRICAO_ETIQUETA");
-    check(f, "PERMITE_ALT_DT_IMPRES_SD_PRD", "Permite manipular Data Impressão na Saída da Produção");
-    check(f, "ATIVAR_CONTROLE_QTD_ETQ_INT", "Ativar o controle de quantidade de etiquetas internas");
+    check(f, "INFORMAR_QTDE_PECAS", QT_TR_NOOP("Informar quantidade de peças na Pesagem Produção"));
+    check(f, "DESATIVAR_CONTROLE_PC_PRODUZ", QT_TR_NOOP("Desativar Controle de Peças Produzidas"));
+    check(f, "DATA_PRODUCAO_IGUAL_PROGRAM", QT_TR_NOOP("Data de Produção Igual a Data de Programação da O.P."));
+    check(f, "POSSUI_ETAPAS_PRODUCAO", QT_TR_NOOP("Possui Etapas de Fabricação"));
+    check(f, "UTILIZA_TURNO_PRODUCAO", QT_TR_NOOP("Utiliza Turno de Produção"));
+    check(f, "PERMITE_SELECIONAR_OP", QT_TR_NOOP("Permite Selecionar OP na Saída da Produção"));
+    check(f, "LOCALIZA_OP_SAID_PROD_CODBARRA",
+          QT_TR_NOOP("Permite Localizar O.P na Saída da Produção com Código de Barras"));
+    codigo(f, "ID_LAYOUT_ETQ_ENTRADA_DESOSSA", QT_TR_NOOP("LayOut Etiqueta"), "DESCRICAO_ETIQUETA");
+    check(f, "PERMITE_ALT_DT_IMPRES_SD_PRD", QT_TR_NOOP("Permite manipular Data Impressão na Saída da Produção"));
+    check(f, "ATIVAR_CONTROLE_QTD_ETQ_INT", QT_TR_NOOP("Ativar o controle de quantidade de etiquetas internas"));
     check(f, "PERMITE_INFORMAR_DIAS_VALIDADE",
-          "Permite informar dias de validade nos itens a produzir na Ordem de Produção");
-    check(f, "LOTE_ABATE_CONDENACOES", "Informar Lote Abate no Lançamento de Condenações");
-    check(f, "ATIVA_RECEBIMENTO_PRODUCAO", "Obrigatório Recebimento da Produção - Checagem de caixas produzidas");
-    check(f, "UTILIZA_MIX_CORTE", "Utiliza Mix Corte");
-    check(f, "EDITAR_MODIFICAR_TARA", "Permite Alterar \"Modificar Tara\" nos Itens a Produduzir");
+          QT_TR_NOOP("Permite informar dias de validade nos itens a produzir na Ordem de Produção"));
+    check(f, "LOTE_ABATE_CONDENACOES", QT_TR_NOOP("Informar Lote Abate no Lançamento de Condenações"));
+    check(f, "ATIVA_RECEBIMENTO_PRODUCAO",
+          QT_TR_NOOP("Obrigatório Recebimento da Produção - Checagem de caixas produzidas"));
+    check(f, "UTILIZA_MIX_CORTE", QT_TR_NOOP("Utiliza Mix Corte"));
+    check(f, "EDITAR_MODIFICAR_TARA", QT_TR_NOOP("Permite Alterar \"Modificar Tara\" nos Itens a Produduzir"));
 
     // Matéria-Prima/Insumos
     PageControl1->addTab(novaAba(TabMateriaPrima, "TabMateriaPrima"), tr("Matéria-Prima/Insumos"));
     f = formulario(TabMateriaPrima);
-    radio(f, "FORMA_ENTRADA_PADRAO", "Forma Entrada Padrão",
+    radio(f, "FORMA_ENTRADA_PADRAO", QT_TR_NOOP("Forma Entrada Padrão"),
           {tr("Balança"), tr("Manual"), tr("Leitor"), tr("Leitor e Balança")}, {c("B"), c("M"), c("L"), c("A")});
-    check(f, "PESAGEM", "Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)");
-    check(f, "UTILIZA_RETORNO_MATERIA_PRIMA", "Utiliza Retorno de Matéria-Prima ao Estoque");
-    codigo(f, "TP_MOV_ENTRADA_RETORNO_DES", "Tipo de Movimento Entrada", "DESC_MOV_ENTRADA_RETORNO_DES");
+    check(f, "PESAGEM", QT_TR_NOOP("Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)"));
+    check(f, "UTILIZA_RETORNO_MATERIA_PRIMA", QT_TR_NOOP("Utiliza Retorno de Matéria-Prima ao Estoque"));
+    codigo(f, "TP_MOV_ENTRADA_RETORNO_DES", QT_TR_NOOP("Tipo de Movimento Entrada"), "DESC_MOV_ENTRADA_RETORNO_DES");
     auto* insumos = new QGroupBox(tr("Insumos"), TabMateriaPrima);
     insumos->setObjectName(QStringLiteral("GroupInsumos"));
     auto* fi = new QFormLayout(insumos);
-    codigo(fi, "CODIGO_ALMOXARIFADO_INSUMO", "Almoxarifado", "NOME_ALMOXARIFADO_INSUMO");
-    check(fi, "CONTROLAR_INSUMO", "Ativar controle de Consumo de Insumos");
-    check(fi, "GERA_REQUISICAO_AUTOMATICA", "Gerar Requisição Automática no Fechamento da OP");
-    codigo(fi, "TIPO_MOVIMENTACAO_REQUISICAO", "Tipo Movimentação", "DESC_TIPO_MOVIMENTACAO");
-    codigo(fi, "CONTA", "Conta Contabil", "DESC_CONTA_CONTABIL_CONSUMO");
-    check(fi, "UTILIZA_UN_MEDIDA_INSUMO_CONS", "Utiliza Unidade de Medida do Insumo Consumido");
+    codigo(fi, "CODIGO_ALMOXARIFADO_INSUMO", QT_TR_NOOP("Almoxarifado"), "NOME_ALMOXARIFADO_INSUMO");
+    check(fi, "CONTROLAR_INSUMO", QT_TR_NOOP("Ativar controle de Consumo de Insumos"));
+    check(fi, "GERA_REQUISICAO_AUTOMATICA", QT_TR_NOOP("Gerar Requisição Automática no Fechamento da OP"));
+    codigo(fi, "TIPO_MOVIMENTACAO_REQUISICAO", QT_TR_NOOP("Tipo Movimentação"), "DESC_TIPO_MOVIMENTACAO");
+    codigo(fi, "CONTA", QT_TR_NOOP("Conta Contabil"), "DESC_CONTA_CONTABIL_CONSUMO");
+    check(fi, "UTILIZA_UN_MEDIDA_INSUMO_CONS", QT_TR_NOOP("Utiliza Unidade de Medida do Insumo Consumido"));
     f->addRow(insumos);
-    check(f, "GERA_MATERIA_PRIMA_PRODUTO", "Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir");
-    codigo(f, "NUMERO_LOTE", "Lote", "DESCRICAO_LOTE");
-    codigo(f, "ID_PROCEDENCIA", "Procedência", "DESCRICAO_PROCEDENCIA");
-    check(f, "EXIBIR_QNTD_PROG_ENT_PROD", "Exibir quantidade Programada na Entrada de Produção");
-    check(f, "PERMITIR_SUBST_MP_ENT_PROD", "Permitir Substituir Matéria Prima na Entrada de Produção");
-    check(f, "BLOQUEIA_MATERIA_PRIMA_VENCIDA", "Bloqueia Matéria-Prima vencida na Entrada de Produção");
-    check(f, "ATIVAR_VALIDACAO_PROCEDENCIA", "Ativar validação Procedência da Matéria-Prima");
-    check(f, "OBRIGA_ORDEM_RECEBIMENTO_OP", "Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)");
+    check(f, "GERA_MATERIA_PRIMA_PRODUTO",
+          QT_TR_NOOP("Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir"));
+    codigo(f, "NUMERO_LOTE", QT_TR_NOOP("Lote"), "DESCRICAO_LOTE");
+    codigo(f, "ID_PROCEDENCIA", QT_TR_NOOP("Procedência"), "DESCRICAO_PROCEDENCIA");
+    check(f, "EXIBIR_QNTD_PROG_ENT_PROD", QT_TR_NOOP("Exibir quantidade Programada na Entrada de Produção"));
+    check(f, "PERMITIR_SUBST_MP_ENT_PROD", QT_TR_NOOP("Permitir Substituir Matéria Prima na Entrada de Produção"));
+    check(f, "BLOQUEIA_MATERIA_PRIMA_VENCIDA", QT_TR_NOOP("Bloqueia Matéria-Prima vencida na Entrada de Produção"));
+    check(f, "ATIVAR_VALIDACAO_PROCEDENCIA", QT_TR_NOOP("Ativar validação Procedência da Matéria-Prima"));
+    check(f, "OBRIGA_ORDEM_RECEBIMENTO_OP",
+          QT_TR_NOOP("Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)"));
     check(f, "PRODUCAO_CONJUNTA",
-          "Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)");
-    edit(f, "INICIO_PRODUCAO_CONJUNTA", "Data Início");
-    edit(f, "DIAS_LIMITE_DATA_ABATE", "Limite dias Data Abate");
-    edit(f, "LOCAL_RECEBIMENTO_ANIMAIS", "Local Recebimento de Animais");
+          QT_TR_NOOP("Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)"));
+    edit(f, "INICIO_PRODUCAO_CONJUNTA", QT_TR_NOOP("Data Início"));
+    edit(f, "DIAS_LIMITE_DATA_ABATE", QT_TR_NOOP("Limite dias Data Abate"));
+    edit(f, "LOCAL_RECEBIMENTO_ANIMAIS", QT_TR_NOOP("Local Recebimento de Animais"));
 
     // Processos de Produção
     PageControl1->addTab(novaAba(TabProcessos, "TabProcessos"), tr("Processos de Produção"));
@@ -400,11 +416,12 @@ void TF_LinhaProducaoDetalhe::montaAbas()
     // Controle de Lote Abate na OP
     PageControl1->addTab(novaAba(TabLoteAbate, "TabLoteAbate"), tr("Controle de Lote Abate na OP"));
     f = formulario(TabLoteAbate);
-    check(f, "LOTE_ABATE_ETIQUETA", "Ativar");
-    check(f, "LOTE_ABATE_ETIQUETA_OP", "Permite usuário controlar a ativação na OP");
-    radio(f, "LOTE_ABATE_ETIQUETA_OP_DEFAULT", "Comportamento Padrão", {tr("Ativo"), tr("Inativo")}, {c("1"), c("0")});
+    check(f, "LOTE_ABATE_ETIQUETA", QT_TR_NOOP("Ativar"));
+    check(f, "LOTE_ABATE_ETIQUETA_OP", QT_TR_NOOP("Permite usuário controlar a ativação na OP"));
+    radio(f, "LOTE_ABATE_ETIQUETA_OP_DEFAULT", QT_TR_NOOP("Comportamento Padrão"), {tr("Ativo"), tr("Inativo")},
+          {c("1"), c("0")});
     check(f, "LOTE_ABATE_ETIQUETA_OP_DESTINO",
-          "Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino");
+          QT_TR_NOOP("Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino"));
 
     // Usuários
     PageControl1->addTab(novaAba(TabUsuarios, "TabUsuarios"), tr("Usuários"));
@@ -452,21 +469,21 @@ void TF_LinhaProducaoDetalhe::montaAbas()
         auto* v = new QVBoxLayout(TabContabilidade);
         auto* mo = new QGroupBox(tr("Mão de Obra (M.O)"), TabContabilidade);
         auto* fmo = new QFormLayout(mo);
-        codigo(fmo, "CONTA_DEBITO_MO", "Conta Débito", "DESC_DEBITO_MO");
-        codigo(fmo, "CONTA_CREDITO_MO", "Conta Crédito", "DESC_CREDITO_MO");
-        codigo(fmo, "CODIGO_HISTORICO_MO", "Histórico", "DESC_HIST_MO");
+        codigo(fmo, "CONTA_DEBITO_MO", QT_TR_NOOP("Conta Débito"), "DESC_DEBITO_MO");
+        codigo(fmo, "CONTA_CREDITO_MO", QT_TR_NOOP("Conta Crédito"), "DESC_CREDITO_MO");
+        codigo(fmo, "CODIGO_HISTORICO_MO", QT_TR_NOOP("Histórico"), "DESC_HIST_MO");
         v->addWidget(mo);
         auto* cif = new QGroupBox(tr("Custos Indiretos (C.I.F)"), TabContabilidade);
         auto* fcif = new QFormLayout(cif);
-        codigo(fcif, "CONTA_DEBITO_CIF", "Conta Débito", "DESC_DEBITO_CIF");
-        codigo(fcif, "CONTA_CREDITO_CIF", "Conta Crédito", "DESC_CREDITO_CIF");
-        codigo(fcif, "CODIGO_HISTORICO_CIF", "Histórico", "DESC_HIST_CIF");
+        codigo(fcif, "CONTA_DEBITO_CIF", QT_TR_NOOP("Conta Débito"), "DESC_DEBITO_CIF");
+        codigo(fcif, "CONTA_CREDITO_CIF", QT_TR_NOOP("Conta Crédito"), "DESC_CREDITO_CIF");
+        codigo(fcif, "CODIGO_HISTORICO_CIF", QT_TR_NOOP("Histórico"), "DESC_HIST_CIF");
         v->addWidget(cif);
         auto* ins = new QGroupBox(tr("Insumos"), TabContabilidade);
         auto* vins = new QVBoxLayout(ins);
         auto* fins = new QFormLayout;
         vins->addLayout(fins);
-        codigo(fins, "CODIGO_HISTORICO_INS", "Histórico", "DESC_HIST_INS");
+        codigo(fins, "CODIGO_HISTORICO_INS", QT_TR_NOOP("Histórico"), "DESC_HIST_INS");
         auto* barra = new QHBoxLayout;
         B_IncluiInsumo = botao(ins, "B_IncluiInsumo");
         B_AlteraInsumo = botao(ins, "B_AlteraInsumo");
@@ -483,17 +500,17 @@ void TF_LinhaProducaoDetalhe::montaAbas()
         auto* pa = new QWidget(sub);
         pa->setObjectName(QStringLiteral("TabProdutoAcabado"));
         auto* fpa = new QFormLayout(pa);
-        codigo(fpa, "CONTA_CREDITO_PA", "Conta Crédito", "DESC_CREDITO_PA");
-        codigo(fpa, "CODIGO_HISTORICO_PA", "Histórico", "DESC_HIST_PA");
+        codigo(fpa, "CONTA_CREDITO_PA", QT_TR_NOOP("Conta Crédito"), "DESC_CREDITO_PA");
+        codigo(fpa, "CODIGO_HISTORICO_PA", QT_TR_NOOP("Histórico"), "DESC_HIST_PA");
         sub->addTab(pa, tr("Produto Acabado"));
         auto* el = new QWidget(sub);
         el->setObjectName(QStringLiteral("TabProducaoElaboracao"));
         auto* fel = new QFormLayout(el);
         check(fel, "PERMITE_FECHAR_OP_ELABORACAO",
-              "Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)");
-        codigo(fel, "CONTA_DEBITO_ELABORA", "Conta Débito", "DESC_DEBITO_ELABORA");
-        codigo(fel, "CONTA_CREDITO_ELABORA", "Conta Crédito", "DESC_CREDITO_ELABORA");
-        codigo(fel, "CODIGO_HISTORICO_ELABORA", "Histórico", "DESC_HIST_ELABORA");
+              QT_TR_NOOP("Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)"));
+        codigo(fel, "CONTA_DEBITO_ELABORA", QT_TR_NOOP("Conta Débito"), "DESC_DEBITO_ELABORA");
+        codigo(fel, "CONTA_CREDITO_ELABORA", QT_TR_NOOP("Conta Crédito"), "DESC_CREDITO_ELABORA");
+        codigo(fel, "CODIGO_HISTORICO_ELABORA", QT_TR_NOOP("Histórico"), "DESC_HIST_ELABORA");
         sub->addTab(el, tr("Produção em Elaboração"));
         v->addWidget(sub);
         connect(B_IncluiInsumo, &QToolButton::clicked, this, ui::guarded([this] { B_IncluiInsumoClick(); }));
@@ -525,8 +542,8 @@ void TF_LinhaProducaoDetalhe::montaAbas()
     // API Integração
     PageControl1->addTab(novaAba(TabApi, "TabApi"), tr("API Integração"));
     f = formulario(TabApi);
-    check(f, "UTILIZA_INTEG_API_MORLAVIK", "Utiliza API de Integração Morlavik");
-    codigo(f, "ID_INTEGRACAO_API", "API", "DESCRICAO_API");
+    check(f, "UTILIZA_INTEG_API_MORLAVIK", QT_TR_NOOP("Utiliza API de Integração Morlavik"));
+    codigo(f, "ID_INTEGRACAO_API", QT_TR_NOOP("API"), "DESCRICAO_API");
     rgModoOperacao = new QGroupBox(tr("Modo Operação"), TabApi);
     rgModoOperacao->setObjectName(QStringLiteral("MODO_OPERACAO_INTEGRACAO"));
     auto* modos = new QHBoxLayout(rgModoOperacao);
@@ -548,29 +565,29 @@ void TF_LinhaProducaoDetalhe::montaAbas()
     // Automação
     PageControl1->addTab(novaAba(TabAutomacao, "TabAutomacao"), tr("Automação"));
     f = formulario(TabAutomacao);
-    check(f, "UTILIZA_ESTEIRA_AUTOMATIZADA", "Utiliza Esteira Automatizada");
+    check(f, "UTILIZA_ESTEIRA_AUTOMATIZADA", QT_TR_NOOP("Utiliza Esteira Automatizada"));
     // The conveyor suppliers in their order; "Nenhum" stores nothing.
-    combo(f, "FORNECEDOR_ESTEIRA_AUTOMAT", "Esteira",
+    combo(f, "FORNECEDOR_ESTEIRA_AUTOMAT", QT_TR_NOOP("Esteira"),
           {c("Aplipack"), c("Asuan"), tr("Conexão Balança/Leitor Serial"), c("Torfresma"), tr("Nenhum")},
           {c("Aplipack"), c("Asuan"), c("Serial"), c("Torfresma"), QString()});
-    edit(f, "TIMEOUT_PESAGEM", "Timeout Pesagem");
+    edit(f, "TIMEOUT_PESAGEM", QT_TR_NOOP("Timeout Pesagem"));
     m_rotulos.value(c("TIMEOUT_PESAGEM"))->setObjectName(QStringLiteral("LABEL_TIMEOUT"));
     m_rotulos.insert(c(EfeitosDependentes::RotuloTimeout), m_rotulos.value(c("TIMEOUT_PESAGEM")));
-    edit(f, "HOST_AUTOMATIZACAO", "Host Server Automação");
-    edit(f, "PORT_AUTOMATIZACAO", "Porta Automação");
+    edit(f, "HOST_AUTOMATIZACAO", QT_TR_NOOP("Host Server Automação"));
+    edit(f, "PORT_AUTOMATIZACAO", QT_TR_NOOP("Porta Automação"));
     m_linhas.insert(c(EfeitosDependentes::PainelHost), m_linhas.value(c("HOST_AUTOMATIZACAO")));
     m_rotulos.insert(c(EfeitosDependentes::PainelHost), m_rotulos.value(c("HOST_AUTOMATIZACAO")));
     m_linhas.insert(c(EfeitosDependentes::PainelPorta), m_linhas.value(c("PORT_AUTOMATIZACAO")));
     m_rotulos.insert(c(EfeitosDependentes::PainelPorta), m_rotulos.value(c("PORT_AUTOMATIZACAO")));
-    check(f, "IMPRIME_ETIQUETA_ERRO", "Imprimir Etiqueta de Erro");
-    check(f, "PRE_ETIQUETA_SAIDA_PRODUCAO", "Automatizar Leitura de Pré-Etiqueta na Saída de Produção");
-    check(f, "UTILIZA_PRE_ETQ_QUANTIDADE", "Utilizar Etiqueta de Quantidade de Peças");
-    check(f, "PRE_ETIQUETA_QTD_PRODUTOS", "Utilizar Quantidade de Peças na Pré-Etiquetade Produto");
-    check(f, "PRE_ETIQUETA_IDALFANUMERICO", "Utilizar ID Alfanumérico na Pré-Etiqueta");
-    codigo(f, "ID_LAYOUT_PRE_ETQ_PRODUTO", "Modelo Pré-Etiqueta Produto", "DESCRICAO_ETQPROD");
-    codigo(f, "ID_LAYOUT_PRE_ETQ_QUANTIDADE", "Modelo Pré-Etiqueta Quantidade", "DESCRICAO_ETQQTD");
-    codigo(f, "ID_LAYOUT_PRE_ETQ_ERRO", "Modelo Etiqueta de Erro", "DESCRICAO_ETQERRO");
-    edit(f, "PRE_ETIQUETA_LINHAPRODUCAO", "Código Linha");
+    check(f, "IMPRIME_ETIQUETA_ERRO", QT_TR_NOOP("Imprimir Etiqueta de Erro"));
+    check(f, "PRE_ETIQUETA_SAIDA_PRODUCAO", QT_TR_NOOP("Automatizar Leitura de Pré-Etiqueta na Saída de Produção"));
+    check(f, "UTILIZA_PRE_ETQ_QUANTIDADE", QT_TR_NOOP("Utilizar Etiqueta de Quantidade de Peças"));
+    check(f, "PRE_ETIQUETA_QTD_PRODUTOS", QT_TR_NOOP("Utilizar Quantidade de Peças na Pré-Etiquetade Produto"));
+    check(f, "PRE_ETIQUETA_IDALFANUMERICO", QT_TR_NOOP("Utilizar ID Alfanumérico na Pré-Etiqueta"));
+    codigo(f, "ID_LAYOUT_PRE_ETQ_PRODUTO", QT_TR_NOOP("Modelo Pré-Etiqueta Produto"), "DESCRICAO_ETQPROD");
+    codigo(f, "ID_LAYOUT_PRE_ETQ_QUANTIDADE", QT_TR_NOOP("Modelo Pré-Etiqueta Quantidade"), "DESCRICAO_ETQQTD");
+    codigo(f, "ID_LAYOUT_PRE_ETQ_ERRO", QT_TR_NOOP("Modelo Etiqueta de Erro"), "DESCRICAO_ETQERRO");
+    edit(f, "PRE_ETIQUETA_LINHAPRODUCAO", QT_TR_NOOP("Código Linha"));
 
     m_linhas.insert(c(EfeitosDependentes::AbaProcessos), TabProcessos);
 }
