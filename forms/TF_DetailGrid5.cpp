@@ -230,6 +230,11 @@ void TF_DetailGrid5::Altera()
 
 void TF_DetailGrid5::Grava()
 {
+    if (!AplicaAoGravar) {
+        if (emEdicao(MainTable))
+            MainTable->post();
+        return;
+    }
     db::Session* session = MainTable->session();
     try {
         // Joins a transaction the caller opened: only the outermost level commits.
@@ -253,6 +258,8 @@ void TF_DetailGrid5::Grava()
         throw;
     }
     MainTable->commitUpdates();
+    if (OnCommitted)
+        OnCommitted();
 }
 
 void TF_DetailGrid5::Cancela()
@@ -319,7 +326,7 @@ bool TF_DetailGrid5::FormClose()
         return true;
     if (emEdicao(MainTable))
         ExecutaOnExit();
-    if (MainTable->updatesPending() || shell::RegistroAlterado(MainTable)) {
+    if ((AplicaAoGravar && MainTable->updatesPending()) || shell::RegistroAlterado(MainTable)) {
         const auto resposta =
             QMessageBox::question(this, QStringLiteral("Confirmação"), tr(IDS_1),
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);

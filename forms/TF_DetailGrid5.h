@@ -66,7 +66,13 @@ public:
     bool NO_Delete = true;
     QWidget* FirstTabField = nullptr;
     std::function<void(bool excluindo)> OnCommit;
+    // After a save's commit went through (the place to forget cached changes
+    // that OnCommit applied).
+    std::function<void()> OnCommitted;
     std::function<void()> OnCancel;
+    // False for a form whose records its caller saves later with its own
+    // (a cached list saved with the parent record): saving only posts.
+    bool AplicaAoGravar = true;
     std::vector<TSavedObject> SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;

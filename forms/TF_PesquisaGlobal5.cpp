@@ -165,7 +165,7 @@ void TF_PesquisaGlobal5::retranslateUi()
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int resultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString& OrderField)
+                                  pgStyle Style, const QString& OrderField, const db::Parametros& Parametros)
 {
     struct Fecha {
         db::Query& query;
@@ -175,6 +175,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int resultField, int Defau
     ResultField = resultField;
     Query.close();
     Query.setSql(PesquisaSql::monta(SQL, m_variante.ordemInicial ? OrderField : QString()));
+    for (const auto& [nome, valor] : Parametros)
+        Query.paramByName(nome).setValue(valor);
     preparaConsulta();
     abreConsulta();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "platform/db/OneShot.h"
 #include "platform/db/Query.h"
 
 #include <QStringList>
@@ -35,8 +36,10 @@ public:
     ~TF_PesquisaGlobal5() override;
 
     // ResultField, DefaultField and DefaultOperator are 1-based positions.
+    // Parametros bind the statement's own parameters (values of the record
+    // the lookup depends on); they keep their values through the word search.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                  const QString& OrderField);
+                  const QString& OrderField, const db::Parametros& Parametros = {});
 
     db::Query Query;
     db::DataSource* DS_Query = nullptr;

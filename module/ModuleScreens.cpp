@@ -4,6 +4,7 @@
 // An export without a line tells the user that its screen is not available.
 #include "module/ModuleScreens.h"
 
+#include "lines/TF_LinhaProducao.h"
 #include "prelabels/TF_PreEtiqueta.h"
 #include "shell/ScreenCatalog.h"
 #include "station/TF_ImpressaoEtiquetas.h"
@@ -22,6 +23,8 @@ void registerScreens()
     });
     ScreenCatalog::registerScreen(QStringLiteral("Ex_F_PreEtiqueta"),
                                   [] { return new vorna::prelabels::TF_PreEtiqueta(); });
+    ScreenCatalog::registerScreen(QStringLiteral("Ex_F_LinhaProducao"),
+                                  [] { return new vorna::lines::TF_LinhaProducao(); });
 }
 
 } // namespace vorna::module

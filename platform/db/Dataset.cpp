@@ -703,9 +703,12 @@ void Dataset::cancel()
     fire(beforeCancel);
     if (m_state == DatasetState::Insert) {
         const int at = m_current;
+        // Browsing before anyone hears of the removal: a grid that moves its
+        // cursor away from the row must not post the record being dropped.
+        m_state = DatasetState::Browse;
+        m_modified = false;
         notify(DatasetEvent::RowRemoving, at);
         m_rows.erase(m_rows.begin() + at);
-        m_state = DatasetState::Browse;
         notify(DatasetEvent::RowRemoved, at);
         m_current = m_rows.empty() ? -1 : std::min(at, recordCount() - 1);
         m_eof = m_rows.empty();

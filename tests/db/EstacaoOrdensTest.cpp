@@ -56,6 +56,7 @@ TEST_F(EstacaoOrdensTest, TimeHistorySituationOnlyWhileTheNewestRowIsOpen)
 
 TEST_F(EstacaoOrdensTest, ShiftRunningAtATimeOfDayIncludingPastMidnight)
 {
+    db.exec("delete from vorna_pcp.turno_producao"); // the demo plant's own shifts
     db.exec("insert into vorna_pcp.turno_producao (id_turno_producao, descricao, hora_inicio, hora_fim) values"
             " (1, 'Manhã', '06:00', '14:00'), (2, 'Tarde', '14:00', '22:00'), (3, 'Noite', '22:00', '06:00')");
     const struct {
@@ -79,6 +80,7 @@ TEST_F(EstacaoOrdensTest, ShiftRunningAtATimeOfDayIncludingPastMidnight)
 
 TEST_F(EstacaoOrdensTest, OrdersAreVisibleToTheUsersOfTheRunningShift)
 {
+    db.exec("delete from vorna_pcp.turno_producao"); // the demo plant's own shifts
     db.exec("insert into vorna_pcp.turno_producao (id_turno_producao, descricao, hora_inicio, hora_fim) values"
             " (1, 'Dia', '06:00', '18:00'), (2, 'Noite', '18:00', '06:00')");
     // On line 1 the operator works the day shift only; the supervisor is a manager.

@@ -114,3 +114,23 @@ TEST_F(DatasetModelTest, HundredThousandRowsAreServedInPlace)
 }
 
 } // namespace
+
+// A view moves its cursor off a row that is going away; for a new record
+// being cancelled that move must not post it.
+TEST_F(DatasetModelTest, CancelledNewRecordIsNotPostedByAViewMovingAway)
+{
+    DatasetModel model(&source);
+    q.open();
+    int posts = 0;
+    q.beforePost = [&posts](Dataset&) { ++posts; };
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &model,
+                     [&model](const QModelIndex&, int first) { model.setCurrentRow(first == 0 ? 1 : 0); });
+    q.last();
+    q.insert();
+    q.fieldByName("id").setAsInteger(9);
+    q.cancel();
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(q.state(), DatasetState::Browse);
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_FALSE(q.updatesPending());
+}

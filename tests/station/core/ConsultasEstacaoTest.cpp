@@ -143,6 +143,7 @@ TEST_F(ConsultasEstacaoTest, NextOrdersFollowPriorityAndTheShift)
     db.exec("update vorna_pcp.tabela_pcp set prioridade = 9 where id_tabela_pcp = 4");
     EXPECT_EQ(linhas(q, col), "000000005:1,000000004:0");
     // A shift the operator does not work hides the line's orders from him.
+    db.exec("delete from vorna_pcp.turno_producao");
     db.exec("insert into vorna_pcp.turno_producao values (1, 'Único', '00:00', '00:00')");
     db.exec("update vorna_pcp.linha_producao set utiliza_turno_producao = 1 where id_linha_producao = 6");
     EXPECT_EQ(linhas(q, col), "000000005:1,000000004:0");

@@ -118,7 +118,7 @@ TEST_F(LoginEstacaoTest, ProcessesAreTheManualOutputStepsInSequence)
         return r.join(u',').toStdString();
     };
     EXPECT_EQ(processos(6), "2:Porcionamento:Manual,3:Embalagem:Manual");
-    EXPECT_EQ(processos(1), "");
+    EXPECT_EQ(processos(2), ""); // a line without processes
 }
 
 TEST_F(LoginEstacaoTest, ReversalRightsOfTheSignedInUserInTheLinesCompany)
