@@ -29,6 +29,8 @@ inline const QString E9996 =
 inline const QString E9997 =
     QStringLiteral("ERROR_9997: Tag referente aos dados da balança divergente ou não parametrizada");
 
+inline const QString E9999 = QStringLiteral("ERROR_9999: Erro geral");
+
 // The code an error text starts with ("ERROR_0005"), or empty.
 inline QString codigo(const QString& texto)
 {

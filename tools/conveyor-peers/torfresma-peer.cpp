@@ -72,7 +72,12 @@ int main(int argc, char** argv)
         imprimeRespostas(recebido);
         ultimaResposta.start();
     });
-    const auto conecta = [&] { socket.connectToHost(QHostAddress::LocalHost, numero); };
+    const auto conecta = [&] {
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            socket.connectToHost(QHostAddress::LocalHost, numero);
+    };
+    // The line's server went (a restart): connect again once it is back.
+    QObject::connect(&socket, &QTcpSocket::disconnected, &app, [&] { QTimer::singleShot(100, &app, conecta); });
     QObject::connect(&socket, &QTcpSocket::connected, &app, [&] {
         if (!pronto) {
             pronto = true;
