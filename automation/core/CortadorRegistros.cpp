@@ -28,6 +28,15 @@ QStringList CortadorRegistros::feed(const QString& dados)
         }
         m_buffer += c;
         if (m_fimNoGrama && c == u'g' && m_buffer.contains(u'%')) {
+            // A record's head is the 24 characters before its "%": what
+            // came before them is garbage of its own, never glued to it.
+            const qsizetype cabeca = m_buffer.indexOf(u'%') - kTamanhoCabeca;
+            if (cabeca > 0) {
+                const QString resto = m_buffer.mid(cabeca);
+                m_buffer.truncate(cabeca);
+                fecha(mensagens);
+                m_buffer = resto;
+            }
             fecha(mensagens);
             continue;
         }

@@ -9,7 +9,9 @@ namespace vorna::automation {
 // the way the stream was split into reads: several messages in one read, one
 // message over several reads. A message ends at a line end (CR, LF or both);
 // with fimNoGrama (reading records), it also ends at the first "g" after the
-// "%" that precedes the weight. Messages come trimmed; empty ones are dropped.
+// "%" that precedes the weight; what comes before the record's 24-character
+// head is then a message of its own (garbage the peer sent without a line
+// end). Messages come trimmed; empty ones are dropped.
 // A message longer than the capacity is garbage: it is dropped with the rest
 // of its line.
 class CortadorRegistros final {
@@ -17,6 +19,8 @@ public:
     explicit CortadorRegistros(bool fimNoGrama, qsizetype capacidade = 512)
         : m_fimNoGrama(fimNoGrama), m_capacidade(capacidade)
     {}
+
+    static constexpr qsizetype kTamanhoCabeca = 24; // a record's characters before its "%"
 
     QStringList feed(const QString& dados);
     qsizetype pendente() const { return m_buffer.size(); }

@@ -2,9 +2,22 @@
 -- their users, weighing window, error label and today's orders, the
 -- pre-labels packed on them, and the station's PLC settings.
 --
--- Line 11 reads an Aplipack server on 127.0.0.1:9095, line 12 listens for a
--- Torfresma client (port 9096), line 13 weighs with the station's bar-code
--- reader and scale, line 14 reads an OPC controller (Asuan).
+-- They belong to company 2 and to the user AUTOMACAO / automacao alone (the
+-- user the automated monitor runs under), so the station's lists stay as
+-- they were. Line 80 reads an Aplipack server on 127.0.0.1:9095, line 81
+-- listens for a Torfresma client (port 9096), line 82 weighs with the
+-- station's bar-code reader and scale, line 83 reads an OPC controller (Asuan).
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'AUTOMACAO') THEN
+        CREATE ROLE "AUTOMACAO" LOGIN NOINHERIT PASSWORD 'automacao' IN ROLE vorna_user;
+    END IF;
+    ALTER ROLE "AUTOMACAO" NOINHERIT;
+END
+$$;
+
+INSERT INTO vorna.empresa_usuario (usuario, codigo_empresa) VALUES ('AUTOMACAO', 2);
 
 -- The error label: the rejected item's row, by the number the line gives it
 -- (its id_producao_automatica).
@@ -12,12 +25,12 @@ INSERT INTO vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_lay
                                   layout_etiqueta_300dpi, layout_etiqueta_600dpi, codigo_empresa)
 VALUES
 (3, 'Etiqueta de Erro - Linha Automática',
- 'SELECT CAST(pa.id_producao_automatica AS text) AS "NUMERO",
+ 'SELECT CAST(n.id AS text) AS "NUMERO",
        coalesce(CAST(pa.id_pre_etiqueta AS text), '''') AS "CAIXA",
-       substr(pa.mensagem_erro, 1, 10) AS "CODIGO",
-       pa.mensagem_erro AS "MENSAGEM"
-  FROM vorna_pcp.producao_automatica pa
- WHERE pa.id_producao_automatica = CAST(:NUMERO_CAIXA AS bigint)',
+       coalesce(substr(pa.mensagem_erro, 1, 10), '''') AS "CODIGO",
+       coalesce(pa.mensagem_erro, '''') AS "MENSAGEM"
+  FROM (SELECT CAST(:NUMERO_CAIXA AS bigint) AS id) n
+  LEFT JOIN vorna_pcp.producao_automatica pa ON pa.id_producao_automatica = n.id',
  1, 1,
  '^XA
 ^CI28
@@ -34,31 +47,27 @@ INSERT INTO vorna_pcp.linha_producao (id_linha_producao, codigo_empresa, codigo_
                                       imprime_etiqueta_erro, timeout_pesagem, host_automatizacao,
                                       port_automatizacao, id_layout_pre_etq_erro, pre_etiqueta_idalfanumerico)
 VALUES
-    (11, 1, '001', 'D', 'Esteira Aplipack', 1, 1, '1234', 1, 1, 'Aplipack', 1, 7000, '127.0.0.1', 9095, 3, 1),
-    (12, 1, '001', 'D', 'Esteira Torfresma', 1, 1, '1234', 1, 1, 'Torfresma', 1, 7000, NULL, NULL, 3, 0),
-    (13, 1, '001', 'D', 'Esteira Leitor e Balança', 1, 1, '1234', 1, 1, 'Serial', 0, 3000, NULL, NULL, 3, 0),
-    (14, 1, '001', 'D', 'Esteira Asuan', 1, 1, '1234', 1, 1, 'Asuan', 1, 7000, NULL, NULL, 3, 0);
+    (80, 2, '002', 'D', 'Esteira Aplipack', 3, 2, '5678', 1, 1, 'Aplipack', 1, 7000, '127.0.0.1', 9095, 3, 1),
+    (81, 2, '002', 'D', 'Esteira Torfresma', 3, 2, '5678', 1, 1, 'Torfresma', 1, 7000, NULL, NULL, 3, 0),
+    (82, 2, '002', 'D', 'Esteira Leitor e Balança', 3, 2, '5678', 1, 1, 'Serial', 0, 3000, NULL, NULL, 3, 0),
+    (83, 2, '002', 'D', 'Esteira Asuan', 3, 2, '5678', 1, 1, 'Asuan', 1, 7000, NULL, NULL, 3, 0);
 
 INSERT INTO vorna_pcp.usuario_linha_producao (id_usuario_linha_producao, id_linha_producao, usuario,
                                               turno1, turno2, turno3, turno4, tipo_usuario)
 VALUES
-    (21, 11, 'OPERADOR', 1, 1, 1, 1, 'O'),
-    (22, 12, 'OPERADOR', 1, 1, 1, 1, 'O'),
-    (23, 13, 'OPERADOR', 1, 1, 1, 1, 'O'),
-    (24, 14, 'OPERADOR', 1, 1, 1, 1, 'O'),
-    (25, 11, 'SUPERVISOR', 1, 1, 1, 1, 'G'),
-    (26, 12, 'SUPERVISOR', 1, 1, 1, 1, 'G'),
-    (27, 13, 'SUPERVISOR', 1, 1, 1, 1, 'G'),
-    (28, 14, 'SUPERVISOR', 1, 1, 1, 1, 'G');
+    (80, 80, 'AUTOMACAO', 1, 1, 1, 1, 'O'),
+    (81, 81, 'AUTOMACAO', 1, 1, 1, 1, 'O'),
+    (82, 82, 'AUTOMACAO', 1, 1, 1, 1, 'O'),
+    (83, 83, 'AUTOMACAO', 1, 1, 1, 1, 'O');
 
 -- Today's orders: the striploin (product 1001) on every automated line.
 INSERT INTO vorna_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, data_programacao, situacao, prioridade,
                                   descricao, origem, lote_abate_etiqueta, producao_conjunta)
 VALUES
-    (11, 11, current_date, 'A', 1, 'OP Esteira Aplipack', 'P', 0, 0),
-    (12, 12, current_date, 'A', 1, 'OP Esteira Torfresma', 'P', 0, 0),
-    (13, 13, current_date, 'A', 1, 'OP Esteira Leitor e Balança', 'P', 0, 0),
-    (14, 14, current_date, 'A', 1, 'OP Esteira Asuan', 'P', 0, 0);
+    (80, 80, current_date, 'A', 1, 'OP Esteira Aplipack', 'P', 0, 0),
+    (81, 81, current_date, 'A', 1, 'OP Esteira Torfresma', 'P', 0, 0),
+    (82, 82, current_date, 'A', 1, 'OP Esteira Leitor e Balança', 'P', 0, 0),
+    (83, 83, current_date, 'A', 1, 'OP Esteira Asuan', 'P', 0, 0);
 
 INSERT INTO vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
                                        quantidade_produzir, tolerancia, tipo_unidade_medida, prioridade_producao,
@@ -66,29 +75,29 @@ INSERT INTO vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
                                        qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso,
                                        tara_ordem_producao, imprime_validade)
 VALUES
-    (11, 11, 1, 'A', 100000, 5, 'P', 1, 1, 90, 1, 0, 99, 0.100, 60.000, 0, 1),
-    (12, 12, 1, 'A', 100000, 5, 'P', 1, 1, 90, 1, 0, 99, 0.100, 60.000, 0, 1),
-    (13, 13, 1, 'A', 100000, 5, 'P', 1, 1, 90, 1, 0, 99, 0.100, 60.000, 0, 1),
-    (14, 14, 1, 'A', 100000, 5, 'P', 1, 1, 90, 1, 0, 99, 0.100, 60.000, 0, 1);
+    (80, 80, 1, 'A', 100000, 5, 'P', 1, 1, 90, 2, 0, 99, 0.100, 60.000, 0, 1),
+    (81, 81, 1, 'A', 100000, 5, 'P', 1, 1, 90, 2, 0, 99, 0.100, 60.000, 0, 1),
+    (82, 82, 1, 'A', 100000, 5, 'P', 1, 1, 90, 2, 0, 99, 0.100, 60.000, 0, 1),
+    (83, 83, 1, 'A', 100000, 5, 'P', 1, 1, 90, 2, 0, 99, 0.100, 60.000, 0, 1);
 
 INSERT INTO vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim) VALUES
-    (11, 'A', current_date + time '06:00', NULL),
-    (12, 'A', current_date + time '06:00', NULL),
-    (13, 'A', current_date + time '06:00', NULL),
-    (14, 'A', current_date + time '06:00', NULL);
+    (80, 'A', current_date + time '06:00', NULL),
+    (81, 'A', current_date + time '06:00', NULL),
+    (82, 'A', current_date + time '06:00', NULL),
+    (83, 'A', current_date + time '06:00', NULL);
 
--- Pre-labels packed on the automated lines: 20 per line, ids 11000001… on
--- line 11 (with their seven-character keys 1100001…), 12000001… on line 12
+-- Pre-labels packed on the automated lines: 20 per line, ids 80000001… on
+-- line 80 (with their seven-character keys 8000001…), 81000001… on line 81
 -- and so on.
 INSERT INTO vorna_pcp.pre_etiqueta (id_pre_etiqueta, id_alfa, sequencial_produto, id_linha_producao, pecas, amostra,
                                     data_criacao, usuario_criacao)
 SELECT l * 1000000 + n,
-       CASE WHEN l = 11 THEN lpad(CAST(l * 100000 + n AS text), 7, '0') END,
-       1, l, 5, 'N', current_date, 'SUPERVISOR'
-  FROM generate_series(11, 14) l, generate_series(1, 20) n;
+       CASE WHEN l = 80 THEN lpad(CAST(l * 100000 + n AS text), 7, '0') END,
+       1, l, 5, 'N', current_date, 'AUTOMACAO'
+  FROM generate_series(80, 83) l, generate_series(1, 20) n;
 
 -- OPC tags of the demo stations (the controller simulator's tag table).
 UPDATE vorna_pcp.parametro_balanca
    SET plc_comunicacao = 'WTClient.DLL', plc_tag_server = 'Simulador.PLC.1', plc_tag_identificador = 'Linha.Ident',
        plc_tag_read_item1 = 'Linha.Dados', plc_tag_write_item1 = 'Linha.Livre'
- WHERE codigo_empresa = 1;
+ WHERE codigo_empresa = 2;

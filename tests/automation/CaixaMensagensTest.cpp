@@ -107,6 +107,10 @@ TEST(CaixaMensagensTest, OversizedGarbageIsDroppedAndReadingRecovers)
     EXPECT_TRUE(r.feed(QString(100, u'x')).isEmpty());
     EXPECT_EQ(r.feed(QStringLiteral("xxg0000012340000004567A1012%12345g")),
               QStringList{QStringLiteral("0000012340000004567A1012%12345g")});
+    // Garbage sent without a line end stays apart from the record after it.
+    CortadorRegistros semFim(true);
+    EXPECT_EQ(semFim.feed(QStringLiteral("\x01#!?garbage0000012340000004567A1012%12345g")),
+              (QStringList{QStringLiteral("#!?garbage"), QStringLiteral("0000012340000004567A1012%12345g")}));
     // A "g" before the "%" is part of the record's head, not its end.
     CortadorRegistros g(true);
     EXPECT_EQ(g.feed(QStringLiteral("0000012340000004567g1012%1g")),

@@ -28,8 +28,8 @@ class LinhasAutomaticasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("OPERADOR"),
-                                               QStringLiteral("operador"));
+        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("AUTOMACAO"),
+                                               QStringLiteral("automacao"));
         m_principal->open();
     }
     void TearDown() override
@@ -95,20 +95,20 @@ TEST_F(LinhasAutomaticasTest, AplipackItemsFoundByTheirPreLabelKey)
     ASSERT_TRUE(peer.pronto());
     auto& canal = canalDe(std::make_unique<CanalAplipack>(QStringLiteral("127.0.0.1"), quint16(peer.onde().toUInt())));
     ASSERT_TRUE(esperar([&] { return canal.conectado(); }));
-    inicia(canal, 11, "Aplipack");
+    inicia(canal, 80, "Aplipack");
 
-    // Key 1100003 is the pre-label 11000003; 1199999 names none; the third
+    // Key 8000003 is the pre-label 80000003; 8099999 names none; the third
     // has no weight; the fourth is the first again.
-    peer.comando(QStringLiteral("burst AB1100003X001001005X12.50|AB1199999X001001005X12.50|"
-                                "AB1100004X001001005X00000|AB1100003X001001005X12,50"));
+    peer.comando(QStringLiteral("burst AB8000003X001001005X12.50|AB8099999X001001005X12.50|"
+                                "AB8000004X001001005X00000|AB8000003X001001005X12,50"));
     ASSERT_TRUE(linhas(4));
-    EXPECT_EQ(resumo(), "Gerado Lot/11000003/box ERROR_0004/-/- ERROR_0002/-/- ERROR_0005/11000003/-");
+    EXPECT_EQ(resumo(), "Gerado Lot/80000003/box ERROR_0004/-/- ERROR_0002/-/- ERROR_0005/80000003/-");
     EXPECT_EQ(sql("select peso from vorna_pcp.lote_entrada l join vorna_pcp.producao_automatica pa"
                   " on pa.id_lote_entrada = l.id_lote_entrada"),
               "12.5");
     // A rejected message keeps its own text.
     EXPECT_EQ(sql("select string_plc from vorna_pcp.producao_automatica where mensagem_erro like 'ERROR_0004%'"),
-              "AB1199999X001001005X12.50");
+              "AB8099999X001001005X12.50");
 }
 
 TEST_F(LinhasAutomaticasTest, ReaderAndScaleWeighForTheBoxLinesWindow)
@@ -128,7 +128,7 @@ TEST_F(LinhasAutomaticasTest, ReaderAndScaleWeighForTheBoxLinesWindow)
                        QStringLiteral("40")});
     ASSERT_TRUE(codigos.pronto() && balanca.pronto());
     // A short window keeps the test short.
-    db.exec("update vorna_pcp.linha_producao set timeout_pesagem = 400 where id_linha_producao in (12, 13)");
+    db.exec("update vorna_pcp.linha_producao set timeout_pesagem = 400 where id_linha_producao in (81, 82)");
 
     vorna::devices::TParametrizacaoPeriferico p;
     p.Parametrizado = true;
@@ -143,19 +143,19 @@ TEST_F(LinhasAutomaticasTest, ReaderAndScaleWeighForTheBoxLinesWindow)
     p.TamanhoString = 6;
     p.NumeroDecimais = 3;
     auto& canal = canalDe(std::make_unique<CanalLeitorBalanca>(p));
-    inicia(canal, 13, "Serial");
+    inicia(canal, 82, "Serial");
 
-    codigos.comando(QStringLiteral("0000010010013000001R1005%")); // box 13000001 of line 13
+    codigos.comando(QStringLiteral("0000010010082000001R1005%")); // box 82000001 of line 82
     ASSERT_TRUE(linhas(1));
-    codigos.comando(QStringLiteral("0000010010013999999R1005%")); // no such box: no window
+    codigos.comando(QStringLiteral("0000010010082999999R1005%")); // no such box: no window
     ASSERT_TRUE(linhas(2));
-    codigos.comando(QStringLiteral("0000010010012000001R1005%")); // a box of another line: its own window
+    codigos.comando(QStringLiteral("0000010010081000001R1005%")); // a box of another line: its own window
     ASSERT_TRUE(linhas(3));
-    codigos.comando(QStringLiteral("00000100100130000R1005%")); // 23 characters
+    codigos.comando(QStringLiteral("00000100100820000R1005%")); // 23 characters
     ASSERT_TRUE(linhas(4));
-    EXPECT_EQ(resumo(), "Gerado Lot/13000001/box ERROR_0004/13999999/- Gerado Lot/12000001/box ERROR_0019/-/-");
+    EXPECT_EQ(resumo(), "Gerado Lot/82000001/box ERROR_0004/82999999/- Gerado Lot/81000001/box ERROR_0019/-/-");
     EXPECT_EQ(sql("select string_agg(string_plc, ' ' order by id_producao_automatica)"
                   " from vorna_pcp.producao_automatica where id_lote_entrada is not null"),
-              "0000010010013000001R1005%9875g 0000010010012000001R1005%9875g");
+              "0000010010082000001R1005%9875g 0000010010081000001R1005%9875g");
     EXPECT_GE(canal.duracaoUltimaJanela(), 400);
 }

@@ -22,10 +22,10 @@ using vorna::test::PrinterSinkProcess;
 namespace {
 
 // A record of the demo's Torfresma line: product 1001, the pre-label
-// 12000000 + n, 5 pieces, the weight in grams.
+// 81000000 + n, 5 pieces, the weight in grams.
 QString registro(int n, const char* gramas = "12345", const char* produto = "000001001")
 {
-    return QString::fromLatin1(produto) + QStringLiteral("%1").arg(12000000 + n, 10, 10, QLatin1Char('0')) +
+    return QString::fromLatin1(produto) + QStringLiteral("%1").arg(81000000 + n, 10, 10, QLatin1Char('0')) +
            QStringLiteral("A1005%") + QString::fromLatin1(gramas) + u'g';
 }
 
@@ -41,8 +41,8 @@ class TThreadLeituraTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("OPERADOR"),
-                                               QStringLiteral("operador"));
+        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("AUTOMACAO"),
+                                               QStringLiteral("automacao"));
         m_principal->open();
         abreCanal();
     }
@@ -71,7 +71,7 @@ protected:
     ConfiguracaoLeitura configuracao() const
     {
         ConfiguracaoLeitura c;
-        c.idLinhaProducao = 12;
+        c.idLinhaProducao = 81;
         c.vEsteira = QStringLiteral("Torfresma");
         c.vImprimiEtiquetaErro = 1;
         c.nomeEstacao = QStringLiteral("ESTACAO01");
@@ -145,8 +145,8 @@ TEST_F(TThreadLeituraTest, EachItemLeavesItsRowAnswerAndLabel)
                   " coalesce(cast(id_tabela_pcp as text), '-') || '/' ||"
                   " case when data_producao is null then '-' else 'date' end, ' '"
                   " order by id_producao_automatica) from vorna_pcp.producao_automatica"),
-              "Gerado Lot/12/12000001/box/12/date ERROR_0005/-/12000001/-/-/- ERROR_0001/-/-/-/-/- "
-              "ERROR_0002/12/12000003/-/-/- ERROR_0004/-/12000999/-/-/- ERROR_0006/12/12000004/-/-/-");
+              "Gerado Lot/81/81000001/box/81/date ERROR_0005/-/81000001/-/-/- ERROR_0001/-/-/-/-/- "
+              "ERROR_0002/81/81000003/-/-/- ERROR_0004/-/81000999/-/-/- ERROR_0006/81/81000004/-/-/-");
     EXPECT_EQ(sql("select string_plc from vorna_pcp.producao_automatica where id_lote_entrada is not null"),
               registro(1).toStdString());
     // The box, its pre-label and the order item, as one.
@@ -155,11 +155,11 @@ TEST_F(TThreadLeituraTest, EachItemLeavesItsRowAnswerAndLabel)
                   "  from vorna_pcp.lote_entrada l join vorna_pcp.producao_automatica pa"
                   "    on pa.id_lote_entrada = l.id_lote_entrada"
                   "  join vorna_pcp.pre_etiqueta pe on pe.id_pre_etiqueta = pa.id_pre_etiqueta"),
-              "12.345/5/12/00001001001/12.345/12");
+              "12.345/5/81/00001001002/12.345/81");
     // The production label and one error label per rejection.
     const auto etiquetas = m_sink.waitForJobs(6);
     ASSERT_EQ(etiquetas.size(), 6);
-    EXPECT_TRUE(etiquetas[0].contains("00001001001"));
+    EXPECT_TRUE(etiquetas[0].contains("00001001002"));
     EXPECT_TRUE(etiquetas[1].contains("ERROR_0005"));
     EXPECT_EQ(m_thread->itensProcessados(), 6);
 
@@ -174,7 +174,7 @@ TEST_F(TThreadLeituraTest, EachItemLeavesItsRowAnswerAndLabel)
 
 TEST_F(TThreadLeituraTest, ErrorLabelsOnlyWhenTheLineAsks)
 {
-    db.exec("update vorna_pcp.linha_producao set imprime_etiqueta_erro = 0 where id_linha_producao = 12");
+    db.exec("update vorna_pcp.linha_producao set imprime_etiqueta_erro = 0 where id_linha_producao = 81");
     conectaPeer();
     iniciaThread(configuracao());
     EXPECT_EQ(envia(registro(999)), hexAnsi(QStringLiteral("400: ") + erro::E0004));    // the chosen line's flag: 1
@@ -183,7 +183,7 @@ TEST_F(TThreadLeituraTest, ErrorLabelsOnlyWhenTheLineAsks)
     const auto etiquetas = m_sink.jobsBeforeSentinel();
     ASSERT_EQ(etiquetas.size(), 2);
     EXPECT_TRUE(etiquetas[0].contains("ERROR_0004"));
-    EXPECT_TRUE(etiquetas[1].contains("00001001001"));
+    EXPECT_TRUE(etiquetas[1].contains("00001001002"));
 }
 
 TEST_F(TThreadLeituraTest, DeadPrinterKeepsTheBoxAndRecordsItsFailure)
@@ -200,7 +200,7 @@ TEST_F(TThreadLeituraTest, DeadPrinterKeepsTheBoxAndRecordsItsFailure)
     const QString resposta = envia(registro(6));
     EXPECT_TRUE(resposta.startsWith(hexAnsi(QStringLiteral("400: ") + erro::E9992))) << resposta.toStdString();
     EXPECT_EQ(sql("select count(*) from vorna_pcp.lote_entrada where id_lote_entrada in"
-                  " (select id_lote_entrada from vorna_pcp.producao_automatica where id_pre_etiqueta = 12000006)"),
+                  " (select id_lote_entrada from vorna_pcp.producao_automatica where id_pre_etiqueta = 81000006)"),
               "1");
     EXPECT_EQ(sql("select string_agg(substr(mensagem_erro, 1, 10) || '/' || coalesce(cast(id_lote_entrada as text),"
                   " '-'), ' ' order by id_producao_automatica) from vorna_pcp.producao_automatica"),
@@ -219,14 +219,14 @@ TEST_F(TThreadLeituraTest, LostConnectionEndsTheRunAndTheItemIsRecordedOnceAfter
     // The thread's own connection goes; the main one stays.
     const QString principal =
         vorna::db::valor(QStringLiteral("Data_Base"), QStringLiteral("SELECT pg_backend_pid()")).toString();
-    db.exec("select pg_terminate_backend(pid) from pg_stat_activity where usename = 'OPERADOR' and pid <> " +
+    db.exec("select pg_terminate_backend(pid) from pg_stat_activity where usename = 'AUTOMACAO' and pid <> " +
             principal.toStdString());
     m_peer->comando(QStringLiteral("send ") + registro(8));
     ASSERT_TRUE(esperar([&] { return m_thread->isFinished(); }, 30000));
     const QString fim = m_status.passos().last();
     EXPECT_TRUE(fim.startsWith(QStringLiteral("Fim:")) && fim.size() > 4) << fim.toStdString();
-    EXPECT_EQ(sql("select count(*) from vorna_pcp.producao_automatica where id_pre_etiqueta = 12000008"), "0");
-    EXPECT_EQ(sql("select count(*) from vorna_pcp.pre_etiqueta where id_pre_etiqueta = 12000008"
+    EXPECT_EQ(sql("select count(*) from vorna_pcp.producao_automatica where id_pre_etiqueta = 81000008"), "0");
+    EXPECT_EQ(sql("select count(*) from vorna_pcp.pre_etiqueta where id_pre_etiqueta = 81000008"
                   " and peso_liquido is not null"),
               "0");
     m_thread.reset();
@@ -239,5 +239,5 @@ TEST_F(TThreadLeituraTest, LostConnectionEndsTheRunAndTheItemIsRecordedOnceAfter
     iniciaThread(configuracao());
     EXPECT_EQ(envia(registro(8)), hexAnsi(CanalTorfresma::respostaAceito()));
     EXPECT_EQ(envia(registro(8)), hexAnsi(CanalTorfresma::respostaAceito())); // a resend, answered the same
-    EXPECT_EQ(sql("select count(*) from vorna_pcp.producao_automatica where id_pre_etiqueta = 12000008"), "1");
+    EXPECT_EQ(sql("select count(*) from vorna_pcp.producao_automatica where id_pre_etiqueta = 81000008"), "1");
 }

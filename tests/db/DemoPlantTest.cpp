@@ -70,7 +70,7 @@ TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)
         " 1, 20.5, 0.8, 1, 1, 1) returning id_lote_entrada");
     // Parameters as the label engine fills them, by name.
     const std::map<std::string, std::string> values{
-        {"ID_LOTE_ENTRADA", box}, {"SEQUENCIAL_PRODUTO", "1"}, {"PESO", "20.5"}};
+        {"ID_LOTE_ENTRADA", box}, {"SEQUENCIAL_PRODUTO", "1"}, {"PESO", "20.5"}, {"NUMERO_CAIXA", "1"}};
     const int layouts = std::stoi(operador.value("select count(*) from vorna_ven.layout_exp where novo_layout = 1"));
     ASSERT_GT(layouts, 0);
     for (int i = 0; i < layouts; ++i) {
