@@ -7,9 +7,9 @@
 
 namespace vorna::automation {
 
-CanalAplipack::CanalAplipack(QString host, quint16 porta, QObject* parent) : CanalSocket(false, parent)
+CanalAplipack::CanalAplipack(const QString& host, quint16 porta, QObject* parent) : CanalSocket(false, parent)
 {
-    m_socket.setHost(std::move(host));
+    m_socket.setHost(host);
     m_socket.setPort(porta);
     m_retentativa.setSingleShot(true);
     m_retentativa.setInterval(kRetentativaMs);

@@ -16,7 +16,7 @@ class CanalAplipack final : public CanalSocket {
 public:
     static constexpr int kRetentativaMs = 500;
 
-    CanalAplipack(QString host, quint16 porta, QObject* parent = nullptr);
+    CanalAplipack(const QString& host, quint16 porta, QObject* parent = nullptr);
 
     bool abrir(vorna::devices::AvisoDispositivo& aviso) override;
     void fechar() override;

@@ -232,11 +232,10 @@ void RegrasItemAutomatico::CarregaDadosProduto(ItemAutomatico& item) const
     else
         item.data_impressa = item.data_producao;
     const int diasItem = campo("dias_validade").asInteger();
-    if (item.Operacao == u"RE" || item.Origem == u"T")
-        item.data_Validade = item.data_producao.addDays(diasItem);
-    else if (!campo("data_validade").isNull())
+    const bool porDias = item.Operacao == u"RE" || item.Origem == u"T";
+    if (!porDias && !campo("data_validade").isNull())
         item.data_Validade = campo("data_validade").asDateTime();
-    else if (diasItem > 0)
+    else if (porDias || diasItem > 0)
         item.data_Validade = item.data_producao.addDays(diasItem);
     else
         item.data_Validade = item.data_producao.addDays(campo("dias_validade_produto").asInteger());
