@@ -164,6 +164,7 @@ void TGeraEtiquetaTesteira::run()
             travaPorta.lock();
         abreBancoThread();
         Execute();
+        m_tarefa->marcaImpressa(etiqueta.retornoValidacaoTesteira);
     } catch (const Parada&) {
         // A step already told the operator; the remaining labels are dropped.
     } catch (const std::exception& e) {

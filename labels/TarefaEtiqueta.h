@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace vorna::labels {
 
@@ -10,15 +13,37 @@ class TarefaEtiqueta final {
 public:
     // True once the job ended (port lock released).
     bool FprocessoTerminado() const { return m_terminado.load(std::memory_order_acquire); }
+    // Once ended: whether its last label went out (or, for a job that records
+    // only, was recorded). False when the job stopped or failed.
+    bool impressa() const { return m_impressa.load(std::memory_order_acquire); }
     // Asks the job to end; it does so before its next label.
     void Terminate() { m_terminar.store(true, std::memory_order_release); }
     bool terminacaoPedida() const { return m_terminar.load(std::memory_order_acquire); }
 
-    void marcaTerminado() { m_terminado.store(true, std::memory_order_release); }
+    // Sleeps until the job ended or the time is up; whether it ended. For a
+    // caller that is not the user-interface thread, which the job may need.
+    bool aguardaTermino(std::chrono::milliseconds limite)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_fim.wait_for(lock, limite, [this] { return FprocessoTerminado(); });
+    }
+
+    void marcaImpressa(bool impressa) { m_impressa.store(impressa, std::memory_order_release); }
+    void marcaTerminado()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_terminado.store(true, std::memory_order_release);
+        }
+        m_fim.notify_all();
+    }
 
 private:
     std::atomic<bool> m_terminado{false};
     std::atomic<bool> m_terminar{false};
+    std::atomic<bool> m_impressa{false};
+    std::mutex m_mutex;
+    std::condition_variable m_fim;
 };
 
 } // namespace vorna::labels

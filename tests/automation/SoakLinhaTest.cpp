@@ -1,0 +1,279 @@
+// A long, seeded mix of good items and every fault on the Torfresma and
+// Aplipack lines; afterwards the database must account for every item once.
+// VORNA_SOAK_N items per line (small in the suite), VORNA_SOAK_SEED repeats a run.
+
+#include "automation/core/CanalAplipack.h"
+#include "automation/core/CanalTorfresma.h"
+#include "automation/core/TThreadLeitura.h"
+#include "platform/db/Session.h"
+#include "tests/automation/CanaisTeste.h"
+#include "tests/support/PrinterSinkProcess.h"
+#include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+using namespace vorna::automation;
+using namespace vorna::automation::teste;
+
+namespace {
+
+int quantidade()
+{
+    return qEnvironmentVariableIsSet("VORNA_SOAK_N") ? qEnvironmentVariableIntValue("VORNA_SOAK_N") : 12;
+}
+
+quint32 semente()
+{
+    const quint32 s = qEnvironmentVariableIsSet("VORNA_SOAK_SEED") ? qEnvironmentVariable("VORNA_SOAK_SEED").toUInt()
+                                                                   : QRandomGenerator::global()->generate();
+    std::printf("VORNA_SOAK_SEED=%u\n", s);
+    return s;
+}
+
+enum class Passo { Boa, Repetida, PesoZero, CaixaInexistente, Lixo, Reenvio, Rajada, Partida, Queda };
+
+class SoakLinhaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_n = quantidade();
+        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("AUTOMACAO"),
+                                               QStringLiteral("automacao"));
+        m_principal->open();
+        // Enough pre-labels for every good item; error labels off, so that
+        // every label at the printer is an accepted box.
+        db.exec("insert into vorna_pcp.pre_etiqueta (id_pre_etiqueta, id_alfa, sequencial_produto, id_linha_producao,"
+                " pecas, amostra) select l * 1000000 + n, case when l = 80 then lpad(cast(l * 100000 + n as text), 7,"
+                " '0') end, 1, l, 5, 'N' from generate_series(80, 81) l, generate_series(21, " +
+                std::to_string(3 * m_n + 40) + ") n");
+        db.exec("update vorna_pcp.linha_producao set imprime_etiqueta_erro = 0");
+    }
+    void TearDown() override
+    {
+        if (m_thread) {
+            m_thread->pedeParada();
+            esperar([&] { return m_thread->isFinished(); }, 30000);
+            m_thread.reset();
+        }
+        if (m_canal)
+            m_canal->fechar();
+    }
+
+    // The channel, opened; it lives as long as the test, after the thread.
+    template <typename Canal> Canal& canalDe(std::unique_ptr<Canal> canal)
+    {
+        AvisosGravados avisos;
+        EXPECT_TRUE(canal->abrir(avisos)) << avisos.lista.join(u'\n').toStdString();
+        auto& referencia = *canal;
+        m_canal = std::move(canal);
+        return referencia;
+    }
+
+    void inicia(CanalEquipamento& canal, qint64 linha, const char* esteira)
+    {
+        ConfiguracaoLeitura c;
+        c.idLinhaProducao = linha;
+        c.vEsteira = QLatin1String(esteira);
+        c.nomeEstacao = QStringLiteral("ESTACAO01");
+        c.portaImpressora = m_sink.address();
+        m_thread = std::make_unique<TThreadLeitura>(c, canal, m_status);
+        m_thread->start();
+    }
+
+    Passo sorteia()
+    {
+        static constexpr Passo passos[] = {
+            Passo::Boa,  Passo::Boa,     Passo::Boa,    Passo::Repetida, Passo::PesoZero, Passo::CaixaInexistente,
+            Passo::Lixo, Passo::Reenvio, Passo::Rajada, Passo::Partida,  Passo::Queda};
+        return passos[m_aleatorio.bounded(int(std::size(passos)))];
+    }
+
+    // Every processed item has one outcome, no pre-label has two boxes, the
+    // printer has one label per box, and the run is alive.
+    void confereBanco(qint64 linha)
+    {
+        const std::string l = std::to_string(linha);
+        EXPECT_EQ(db.scalar("select count(*) from vorna_pcp.producao_automatica where coalesce(id_linha_producao, " +
+                            l + ") = " + l +
+                            " and not ((mensagem_erro = 'Gerado Lote Entrada' and id_lote_entrada is not"
+                            " null) or (mensagem_erro like 'ERROR\\_%' and id_lote_entrada is null))"),
+                  "0");
+        EXPECT_EQ(db.scalar("select count(*) from (select id_pre_etiqueta from vorna_pcp.producao_automatica"
+                            " where id_lote_entrada is not null group by id_pre_etiqueta having count(*) > 1) d"),
+                  "0");
+        EXPECT_EQ(db.scalar("select count(*) from (select id_pre_etiqueta from vorna_pcp.lote_entrada l join"
+                            " vorna_pcp.producao_automatica pa on pa.id_lote_entrada = l.id_lote_entrada group by"
+                            " id_pre_etiqueta having count(distinct l.id_lote_entrada) > 1) d"),
+                  "0");
+        const int caixas = std::stoi(db.scalar("select count(*) from vorna_pcp.lote_entrada"));
+        EXPECT_EQ(int(m_sink.jobsBeforeSentinel().size()), caixas);
+        EXPECT_FALSE(m_thread->isFinished());
+    }
+
+    vorna::test::TestDatabase db;
+    std::unique_ptr<vorna::db::Session> m_principal;
+    vorna::test::PrinterSinkProcess m_sink;
+    StatusGravado m_status;
+    std::unique_ptr<CanalEquipamento> m_canal;
+    std::unique_ptr<TThreadLeitura> m_thread;
+    QRandomGenerator m_aleatorio{semente()};
+    int m_n = 0;
+};
+
+QString registroTorfresma(int caixa, const char* gramas = "12345")
+{
+    return QStringLiteral("000001001%1A1005%").arg(81000000 + caixa, 10, 10, QLatin1Char('0')) +
+           QString::fromLatin1(gramas) + u'g';
+}
+
+QString mensagemAplipack(int caixa, const char* quilos = "12.34")
+{
+    return QStringLiteral("AB%1X001001005X").arg(8000000 + caixa, 7, 10, QLatin1Char('0')) + QLatin1String(quilos);
+}
+
+} // namespace
+
+TEST_F(SoakLinhaTest, TorfresmaAccountsForEveryItem)
+{
+    auto& canal = canalDe(std::make_unique<CanalTorfresma>(0, QHostAddress::LocalHost));
+    Simulador peer(programa("conveyor-peers", "vorna-torfresma-peer"),
+                   {QStringLiteral("--port"), QString::number(canal.porta())});
+    ASSERT_TRUE(peer.pronto());
+    ASSERT_TRUE(esperar([&] { return canal.conexoes() == 1; }));
+    inicia(canal, 81, "Torfresma");
+
+    int proxima = 21;
+    int esperadas = 0;
+    int aceitas = 0;
+    const auto respostas = [&] { return int(peer.linhasCom(QStringLiteral("answer ")).size()); };
+    const auto envia = [&](const QString& comando, int novas) {
+        peer.comando(comando);
+        esperadas += novas;
+        ASSERT_TRUE(esperar([&] { return respostas() >= esperadas; }, 30000))
+            << comando.toStdString() << " answers " << respostas() << " of " << esperadas;
+    };
+    for (int i = 0; i < m_n; ++i) {
+        switch (sorteia()) {
+        case Passo::Boa:
+            envia(QStringLiteral("send ") + registroTorfresma(proxima++), 1);
+            break;
+        case Passo::Repetida:
+            envia(QStringLiteral("send ") + registroTorfresma(proxima - 1, "999"), 1);
+            break;
+        case Passo::PesoZero:
+            envia(QStringLiteral("send ") + registroTorfresma(proxima++, "0"), 1);
+            break;
+        case Passo::CaixaInexistente:
+            envia(QStringLiteral("send ") + registroTorfresma(999999), 1);
+            break;
+        case Passo::Lixo: // garbage without end, then a good record
+            peer.comando(QStringLiteral("garbled"));
+            envia(QStringLiteral("send ") + registroTorfresma(proxima++), 2);
+            break;
+        case Passo::Reenvio:
+            if (esperadas > 0)
+                envia(QStringLiteral("resend"), 1);
+            break;
+        case Passo::Rajada:
+            envia(QStringLiteral("burst ") + registroTorfresma(proxima) + u'|' + registroTorfresma(proxima + 1), 2);
+            proxima += 2;
+            break;
+        case Passo::Partida:
+            envia(QStringLiteral("split ") + registroTorfresma(proxima++), 1);
+            break;
+        case Passo::Queda:
+            peer.comando(QStringLiteral("drop"));
+            ASSERT_TRUE(
+                esperar([&] { return peer.linhasCom(QStringLiteral("connected")).size() > 0 && canal.conexoes() == 1; },
+                        10000));
+            break;
+        }
+    }
+    aceitas = std::stoi(db.scalar("select count(*) from vorna_pcp.lote_entrada"));
+    EXPECT_EQ(respostas(), esperadas);
+    // One row per processed message (resends are none).
+    EXPECT_EQ(std::stoi(db.scalar("select count(*) from vorna_pcp.producao_automatica")), m_thread->itensProcessados());
+    EXPECT_GT(aceitas, 0);
+    confereBanco(81);
+}
+
+TEST_F(SoakLinhaTest, AplipackAccountsForEveryItem)
+{
+    Simulador peer(programa("conveyor-peers", "vorna-aplipack-peer"), {QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(peer.pronto());
+    auto& canal = canalDe(std::make_unique<CanalAplipack>(QStringLiteral("127.0.0.1"), quint16(peer.onde().toUInt())));
+    ASSERT_TRUE(esperar([&] { return canal.conectado(); }));
+    inicia(canal, 80, "Aplipack");
+
+    int proxima = 21;
+    int itens = 0;
+    // A message equal to the last one processed is a resend: no item.
+    QString ultima;
+    const auto novos = [&](const QStringList& mensagens) {
+        int n = 0;
+        for (const QString& m : mensagens)
+            if (m != std::exchange(ultima, m))
+                ++n;
+        return n;
+    };
+    const auto envia = [&](const QString& comando, const QStringList& mensagens) {
+        peer.comando(comando);
+        itens += novos(mensagens);
+        ASSERT_TRUE(esperar([&] { return m_thread->itensProcessados() >= itens; }, 30000))
+            << comando.toStdString() << " items " << m_thread->itensProcessados() << " of " << itens;
+    };
+    const auto envia1 = [&](const QString& mensagem) { envia(QStringLiteral("send ") + mensagem, {mensagem}); };
+    for (int i = 0; i < m_n; ++i) {
+        switch (sorteia()) {
+        case Passo::Boa:
+            envia1(mensagemAplipack(proxima++));
+            break;
+        case Passo::Repetida:
+            envia1(mensagemAplipack(proxima - 1, "9,99"));
+            break;
+        case Passo::PesoZero:
+            envia1(mensagemAplipack(proxima++, "0.000"));
+            break;
+        case Passo::CaixaInexistente:
+            envia1(mensagemAplipack(99999));
+            break;
+        case Passo::Lixo:
+            envia(QStringLiteral("garbled"), {QStringLiteral("#!?garbage")});
+            break;
+        case Passo::Reenvio: {
+            const QString m = mensagemAplipack(proxima++);
+            peer.comando(QStringLiteral("send ") + m);
+            peer.comando(QStringLiteral("resend"));
+            const QString seguinte = mensagemAplipack(proxima++);
+            envia(QStringLiteral("send ") + seguinte, {m, m, seguinte});
+            break;
+        }
+        case Passo::Rajada:
+            envia(QStringLiteral("burst ") + mensagemAplipack(proxima) + u'|' + mensagemAplipack(proxima + 1),
+                  {mensagemAplipack(proxima), mensagemAplipack(proxima + 1)});
+            proxima += 2;
+            break;
+        case Passo::Partida: {
+            const QString m = mensagemAplipack(proxima++);
+            envia(QStringLiteral("split ") + m, {m});
+            break;
+        }
+        case Passo::Queda: {
+            const int antes = canal.conexoesFeitas();
+            peer.comando(QStringLiteral("drop"));
+            ASSERT_TRUE(esperar([&] { return canal.conexoesFeitas() > antes && canal.conectado(); }, 10000));
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(m_thread->itensProcessados(), itens);
+    EXPECT_EQ(std::stoi(db.scalar("select count(*) from vorna_pcp.producao_automatica")), itens);
+    confereBanco(80);
+}
