@@ -89,9 +89,34 @@
     </message>
 </context>
 <context>
+    <name>vorna::automation::CanalAplipack</name>
+    <message>
+        <location filename="../automation/core/CanalAplipack.cpp" line="+52"/>
+        <location line="+7"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;</source>
+        <translation>Could not open the communication port &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::automation::CanalLeitorBalanca</name>
+    <message>
+        <location filename="../automation/core/CanalLeitorBalanca.cpp" line="+65"/>
+        <source>A balança &quot;%1&quot; (rotina &quot;%2&quot;) não é lida pela linha automática. Use a rotina genérica ou uma balança TOLEDO.</source>
+        <translation>The scale &quot;%1&quot; (routine &quot;%2&quot;) is not read by the automated line. Use the generic routine or a TOLEDO scale.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::automation::CanalTorfresma</name>
+    <message>
+        <location filename="../automation/core/CanalTorfresma.cpp" line="+49"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;</source>
+        <translation>Could not open the communication port &quot;</translation>
+    </message>
+</context>
+<context>
     <name>vorna::devices::RotinasPeriferico</name>
     <message>
-        <location filename="../devices/RotinasPeriferico.cpp" line="+90"/>
+        <location filename="../devices/RotinasPeriferico.cpp" line="+89"/>
         <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
         <translation>Unknown device.<byte value="xd"/>Please contact technical support!</translation>
     </message>
@@ -106,7 +131,7 @@
         <translation>The configured communication port &quot;%1&quot; does not exist or is unavailable.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+100"/>
         <source>Não foi possível abrir a porta de comunicação &quot;%1:%2<byte value="xd"/>%3</source>
         <translation>Could not open the communication port &quot;%1:%2<byte value="xd"/>%3</translation>
     </message>
@@ -211,7 +236,7 @@
 <context>
     <name>vorna::forms::TF_EntryGrid5</name>
     <message>
-        <location filename="../forms/TF_EntryGrid5.cpp" line="+106"/>
+        <location filename="../forms/TF_EntryGrid5.cpp" line="+102"/>
         <source>EntryGrid5</source>
         <translation>EntryGrid5</translation>
     </message>
@@ -297,7 +322,7 @@
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../forms/TF_EntryGrid5.h" line="+73"/>
+        <location filename="../forms/TF_EntryGrid5.h" line="+75"/>
         <source>Listagem </source>
         <translation>Report </translation>
     </message>
@@ -703,12 +728,12 @@
         <translation>The label folder %1 cannot be used: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>A pasta de etiquetas %1 não pode ser usada: não é uma pasta.</source>
         <translation>The label folder %1 cannot be used: it is not a folder.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.</source>
         <translation>The label folder %1 cannot be used: it belongs to another user.</translation>
     </message>
@@ -739,7 +764,7 @@
         <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
@@ -759,9 +784,73 @@
         <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
         <translation>The value of column %1 contains printer command characters (^ or ~) outside a data field of the layout.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::PreviaEtiquetaZpl</name>
+    <message>
+        <location filename="../labels/ui/PreviaEtiquetaZpl.cpp" line="+28"/>
+        <source>Etiqueta %1, byte %2</source>
+        <translation>Label %1, byte %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+104"/>
+        <source>Prévia da etiqueta</source>
+        <translation>Label preview</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>Etiqueta %1 (%2 cópias)</source>
+        <translation>Label %1 (%2 copies)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Etiqueta %1</source>
+        <translation>Label %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O texto não tem nenhuma etiqueta (^XA ... ^XZ).</source>
+        <translation>The text has no label (^XA ... ^XZ).</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem etiqueta</source>
+        <translation>No label</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mais %1 problemas não listados.</source>
+        <translation>%1 more problems not listed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nenhum problema encontrado.</source>
+        <translation>No problem found.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Problemas encontrados:</source>
+        <translation>Problems found:</translation>
     </message>
 </context>
 <context>
@@ -820,7 +909,7 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+294"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+295"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
@@ -986,6 +1075,1978 @@
     </message>
 </context>
 <context>
+    <name>vorna::labels::zpl::Gs1</name>
+    <message>
+        <location filename="../labels/zpl/Gs1.cpp" line="+179"/>
+        <source>Dados GS1 antes do primeiro identificador de aplicação: &quot;%1&quot;.</source>
+        <translation>GS1 data before the first application identifier: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identificador de aplicação GS1 sem &quot;)&quot;: &quot;%1&quot;.</source>
+        <translation>GS1 application identifier without &quot;)&quot;: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Código GS1 sem dados.</source>
+        <translation>GS1 code without data.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Identificador de aplicação GS1 (%1) desconhecido.</source>
+        <translation>Unknown GS1 application identifier (%1).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>GS1 (%1): o valor deve ter %2 caracteres e tem %3.</source>
+        <translation>GS1 (%1): the value must have %2 characters and has %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GS1 (%1): o valor deve ter de 1 a %2 caracteres e tem %3.</source>
+        <translation>GS1 (%1): the value must have 1 to %2 characters and has %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GS1 (%1): o valor &quot;%2&quot; deve ter só dígitos.</source>
+        <translation>GS1 (%1): the value &quot;%2&quot; must have digits only.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>GS1 (%1): dígito verificador de %2 errado, o certo é %3.</source>
+        <translation>GS1 (%1): wrong check digit in %2, the right one is %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>GS1 (%1): a data %2 não existe (AAMMDD).</source>
+        <translation>GS1 (%1): the date %2 does not exist (YYMMDD).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Código GS1 com %1 caracteres de dados; o máximo é %2.</source>
+        <translation>GS1 code with %1 data characters; the maximum is %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::zpl::ZplParser</name>
+    <message>
+        <location filename="../labels/zpl/ZplParser.cpp" line="+62"/>
+        <source>Texto fora de um comando, ignorado.</source>
+        <translation>Text outside a command, ignored.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Campo sem ^FS no fim do texto.</source>
+        <translation>Field without ^FS at the end of the text.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Etiqueta sem ^XZ: o texto acabou antes do fim do formato.</source>
+        <translation>Label without ^XZ: the text ended before the end of the format.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Comando incompleto no fim do texto.</source>
+        <translation>Incomplete command at the end of the text.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Comando incompleto.</source>
+        <translation>Incomplete command.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Parâmetro %1 não é um número: &quot;%2&quot;.</source>
+        <translation>Parameter %1 is not a number: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Parâmetro %1 fora do intervalo %2 a %3: %4.</source>
+        <translation>Parameter %1 outside the range %2 to %3: %4.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Comando fora de ^XA ... ^XZ, ignorado.</source>
+        <translation>Command outside ^XA ... ^XZ, ignored.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Código de barras sem dados (^FD).</source>
+        <translation>Bar code without data (^FD).</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Campo sem ^FS antes do próximo campo.</source>
+        <translation>Field without ^FS before the next field.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Fonte &quot;%1&quot; inválida.</source>
+        <translation>Invalid font &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Escape hexadecimal inválido depois de &quot;%1&quot;.</source>
+        <translation>Invalid hexadecimal escape after &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dados do campo não são UTF-8 válido (^CI28).</source>
+        <translation>The field data is not valid UTF-8 (^CI28).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>^XA dentro de uma etiqueta: a anterior termina aqui.</source>
+        <translation>^XA inside a label: the previous one ends here.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Código de caracteres ^CI%1 não suportado: lido como Latin-1.</source>
+        <translation>Character set ^CI%1 not supported: read as Latin-1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>^XZ sem ^XA.</source>
+        <translation>^XZ without ^XA.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Campo sem ^FS antes de ^XZ.</source>
+        <translation>Field without ^FS before ^XZ.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Comando desconhecido, ignorado.</source>
+        <translation>Unknown command, ignored.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Razão de barras fora de 2.0 a 3.0: %1.</source>
+        <translation>Bar ratio outside 2.0 to 3.0: %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Justificação &quot;%1&quot; inválida.</source>
+        <translation>Invalid justification &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Gráfico %1 não foi carregado (~DG) antes do uso.</source>
+        <translation>Graphic %1 was not loaded (~DG) before its use.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Modo &quot;%1&quot; do Code 128 inválido.</source>
+        <translation>Invalid Code 128 mode &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Modo U do Code 128 desenhado como modo N.</source>
+        <translation>Code 128 mode U drawn as mode N.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>QR Code modelo 1 desenhado como modelo 2.</source>
+        <translation>QR Code model 1 drawn as model 2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Data Matrix de qualidade %1 desenhado como ECC 200.</source>
+        <translation>Data Matrix of quality %1 drawn as ECC 200.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Gráfico sem nome, tamanho ou largura.</source>
+        <translation>Graphic without name, size or width.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Gráfico %1 com caracteres que não são hexadecimais.</source>
+        <translation>Graphic %1 with characters that are not hexadecimal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gráfico %1 com menos dados que os %2 bytes declarados.</source>
+        <translation>Graphic %1 with less data than the %2 bytes declared.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::zpl::ZplRenderer</name>
+    <message>
+        <location filename="../labels/zpl/ZplRenderer.cpp" line="+145"/>
+        <source>O texto precisa de %1 linhas e o bloco tem %2: o resto não sai.</source>
+        <translation>The text needs %1 lines and the block has %2: the rest is not printed.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Código de barras não pôde ser gerado: %1</source>
+        <translation>The bar code could not be generated: %1</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Gráfico %1 não existe: não foi desenhado.</source>
+        <translation>Graphic %1 does not exist: not drawn.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Fonte %1 não instalada: textos com a fonte padrão.</source>
+        <translation>Font %1 not installed: texts in the default font.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Etiqueta de %1 x %2 pontos desenhada só até %3 x %4.</source>
+        <translation>Label of %1 x %2 dots drawn only up to %3 x %4.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Campo em %1 fora da etiqueta (%2 x %3 pontos): não sai.</source>
+        <translation>Field at %1 outside the label (%2 x %3 dots): not printed.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Campo em %1 passa da borda da etiqueta (%2 x %3 pontos): sai cortado.</source>
+        <translation>Field at %1 runs past the label&apos;s edge (%2 x %3 dots): printed cut.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+21"/>
+        <location line="+14"/>
+        <source>Não foi possível gravar %1.</source>
+        <translation>Could not write %1.</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Nenhuma etiqueta para gravar em %1.</source>
+        <translation>No label to write to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::CaixasCodigoLinha</name>
+    <message>
+        <location filename="../lines/core/CaixasCodigoLinha.cpp" line="+41"/>
+        <source>Empresa não informada ou sem permissão para o usuário!</source>
+        <translation>Company not entered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Objeto de Custo inválido ou não cadastrado.</source>
+        <translation>Cost Object invalid or not registered.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
+        <translation>Store not registered or inactive in the System!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Endereço almoxarifado não cadastrado ou não pertence ao Almoxarifado Produção informado!</source>
+        <translation>Store address not registered or not of the Production Store entered!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Almoxarifado inválido ou não cadastrado para essa empresa.</source>
+        <translation>Store invalid or not registered for this company.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tipo Movimentação inválida ou não cadastrada.</source>
+        <translation>Movement Type invalid or not registered.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Conta Contabil não é de ultimo nível ou não cadastrada.</source>
+        <translation>Ledger Account is not of the last level or not registered.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Conta Contabil não está ativa ou não está cadastrada.</source>
+        <translation>Ledger Account is not active or not registered.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Histórico não está cadastrado.</source>
+        <translation>History is not registered.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tipo de Movimentação não Cadastrado no Sistema ou não Informada como Entrada!</source>
+        <translation>Movement Type not Registered in the System or not an Entry!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Etiqueta não Cadastrada no Sistema!</source>
+        <translation>Label not Registered in the System!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <translation>WARNING! Lot not found. Please check.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ATENÇÃO! Procedência não localizada. Por favor verifique.</source>
+        <translation>WARNING! Origin not found. Please check.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Informe o Almoxarifado Produção!</source>
+        <translation>Enter the Production Store!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::MensagensLinha</name>
+    <message>
+        <location filename="../lines/MensagensLinha.cpp" line="+12"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasDetalheLinha</name>
+    <message>
+        <location filename="../lines/core/RegrasDetalheLinha.cpp" line="+164"/>
+        <source>Timeout Ping</source>
+        <translation>Ping Timeout</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Timeout Pesagem</source>
+        <translation>Weighing Timeout</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasIndicador</name>
+    <message>
+        <location filename="../lines/core/RegrasIndicador.cpp" line="+38"/>
+        <source>É Necessário informar a Cor</source>
+        <translation>The Colour is required</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! A Faixa Inicial informada é maior que a Faixa Final. Por favor verifique.</source>
+        <translation>Attention! The Initial Band entered is greater than the Final Band. Please check.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! A Faixa </source>
+        <translation>Attention! The </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> informada já está dentro de outro intervalo de faixa cadastrado. Por favor verifique.</source>
+        <translation> entered is already inside another registered band range. Please check.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Final</source>
+        <translation>Final Band</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Inicial</source>
+        <translation>Initial Band</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasLinhaProducao</name>
+    <message>
+        <location filename="../lines/core/RegrasLinhaProducao.cpp" line="+85"/>
+        <source>Empresa não informada ou sem permissão para o usuário!</source>
+        <translation>Company not entered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
+        <translation>Store Address not registered or not of the Store entered</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar o Código Fábrica!</source>
+        <translation>The Factory Code is required!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar os Dias de duração da Produção!</source>
+        <translation>The Production Duration Days are required!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
+        <translation>The Future Days Limit for Label Date is required!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
+        <translation>The Production Reopening Days Limit is required!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
+        <translation>Attention! The piece count at production weighing cannot be switched off while Slaughter Lot Control on the P.O. is active!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! </source>
+        <translation>The Stock Entry Movement Type (Material Return) is required! </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Atenção! Caso Marcado o campo &quot;Permite Localizar O.P na Saída da Produção com Código de Barras&quot;, é Obrigatório informar o Layout de Etiqueta!</source>
+        <translation>Attention! When &quot;Allow finding the P.O. at Production Output by Bar Code&quot; is ticked, the Label Layout is required!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar o Número do Lote. Por favor verifique.</source>
+        <translation>Generate Raw Material from the Technical Sheet of the Products to Produce is ticked, so the Lot Number is required. Please check.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <translation>WARNING! Lot not found. Please check.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar a Procedência. Por favor verifique.</source>
+        <translation>Generate Raw Material from the Technical Sheet of the Products to Produce is ticked, so the Origin is required. Please check.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO! Procedencia não localizada. Por favor verfique.</source>
+        <translation>WARNING! Origin not found. Please check.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ATENÇÃO! Informe a Data Início da Produção Conjunta.</source>
+        <translation>WARNING! Enter the Start Date of the Joint Production.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta.</source>
+        <translation>WARNING! This Production Line already has a P.O. with joint production.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasProcesso</name>
+    <message>
+        <location filename="../lines/core/RegrasProcesso.cpp" line="+35"/>
+        <source>Atenção! É obrigatório informar uma sequência!</source>
+        <translation>Attention! A sequence is required!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! É obrigatório informar um Processo!</source>
+        <translation>Attention! A Process is required!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! O campo Agrupar deve ser preenchido!</source>
+        <translation>Attention! The Group field must be filled in!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Atenção! Este processo já está cadastrado para esta linha de produção!</source>
+        <translation>Attention! This process is already registered for this production line!</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Atenção! Para existir uma pesagem de saída marcada como Automática, é necessário ter um processo seguinte agrupado, cuja a Pesagem de Entrada seja Automática.</source>
+        <translation>Attention! An exit weighing marked Automatic needs a following grouped process whose Entry Weighing is Automatic.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducao</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducao.cpp" line="+39"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalhe</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+154"/>
+        <source>Detalhes Linha de Produção</source>
+        <translation>Production Line Details</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Usuário</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Usuário</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Processo Produção</source>
+        <translation>Add Production Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Processo Produção</source>
+        <translation>Change Production Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Processo Produção</source>
+        <translation>Delete Production Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Insumo</source>
+        <translation>Add Input</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Insumo</source>
+        <translation>Change Input</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Insumo</source>
+        <translation>Delete Input</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Indicadores</source>
+        <translation>Add Indicators</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Indicadores</source>
+        <translation>Change Indicators</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Indicadores</source>
+        <translation>Delete Indicators</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerenciar Integração</source>
+        <translation>Manage Integration</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+343"/>
+        <location line="+40"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-382"/>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Processo</source>
+        <translation>Process Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abate/Miúdos</source>
+        <translation>Slaughter/Offal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tendal</source>
+        <translation>Hanging Room</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Industrializado</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Beneficiamento Externo</source>
+        <translation>External Processing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tipo Abate</source>
+        <translation>Slaughter Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bovinos</source>
+        <translation>Cattle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suínos</source>
+        <translation>Pigs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Plano de Armazenagem</source>
+        <translation>Uses a Storage Plan</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S.I.F.</source>
+        <translation>S.I.F.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código Fábrica (uso código barras)</source>
+        <translation>Factory Code (bar code use)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Almoxarifado Produção</source>
+        <translation>Production Store</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Almoxarifado</source>
+        <translation>Store Address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite Dias Reabertura Produção</source>
+        <translation>Production Reopening Days Limit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dias de duração da Produção</source>
+        <translation>Production Duration Days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite Dias Futuro para Data Etiqueta</source>
+        <translation>Future Days Limit for Label Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Encerramento Produção</source>
+        <translation>Production Closing Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Igual Data Última Movimentação</source>
+        <translation>Equal to Last Movement Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Maior ou Igual Data Última Movimentação</source>
+        <translation>On or After Last Movement Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local de Produção</source>
+        <translation>Production Place</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Identif. Produto (Saída Produção)</source>
+        <translation>Product Identif. (Production Output)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+31"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Código de Barras EAN</source>
+        <translation>EAN Bar Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Executa Operação</source>
+        <translation>Runs Operation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reprocessamento</source>
+        <translation>Reprocessing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reclassificação</source>
+        <translation>Reclassification</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informar quantidade de peças na Pesagem Produção</source>
+        <translation>Enter piece count at Production Weighing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desativar Controle de Peças Produzidas</source>
+        <translation>Switch off Produced Pieces Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data de Produção Igual a Data de Programação da O.P.</source>
+        <translation>Production Date Equal to the P.O. Schedule Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Possui Etapas de Fabricação</source>
+        <translation>Has Manufacturing Steps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Turno de Produção</source>
+        <translation>Uses Production Shifts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite Selecionar OP na Saída da Produção</source>
+        <translation>Allow Choosing the P.O. at Production Output</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permite Localizar O.P na Saída da Produção com Código de Barras</source>
+        <translation>Allow finding the P.O. at Production Output by Bar Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LayOut Etiqueta</source>
+        <translation>Label Layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite manipular Data Impressão na Saída da Produção</source>
+        <translation>Allow changing the Print Date at Production Output</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativar o controle de quantidade de etiquetas internas</source>
+        <translation>Activate the internal label count control</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permite informar dias de validade nos itens a produzir na Ordem de Produção</source>
+        <translation>Allow entering shelf-life days on the items to produce of the Production Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informar Lote Abate no Lançamento de Condenações</source>
+        <translation>Enter Slaughter Lot when Recording Condemnations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obrigatório Recebimento da Produção - Checagem de caixas produzidas</source>
+        <translation>Production Receipt Required - Check of produced boxes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Mix Corte</source>
+        <translation>Uses Cut Mix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite Alterar &quot;Modificar Tara&quot; nos Itens a Produduzir</source>
+        <translation>Allow Changing &quot;Change Tare&quot; on the Items to Produce</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Matéria-Prima/Insumos</source>
+        <translation>Raw Material/Inputs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forma Entrada Padrão</source>
+        <translation>Default Entry Mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leitor e Balança</source>
+        <translation>Reader and Scale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)</source>
+        <translation>Activate Raw Material Entry (Weighing/Reader)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Retorno de Matéria-Prima ao Estoque</source>
+        <translation>Returns Raw Material to Stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo de Movimento Entrada</source>
+        <translation>Entry Movement Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+117"/>
+        <source>Insumos</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <location line="-114"/>
+        <location line="+282"/>
+        <source>Almoxarifado</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <location line="-281"/>
+        <source>Ativar controle de Consumo de Insumos</source>
+        <translation>Activate Input Consumption control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerar Requisição Automática no Fechamento da OP</source>
+        <translation>Generate Automatic Requisition at P.O. Closing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Movimentação</source>
+        <translation>Movement Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conta Contabil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Unidade de Medida do Insumo Consumido</source>
+        <translation>Uses the Consumed Input&apos;s Unit of Measure</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir</source>
+        <translation>Generate Raw Material from the Technical Sheet of the Products to Produce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibir quantidade Programada na Entrada de Produção</source>
+        <translation>Show Scheduled quantity at Production Entry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permitir Substituir Matéria Prima na Entrada de Produção</source>
+        <translation>Allow Replacing Raw Material at Production Entry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bloqueia Matéria-Prima vencida na Entrada de Produção</source>
+        <translation>Block expired Raw Material at Production Entry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativar validação Procedência da Matéria-Prima</source>
+        <translation>Activate Raw Material Origin validation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)</source>
+        <translation>Receiving Order Required on the P.O. (Raw Material)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)</source>
+        <translation>Joint Production (Raw Material and Other Inputs Consumed per Production Order)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Início</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite dias Data Abate</source>
+        <translation>Slaughter Date Days Limit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local Recebimento de Animais</source>
+        <translation>Animal Reception Place</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processos de Produção</source>
+        <translation>Production Processes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Controle de Lote Abate na OP</source>
+        <translation>Slaughter Lot Control on the P.O.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ativar</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite usuário controlar a ativação na OP</source>
+        <translation>Let the user control the activation on the P.O.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comportamento Padrão</source>
+        <translation>Default Behaviour</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inativo</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino</source>
+        <translation>Enter Slaughter Lot at Production Weighing as the Destination Market Requires</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Operacional</source>
+        <translation>Operational</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gerencial</source>
+        <translation>Managerial</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Contabilidade</source>
+        <translation>Accounting</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mão de Obra (M.O)</source>
+        <translation>Labour (L)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <location line="+33"/>
+        <source>Conta Débito</source>
+        <translation>Debit Account</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+6"/>
+        <location line="+24"/>
+        <location line="+9"/>
+        <source>Conta Crédito</source>
+        <translation>Credit Account</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+6"/>
+        <location line="+6"/>
+        <location line="+18"/>
+        <location line="+9"/>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Custos Indiretos (C.I.F)</source>
+        <translation>Indirect Costs (O.H.)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Produto Acabado</source>
+        <translation>Finished Product</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)</source>
+        <translation>Allow Partial Closing of Production Orders (Work in Progress)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Produção em Elaboração</source>
+        <translation>Work in Progress</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Indicadores</source>
+        <translation>Indicators</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>API Integração</source>
+        <translation>Integration API</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utiliza API de Integração Morlavik</source>
+        <translation>Uses the Morlavik Integration API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modo Operação</source>
+        <translation>Operation Mode</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Automação</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utiliza Esteira Automatizada</source>
+        <translation>Uses an Automated Conveyor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esteira</source>
+        <translation>Conveyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conexão Balança/Leitor Serial</source>
+        <translation>Serial Scale/Reader Connection</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Timeout Pesagem</source>
+        <translation>Weighing Timeout</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Host Server Automação</source>
+        <translation>Automation Host Server</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta Automação</source>
+        <translation>Automation Port</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Imprimir Etiqueta de Erro</source>
+        <translation>Print Error Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatizar Leitura de Pré-Etiqueta na Saída de Produção</source>
+        <translation>Automate Pre-Label Reading at Production Output</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilizar Etiqueta de Quantidade de Peças</source>
+        <translation>Use Piece Quantity Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilizar Quantidade de Peças na Pré-Etiquetade Produto</source>
+        <translation>Use Piece Quantity on the Product Pre-Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilizar ID Alfanumérico na Pré-Etiqueta</source>
+        <translation>Use an Alphanumeric ID on the Pre-Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modelo Pré-Etiqueta Produto</source>
+        <translation>Product Pre-Label Template</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modelo Pré-Etiqueta Quantidade</source>
+        <translation>Quantity Pre-Label Template</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modelo Etiqueta de Erro</source>
+        <translation>Error Label Template</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código Linha</source>
+        <translation>Line Code</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+57"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pesagem Entrada</source>
+        <translation>Entry Weighing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pesagem Saída</source>
+        <translation>Exit Weighing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agrupar</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Computador</source>
+        <translation>Computer Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Família</source>
+        <translation>Family Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Grupo</source>
+        <translation>Group Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Conta</source>
+        <translation>Account Description</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Indicador</source>
+        <translation>Indicator</translation>
+    </message>
+    <message>
+        <location line="+313"/>
+        <location line="+83"/>
+        <source>Deseja excluir o Registro?</source>
+        <translation>Delete the Record?</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Tela ainda não disponível nesta versão.</source>
+        <translation>Screen not yet available in this version.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheIndicadores</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadores.cpp" line="+44"/>
+        <source>Indicador</source>
+        <translation>Indicator</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Segmento</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite Inferior</source>
+        <translation>Lower Limit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Faixa Inicial</source>
+        <translation>Initial Band</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faixa Final</source>
+        <translation>Final Band</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Detalhes Linha de Produção - Indicadores</source>
+        <translation>Production Line Details - Indicators</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Item Indicador</source>
+        <translation>Add Indicator Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item Indicador</source>
+        <translation>Change Indicator Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item Indicador</source>
+        <translation>Delete Indicator Item</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheIndicadoresItens</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadoresItens.cpp" line="+51"/>
+        <source>Segmento</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Limite Inferior</source>
+        <translation>Lower Limit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Faixa Inicial</source>
+        <translation>Initial Band</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Faixa Final</source>
+        <translation>Final Band</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amarelo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Laranja</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cinza</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preto</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Detalhes Linha de Produção - Indicadores Itens</source>
+        <translation>Production Line Details - Indicator Items</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheInsumos</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheInsumos.cpp" line="+45"/>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conta Débito</source>
+        <translation>Debit Account</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Linha Produção Insumos</source>
+        <translation>Production Line Inputs</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>É obrigatório informar o grupo! Por favor verifique!</source>
+        <translation>The group is required! Please check!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É obrigatório informar a família! Por favor verifique!</source>
+        <translation>The family is required! Please check!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É obrigatório informar a conta contábil de débito! Por favor verifique!</source>
+        <translation>The debit ledger account is required! Please check!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Atenção! O grupo informado não está ativo! Por favor verifique!</source>
+        <translation>Attention! The group entered is not active! Please check!</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Família não está cadastrada.</source>
+        <translation>Family is not registered.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Grupo não está cadastrado ou não está ativo.</source>
+        <translation>Group is not registered or not active.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Conta Contabil não está ativa ou não está cadastrada.</source>
+        <translation>Ledger Account is not active or not registered.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheProcesso</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcesso.cpp" line="+55"/>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Almoxarifado</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>AUTOMÁTICA</source>
+        <translation>AUTOMATIC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MANUAL</source>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pesagem Entrada</source>
+        <translation>Entry Weighing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pesagem Saída</source>
+        <translation>Exit Weighing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agrupar</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custeio - Análise Resultado</source>
+        <translation>Costing - Result Analysis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Estação de Trabalho Utilizadas no Processo</source>
+        <translation>Work Stations Used in the Process</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Computador</source>
+        <translation>Computer Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Linha de Produção Detalhe Processos Produção</source>
+        <translation>Production Line Production Process Details</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incluir terminais de entrada</source>
+        <translation>Add entry terminals</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Altera Terminal</source>
+        <translation>Change Terminal</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Excluir terminais de entrada</source>
+        <translation>Delete entry terminals</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incluir terminais de saída</source>
+        <translation>Add exit terminals</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excluir terminais de saída</source>
+        <translation>Delete exit terminals</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Processo não cadastrado no sistema! Por favor, verifique! </source>
+        <translation>Process not registered in the system! Please check! </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Almoxarifado não cadastrado no Sistema! Por favor, verifique! </source>
+        <translation>Store not registered in the System! Please check! </translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheProcessoTerminal</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcessoTerminal.cpp" line="+50"/>
+        <source>Nome Computador</source>
+        <translation>Computer Name</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Detalhes Estação de Trabalho</source>
+        <translation>Work Station Details</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incluir Produtos</source>
+        <translation>Add Products</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir Produtos</source>
+        <translation>Delete Products</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Estação não cadastrada no Sistema ou já cadastrada para este processo!</source>
+        <translation>Station not registered in the System or already registered for this process!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::prelabels::TF_PreEtiqueta</name>
+    <message>
+        <location filename="../prelabels/TF_PreEtiqueta.cpp" line="+118"/>
+        <source>Pré Etiqueta</source>
+        <translation>Pre-label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta Produto</source>
+        <translation>Product Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta Quantidade</source>
+        <translation>Quantity Label</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sobra</source>
+        <translation>Left over</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geradas Hoje</source>
+        <translation>Made Today</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consumidas</source>
+        <translation>Consumed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not chosen!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nenhuma linha automatizada disponível para o usuário!</source>
+        <translation>No automated line is available to the user!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::prelabels::TF_PreEtiquetaProduto</name>
+    <message>
+        <location filename="../prelabels/TF_PreEtiquetaProduto.cpp" line="+149"/>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Pré Etiqueta Produto</source>
+        <translation>Product Pre-label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margem</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidades Peças</source>
+        <translation>Piece Quantities</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Existentes</source>
+        <translation>Existing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sugerido</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerar</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impressos</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Deseja excluir o registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>Layout (%1) is inactive! Change the layout in the source product to go on with the copy!</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>Send the data to the printer?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Impressão finalizada</source>
+        <translation>Printing finished</translation>
+    </message>
+    <message>
+        <location filename="../prelabels/core/RegrasPreEtiqueta.h" line="+13"/>
+        <source>Preencher margem com valor numérico!</source>
+        <translation>Fill in the margin with a number!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::prelabels::TF_PreEtiquetaQuantidade</name>
+    <message>
+        <location filename="../prelabels/TF_PreEtiquetaQuantidade.cpp" line="+61"/>
+        <source>Não enviado</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Pré Etiqueta Quantidade</source>
+        <translation>Quantity Pre-label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Número Peças</source>
+        <translation>Number of Pieces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerar</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>Layout (%1) is inactive! Change the layout in the source product to go on with the copy!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>Send the data to the printer?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Enviado</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Falha no envio</source>
+        <translation>Sending failed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Impressão finalizada</source>
+        <translation>Printing finished</translation>
+    </message>
+</context>
+<context>
     <name>vorna::shell::TF_Erro</name>
     <message>
         <location filename="../shell/TF_Erro.cpp" line="+74"/>
@@ -1114,6 +3175,169 @@
         <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation> Enter the Production Location in the Parameters to continue!</translation>
     </message>
+    <message>
+        <location filename="../station/core/EntradaProduto.cpp" line="+43"/>
+        <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
+        <translation>Product not found. Check the GTIN-13 code entered.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
+        <translation>There is no active PO or the user has no permission in the production line&apos;s shift ! Please check!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Código de Barras de Porcionados inválido!</source>
+        <translation>Invalid portioned-product bar code!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
+        <translation>The EAN code must be set up in the Product register!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>O Produto informado está bloqueado. Verifique!</source>
+        <translation>The Product entered is blocked. Check!</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Parametro Lote Inválido!</source>
+        <translation>Invalid Lot Parameter!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verifique se a Descrição esta informada no Lote: </source>
+        <translation>Check that the Description is filled in for Lot: </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (</source>
+        <translation>The number of pieces entered is outside the range set in Production Schedule - Production Schedule Details - Tab - Products to Produce (</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>) !</source>
+        <translation>) !</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Data Não Pode Ser Maior Que A Atual !</source>
+        <translation> The Date Cannot Be After Today !</translation>
+    </message>
+    <message>
+        <location filename="../station/core/MontagemEtiqueta.cpp" line="+118"/>
+        <source>Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>) is Inactive! Change the layout in the Source Product to go on with the copy!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::ConfirmacaoEtiqueta</name>
+    <message>
+        <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+33"/>
+        <source>Este produto exige a leitura das etiquetas internas, que esta estação ainda não faz. Pese-o em uma estação com a leitura de etiquetas internas.</source>
+        <translation>This product requires its internal labels to be read, which this station does not do yet. Weigh it at a station that reads internal labels.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>The internal labels must be entered &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
+        <translation>The Lots must be confirmed &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Item já concluído!</source>
+        <translation>Item already concluded!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ordem de Produção inválida!</source>
+        <translation>Invalid Production Order!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>Check that the PO exists and was started by Production control</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>&quot;Production Limit Days&quot; must be set in the production parameters, Deboning Weighing tab</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Data de Impressão não permitida! </source>
+        <translation>Print date not allowed! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>São válidas apenas datas entre </source>
+        <translation>Only dates between </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> conforme limite de </source>
+        <translation> are valid, by the limit of </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation> days set in the production parameters, Deboning Weighing tab!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Peso Líquido inválido!</source>
+        <translation>Invalid net weight!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verifique o peso para não ser negativo</source>
+        <translation>Check that the weight is not negative</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>The Pre-Label must be read!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Peso Líquido Inválido</source>
+        <translation>Invalid Net Weight</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deve estar entre </source>
+        <translation>Must be between </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Kg e </source>
+        <translation> Kg and </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Kg !</source>
+        <translation> Kg !</translation>
+    </message>
 </context>
 <context>
     <name>vorna::station::Origem</name>
@@ -1146,7 +3370,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+287"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+291"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>
@@ -1177,12 +3401,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+583"/>
+        <location line="+581"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location line="-582"/>
+        <location line="-580"/>
         <source>Peças (F3)</source>
         <translation>Pieces (F3)</translation>
     </message>
@@ -1317,7 +3541,7 @@
         <translation>Most Produced</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+127"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>The production movement species must be set in the Production Parameters!</translation>
     </message>
@@ -1352,7 +3576,7 @@
         <translation>There is no active Production Order for Product </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+113"/>
         <source>Etiqueta</source>
         <translation>Label</translation>
     </message>
@@ -1367,9 +3591,91 @@
         <translation>Time</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>Scale %1 has no device at this station. Check its settings.</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+157"/>
+        <source>Taras</source>
+        <translation>Tares</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plástico</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coletiva</source>
+        <translation>Collective</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carretilha</source>
+        <translation>Trolley</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gancheira</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vara</source>
+        <translation>Rod</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="+560"/>
+        <location line="+285"/>
+        <source>Aguardando pesagem...</source>
+        <translation>Waiting for weighing...</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
+        <translation>The tare cannot be less than zero! Check the packaging weights and tares in the product register!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="-594"/>
+        <source>Produto informado pelo processo de Pré-Etiqueta</source>
+        <translation>Product entered by the pre-label process</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
+        <translation>This terminal is set up to use no serial port. A product that allows standard weight must be entered!!!</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
+        <translation>Product not in this Production Order! Replace the order?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
+        <translation>This product has no packaging! Please review its record!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
+        <translation>This Product does not belong to the Bone-in Meat product line!</translation>
     </message>
 </context>
 <context>

@@ -89,9 +89,34 @@
     </message>
 </context>
 <context>
+    <name>vorna::automation::CanalAplipack</name>
+    <message>
+        <location filename="../automation/core/CanalAplipack.cpp" line="+52"/>
+        <location line="+7"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;</source>
+        <translation>No fue posible abrir el puerto de comunicación &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::automation::CanalLeitorBalanca</name>
+    <message>
+        <location filename="../automation/core/CanalLeitorBalanca.cpp" line="+65"/>
+        <source>A balança &quot;%1&quot; (rotina &quot;%2&quot;) não é lida pela linha automática. Use a rotina genérica ou uma balança TOLEDO.</source>
+        <translation>La balanza &quot;%1&quot; (rutina &quot;%2&quot;) no es leída por la línea automática. Use la rutina genérica o una balanza TOLEDO.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::automation::CanalTorfresma</name>
+    <message>
+        <location filename="../automation/core/CanalTorfresma.cpp" line="+49"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;</source>
+        <translation>No fue posible abrir el puerto de comunicación &quot;</translation>
+    </message>
+</context>
+<context>
     <name>vorna::devices::RotinasPeriferico</name>
     <message>
-        <location filename="../devices/RotinasPeriferico.cpp" line="+90"/>
+        <location filename="../devices/RotinasPeriferico.cpp" line="+89"/>
         <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
         <translation>Dispositivo desconocido.<byte value="xd"/>¡Póngase en contacto con el soporte técnico!</translation>
     </message>
@@ -106,7 +131,7 @@
         <translation>El puerto de comunicación configurado &quot;%1&quot; no existe o no está disponible.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+100"/>
         <source>Não foi possível abrir a porta de comunicação &quot;%1:%2<byte value="xd"/>%3</source>
         <translation>No fue posible abrir el puerto de comunicación &quot;%1:%2<byte value="xd"/>%3</translation>
     </message>
@@ -211,7 +236,7 @@
 <context>
     <name>vorna::forms::TF_EntryGrid5</name>
     <message>
-        <location filename="../forms/TF_EntryGrid5.cpp" line="+106"/>
+        <location filename="../forms/TF_EntryGrid5.cpp" line="+102"/>
         <source>EntryGrid5</source>
         <translation>EntryGrid5</translation>
     </message>
@@ -297,7 +322,7 @@
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../forms/TF_EntryGrid5.h" line="+73"/>
+        <location filename="../forms/TF_EntryGrid5.h" line="+75"/>
         <source>Listagem </source>
         <translation>Listado </translation>
     </message>
@@ -703,12 +728,12 @@
         <translation>La carpeta de etiquetas %1 no se puede usar: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>A pasta de etiquetas %1 não pode ser usada: não é uma pasta.</source>
         <translation>La carpeta de etiquetas %1 no se puede usar: no es una carpeta.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>A pasta de etiquetas %1 não pode ser usada: pertence a outro usuário.</source>
         <translation>La carpeta de etiquetas %1 no se puede usar: pertenece a otro usuario.</translation>
     </message>
@@ -739,7 +764,7 @@
         <translation>El campo Código ZPL %1 dpi del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Layout de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
     </message>
@@ -759,9 +784,73 @@
         <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
         <translation>El valor de la columna %1 contiene caracteres de comando de la impresora (^ o ~) fuera de un campo de datos del layout.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::PreviaEtiquetaZpl</name>
+    <message>
+        <location filename="../labels/ui/PreviaEtiquetaZpl.cpp" line="+28"/>
+        <source>Etiqueta %1, byte %2</source>
+        <translation>Etiqueta %1, byte %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+104"/>
+        <source>Prévia da etiqueta</source>
+        <translation>Vista previa de la etiqueta</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>Etiqueta %1 (%2 cópias)</source>
+        <translation>Etiqueta %1 (%2 copias)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Etiqueta %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O texto não tem nenhuma etiqueta (^XA ... ^XZ).</source>
+        <translation>El texto no tiene ninguna etiqueta (^XA ... ^XZ).</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem etiqueta</source>
+        <translation>Sin etiqueta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mais %1 problemas não listados.</source>
+        <translation>%1 problemas más no listados.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nenhum problema encontrado.</source>
+        <translation>Ningún problema encontrado.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Problemas encontrados:</source>
+        <translation>Problemas encontrados:</translation>
     </message>
 </context>
 <context>
@@ -820,7 +909,7 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+294"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+295"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
@@ -986,6 +1075,1978 @@
     </message>
 </context>
 <context>
+    <name>vorna::labels::zpl::Gs1</name>
+    <message>
+        <location filename="../labels/zpl/Gs1.cpp" line="+179"/>
+        <source>Dados GS1 antes do primeiro identificador de aplicação: &quot;%1&quot;.</source>
+        <translation>Datos GS1 antes del primer identificador de aplicación: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Identificador de aplicação GS1 sem &quot;)&quot;: &quot;%1&quot;.</source>
+        <translation>Identificador de aplicación GS1 sin &quot;)&quot;: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Código GS1 sem dados.</source>
+        <translation>Código GS1 sin datos.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Identificador de aplicação GS1 (%1) desconhecido.</source>
+        <translation>Identificador de aplicación GS1 (%1) desconocido.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>GS1 (%1): o valor deve ter %2 caracteres e tem %3.</source>
+        <translation>GS1 (%1): el valor debe tener %2 caracteres y tiene %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GS1 (%1): o valor deve ter de 1 a %2 caracteres e tem %3.</source>
+        <translation>GS1 (%1): el valor debe tener de 1 a %2 caracteres y tiene %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GS1 (%1): o valor &quot;%2&quot; deve ter só dígitos.</source>
+        <translation>GS1 (%1): el valor &quot;%2&quot; debe tener solo dígitos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>GS1 (%1): dígito verificador de %2 errado, o certo é %3.</source>
+        <translation>GS1 (%1): dígito verificador de %2 incorrecto, el correcto es %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>GS1 (%1): a data %2 não existe (AAMMDD).</source>
+        <translation>GS1 (%1): la fecha %2 no existe (AAMMDD).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Código GS1 com %1 caracteres de dados; o máximo é %2.</source>
+        <translation>Código GS1 con %1 caracteres de datos; el máximo es %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::zpl::ZplParser</name>
+    <message>
+        <location filename="../labels/zpl/ZplParser.cpp" line="+62"/>
+        <source>Texto fora de um comando, ignorado.</source>
+        <translation>Texto fuera de un comando, ignorado.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Campo sem ^FS no fim do texto.</source>
+        <translation>Campo sin ^FS al final del texto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Etiqueta sem ^XZ: o texto acabou antes do fim do formato.</source>
+        <translation>Etiqueta sin ^XZ: el texto terminó antes del fin del formato.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Comando incompleto no fim do texto.</source>
+        <translation>Comando incompleto al final del texto.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Comando incompleto.</source>
+        <translation>Comando incompleto.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Parâmetro %1 não é um número: &quot;%2&quot;.</source>
+        <translation>El parámetro %1 no es un número: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Parâmetro %1 fora do intervalo %2 a %3: %4.</source>
+        <translation>Parámetro %1 fuera del intervalo %2 a %3: %4.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Comando fora de ^XA ... ^XZ, ignorado.</source>
+        <translation>Comando fuera de ^XA ... ^XZ, ignorado.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Código de barras sem dados (^FD).</source>
+        <translation>Código de barras sin datos (^FD).</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Campo sem ^FS antes do próximo campo.</source>
+        <translation>Campo sin ^FS antes del próximo campo.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Fonte &quot;%1&quot; inválida.</source>
+        <translation>Fuente &quot;%1&quot; inválida.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Escape hexadecimal inválido depois de &quot;%1&quot;.</source>
+        <translation>Escape hexadecimal inválido después de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dados do campo não são UTF-8 válido (^CI28).</source>
+        <translation>Los datos del campo no son UTF-8 válido (^CI28).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>^XA dentro de uma etiqueta: a anterior termina aqui.</source>
+        <translation>^XA dentro de una etiqueta: la anterior termina aquí.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Código de caracteres ^CI%1 não suportado: lido como Latin-1.</source>
+        <translation>Código de caracteres ^CI%1 no soportado: leído como Latin-1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>^XZ sem ^XA.</source>
+        <translation>^XZ sin ^XA.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Campo sem ^FS antes de ^XZ.</source>
+        <translation>Campo sin ^FS antes de ^XZ.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Comando desconhecido, ignorado.</source>
+        <translation>Comando desconocido, ignorado.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Razão de barras fora de 2.0 a 3.0: %1.</source>
+        <translation>Razón de barras fuera de 2.0 a 3.0: %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Justificação &quot;%1&quot; inválida.</source>
+        <translation>Justificación &quot;%1&quot; inválida.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Gráfico %1 não foi carregado (~DG) antes do uso.</source>
+        <translation>El gráfico %1 no fue cargado (~DG) antes del uso.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Modo &quot;%1&quot; do Code 128 inválido.</source>
+        <translation>Modo &quot;%1&quot; del Code 128 inválido.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Modo U do Code 128 desenhado como modo N.</source>
+        <translation>Modo U del Code 128 dibujado como modo N.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>QR Code modelo 1 desenhado como modelo 2.</source>
+        <translation>QR Code modelo 1 dibujado como modelo 2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Data Matrix de qualidade %1 desenhado como ECC 200.</source>
+        <translation>Data Matrix de calidad %1 dibujado como ECC 200.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Gráfico sem nome, tamanho ou largura.</source>
+        <translation>Gráfico sin nombre, tamaño o ancho.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Gráfico %1 com caracteres que não são hexadecimais.</source>
+        <translation>Gráfico %1 con caracteres que no son hexadecimales.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gráfico %1 com menos dados que os %2 bytes declarados.</source>
+        <translation>Gráfico %1 con menos datos que los %2 bytes declarados.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::labels::zpl::ZplRenderer</name>
+    <message>
+        <location filename="../labels/zpl/ZplRenderer.cpp" line="+145"/>
+        <source>O texto precisa de %1 linhas e o bloco tem %2: o resto não sai.</source>
+        <translation>El texto necesita %1 líneas y el bloque tiene %2: el resto no sale.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Código de barras não pôde ser gerado: %1</source>
+        <translation>No se pudo generar el código de barras: %1</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Gráfico %1 não existe: não foi desenhado.</source>
+        <translation>El gráfico %1 no existe: no fue dibujado.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Fonte %1 não instalada: textos com a fonte padrão.</source>
+        <translation>Fuente %1 no instalada: textos con la fuente predeterminada.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Etiqueta de %1 x %2 pontos desenhada só até %3 x %4.</source>
+        <translation>Etiqueta de %1 x %2 puntos dibujada solo hasta %3 x %4.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Campo em %1 fora da etiqueta (%2 x %3 pontos): não sai.</source>
+        <translation>Campo en %1 fuera de la etiqueta (%2 x %3 puntos): no sale.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Campo em %1 passa da borda da etiqueta (%2 x %3 pontos): sai cortado.</source>
+        <translation>Campo en %1 pasa del borde de la etiqueta (%2 x %3 puntos): sale cortado.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+21"/>
+        <location line="+14"/>
+        <source>Não foi possível gravar %1.</source>
+        <translation>No se pudo grabar %1.</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Nenhuma etiqueta para gravar em %1.</source>
+        <translation>Ninguna etiqueta para grabar en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::CaixasCodigoLinha</name>
+    <message>
+        <location filename="../lines/core/CaixasCodigoLinha.cpp" line="+41"/>
+        <source>Empresa não informada ou sem permissão para o usuário!</source>
+        <translation>¡Empresa no informada o sin permiso para el usuario!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Objeto de Custo inválido ou não cadastrado.</source>
+        <translation>Objeto de Costo inválido o no registrado.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
+        <translation>¡Almacén no registrado o inactivo en el Sistema!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Endereço almoxarifado não cadastrado ou não pertence ao Almoxarifado Produção informado!</source>
+        <translation>¡Ubicación de almacén no registrada o no pertenece al Almacén Producción informado!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Almoxarifado inválido ou não cadastrado para essa empresa.</source>
+        <translation>Almacén inválido o no registrado para esta empresa.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tipo Movimentação inválida ou não cadastrada.</source>
+        <translation>Tipo de Movimiento inválido o no registrado.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Conta Contabil não é de ultimo nível ou não cadastrada.</source>
+        <translation>La Cuenta Contable no es de último nivel o no está registrada.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Conta Contabil não está ativa ou não está cadastrada.</source>
+        <translation>La Cuenta Contable no está activa o no está registrada.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Histórico não está cadastrado.</source>
+        <translation>El Historial no está registrado.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tipo de Movimentação não Cadastrado no Sistema ou não Informada como Entrada!</source>
+        <translation>¡Tipo de Movimiento no Registrado en el Sistema o no Informado como Entrada!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Etiqueta não Cadastrada no Sistema!</source>
+        <translation>¡Etiqueta no Registrada en el Sistema!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <translation>¡ATENCIÓN! Lote no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ATENÇÃO! Procedência não localizada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Procedencia no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Informe o Almoxarifado Produção!</source>
+        <translation>¡Informe el Almacén Producción!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::MensagensLinha</name>
+    <message>
+        <location filename="../lines/MensagensLinha.cpp" line="+12"/>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasDetalheLinha</name>
+    <message>
+        <location filename="../lines/core/RegrasDetalheLinha.cpp" line="+164"/>
+        <source>Timeout Ping</source>
+        <translation>Timeout Ping</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Timeout Pesagem</source>
+        <translation>Timeout Pesaje</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasIndicador</name>
+    <message>
+        <location filename="../lines/core/RegrasIndicador.cpp" line="+38"/>
+        <source>É Necessário informar a Cor</source>
+        <translation>Es Necesario informar el Color</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! A Faixa Inicial informada é maior que a Faixa Final. Por favor verifique.</source>
+        <translation>¡Atención! La Franja Inicial informada es mayor que la Franja Final. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! A Faixa </source>
+        <translation>¡Atención! La Franja </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> informada já está dentro de outro intervalo de faixa cadastrado. Por favor verifique.</source>
+        <translation> informada ya está dentro de otro intervalo de franja registrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Inicial</source>
+        <translation>Inicial</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasLinhaProducao</name>
+    <message>
+        <location filename="../lines/core/RegrasLinhaProducao.cpp" line="+85"/>
+        <source>Empresa não informada ou sem permissão para o usuário!</source>
+        <translation>¡Empresa no informada o sin permiso para el usuario!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
+        <translation>Ubicación de Almacén no registrada o no pertenece al Almacén informado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar o Código Fábrica!</source>
+        <translation>¡Es Necesario informar el Código Fábrica!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar os Dias de duração da Produção!</source>
+        <translation>¡Es Necesario informar los Días de duración de la Producción!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
+        <translation>¡Es Necesario informar el Límite Días Futuro para Fecha Etiqueta!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
+        <translation>¡Es Necesario informar el Límite Días Reapertura Producción!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
+        <translation>¡Atención! ¡No es posible desmarcar la opción de informar la cantidad de piezas en el pesaje de producción cuando el Control de Lote de Faena en la OP está activado!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! </source>
+        <translation>¡Es necesario Informar el Tipo de Movimiento de Entrada al Stock (Retorno de Materiales)! </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Atenção! Caso Marcado o campo &quot;Permite Localizar O.P na Saída da Produção com Código de Barras&quot;, é Obrigatório informar o Layout de Etiqueta!</source>
+        <translation>¡Atención! ¡Si está marcado el campo &quot;Permite Localizar O.P. en la Salida de la Producción con Código de Barras&quot;, es Obligatorio informar el Layout de Etiqueta!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar o Número do Lote. Por favor verifique.</source>
+        <translation>El parámetro Generar Materia Prima, según Ficha Técnica de los Productos a Producir está marcado, por lo tanto es obligatorio informar el Número de Lote. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <translation>¡ATENCIÓN! Lote no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar a Procedência. Por favor verifique.</source>
+        <translation>El parámetro Generar Materia Prima, según Ficha Técnica de los Productos a Producir está marcado, por lo tanto es obligatorio informar la Procedencia. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO! Procedencia não localizada. Por favor verfique.</source>
+        <translation>¡ATENCIÓN! Procedencia no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ATENÇÃO! Informe a Data Início da Produção Conjunta.</source>
+        <translation>¡ATENCIÓN! Informe la Fecha de Inicio de la Producción Conjunta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta.</source>
+        <translation>¡ATENCIÓN! Esta Línea de Producción ya tiene O.P. con producción conjunta.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::RegrasProcesso</name>
+    <message>
+        <location filename="../lines/core/RegrasProcesso.cpp" line="+35"/>
+        <source>Atenção! É obrigatório informar uma sequência!</source>
+        <translation>¡Atención! ¡Es obligatorio informar una secuencia!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! É obrigatório informar um Processo!</source>
+        <translation>¡Atención! ¡Es obligatorio informar un Proceso!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! O campo Agrupar deve ser preenchido!</source>
+        <translation>¡Atención! ¡El campo Agrupar debe ser completado!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Atenção! Este processo já está cadastrado para esta linha de produção!</source>
+        <translation>¡Atención! ¡Este proceso ya está registrado para esta línea de producción!</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Atenção! Para existir uma pesagem de saída marcada como Automática, é necessário ter um processo seguinte agrupado, cuja a Pesagem de Entrada seja Automática.</source>
+        <translation>¡Atención! Para que exista un pesaje de salida marcado como Automático, es necesario tener un proceso siguiente agrupado cuyo Pesaje de Entrada sea Automático.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducao</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducao.cpp" line="+39"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Linha de Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalhe</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+154"/>
+        <source>Detalhes Linha de Produção</source>
+        <translation>Detalles Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Usuário</source>
+        <translation>Incluye Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Usuário</source>
+        <translation>Elimina Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Processo Produção</source>
+        <translation>Incluye Proceso Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Processo Produção</source>
+        <translation>Modifica Proceso Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Processo Produção</source>
+        <translation>Elimina Proceso Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Insumo</source>
+        <translation>Incluye Insumo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Insumo</source>
+        <translation>Modifica Insumo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Insumo</source>
+        <translation>Elimina Insumo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Indicadores</source>
+        <translation>Incluye Indicadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Indicadores</source>
+        <translation>Modifica Indicadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Indicadores</source>
+        <translation>Elimina Indicadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerenciar Integração</source>
+        <translation>Gestionar Integración</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+343"/>
+        <location line="+40"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-382"/>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Processo</source>
+        <translation>Tipo Proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desossa</source>
+        <translation>Desposte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abate/Miúdos</source>
+        <translation>Faena/Menudencias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Industrializado</source>
+        <translation>Industrializado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Beneficiamento Externo</source>
+        <translation>Procesamiento Externo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tipo Abate</source>
+        <translation>Tipo Faena</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bovinos</source>
+        <translation>Bovinos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suínos</source>
+        <translation>Porcinos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Plano de Armazenagem</source>
+        <translation>Utiliza Plan de Almacenamiento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S.I.F.</source>
+        <translation>S.I.F.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código Fábrica (uso código barras)</source>
+        <translation>Código Fábrica (uso código de barras)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Almoxarifado Produção</source>
+        <translation>Almacén Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Almoxarifado</source>
+        <translation>Ubicación Almacén</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite Dias Reabertura Produção</source>
+        <translation>Límite Días Reapertura Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dias de duração da Produção</source>
+        <translation>Días de duración de la Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite Dias Futuro para Data Etiqueta</source>
+        <translation>Límite Días Futuro para Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Encerramento Produção</source>
+        <translation>Fecha Cierre Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Igual Data Última Movimentação</source>
+        <translation>Igual Fecha Último Movimiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Maior ou Igual Data Última Movimentação</source>
+        <translation>Mayor o Igual Fecha Último Movimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local de Produção</source>
+        <translation>Lugar de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Identif. Produto (Saída Produção)</source>
+        <translation>Identif. Producto (Salida Producción)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+31"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Código de Barras EAN</source>
+        <translation>Código de Barras EAN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Executa Operação</source>
+        <translation>Ejecuta Operación</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reprocessamento</source>
+        <translation>Reprocesamiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reclassificação</source>
+        <translation>Reclasificación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informar quantidade de peças na Pesagem Produção</source>
+        <translation>Informar cantidad de piezas en el Pesaje de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desativar Controle de Peças Produzidas</source>
+        <translation>Desactivar Control de Piezas Producidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data de Produção Igual a Data de Programação da O.P.</source>
+        <translation>Fecha de Producción Igual a la Fecha de Programación de la O.P.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Possui Etapas de Fabricação</source>
+        <translation>Posee Etapas de Fabricación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Turno de Produção</source>
+        <translation>Utiliza Turno de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite Selecionar OP na Saída da Produção</source>
+        <translation>Permite Seleccionar OP en la Salida de la Producción</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permite Localizar O.P na Saída da Produção com Código de Barras</source>
+        <translation>Permite Localizar O.P. en la Salida de la Producción con Código de Barras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LayOut Etiqueta</source>
+        <translation>Layout Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite manipular Data Impressão na Saída da Produção</source>
+        <translation>Permite manipular Fecha Impresión en la Salida de la Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativar o controle de quantidade de etiquetas internas</source>
+        <translation>Activar el control de cantidad de etiquetas internas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Permite informar dias de validade nos itens a produzir na Ordem de Produção</source>
+        <translation>Permite informar días de validez en los ítems a producir de la Orden de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informar Lote Abate no Lançamento de Condenações</source>
+        <translation>Informar Lote de Faena en el Registro de Decomisos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obrigatório Recebimento da Produção - Checagem de caixas produzidas</source>
+        <translation>Obligatoria Recepción de la Producción - Verificación de cajas producidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Mix Corte</source>
+        <translation>Utiliza Mix Corte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite Alterar &quot;Modificar Tara&quot; nos Itens a Produduzir</source>
+        <translation>Permite Cambiar &quot;Modificar Tara&quot; en los Ítems a Producir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Matéria-Prima/Insumos</source>
+        <translation>Materia Prima/Insumos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forma Entrada Padrão</source>
+        <translation>Forma Entrada Predeterminada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leitor e Balança</source>
+        <translation>Lector y Balanza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)</source>
+        <translation>Activar proceso de Entrada de Materia Prima (Pesaje/Lector)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Retorno de Matéria-Prima ao Estoque</source>
+        <translation>Utiliza Retorno de Materia Prima al Stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo de Movimento Entrada</source>
+        <translation>Tipo de Movimiento Entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+117"/>
+        <source>Insumos</source>
+        <translation>Insumos</translation>
+    </message>
+    <message>
+        <location line="-114"/>
+        <location line="+282"/>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location line="-281"/>
+        <source>Ativar controle de Consumo de Insumos</source>
+        <translation>Activar control de Consumo de Insumos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerar Requisição Automática no Fechamento da OP</source>
+        <translation>Generar Requisición Automática al Cierre de la OP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Movimentação</source>
+        <translation>Tipo Movimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conta Contabil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Unidade de Medida do Insumo Consumido</source>
+        <translation>Utiliza Unidad de Medida del Insumo Consumido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir</source>
+        <translation>Generar Materia Prima, según Ficha Técnica de los Productos a Producir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibir quantidade Programada na Entrada de Produção</source>
+        <translation>Mostrar cantidad Programada en la Entrada de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permitir Substituir Matéria Prima na Entrada de Produção</source>
+        <translation>Permitir Sustituir Materia Prima en la Entrada de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bloqueia Matéria-Prima vencida na Entrada de Produção</source>
+        <translation>Bloquea Materia Prima vencida en la Entrada de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativar validação Procedência da Matéria-Prima</source>
+        <translation>Activar validación de Procedencia de la Materia Prima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)</source>
+        <translation>Obligatorio Informar Orden de Recepción en la OP (Materia Prima)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)</source>
+        <translation>Producción Conjunta (Consumo de Materia Prima y Otros Insumos por Orden de Producción)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Início</source>
+        <translation>Fecha Inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite dias Data Abate</source>
+        <translation>Límite días Fecha Faena</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local Recebimento de Animais</source>
+        <translation>Lugar Recepción de Animales</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processos de Produção</source>
+        <translation>Procesos de Producción</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Controle de Lote Abate na OP</source>
+        <translation>Control de Lote de Faena en la OP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite usuário controlar a ativação na OP</source>
+        <translation>Permite al usuario controlar la activación en la OP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comportamento Padrão</source>
+        <translation>Comportamiento Predeterminado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inativo</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino</source>
+        <translation>Informar Lote de Faena en el Pesaje de Producción de Acuerdo con las Exigencias del Mercado Destino</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Operacional</source>
+        <translation>Operacional</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gerencial</source>
+        <translation>Gerencial</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Contabilidade</source>
+        <translation>Contabilidad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mão de Obra (M.O)</source>
+        <translation>Mano de Obra (M.O)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <location line="+33"/>
+        <source>Conta Débito</source>
+        <translation>Cuenta Débito</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+6"/>
+        <location line="+24"/>
+        <location line="+9"/>
+        <source>Conta Crédito</source>
+        <translation>Cuenta Crédito</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+6"/>
+        <location line="+6"/>
+        <location line="+18"/>
+        <location line="+9"/>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Custos Indiretos (C.I.F)</source>
+        <translation>Costos Indirectos (C.I.F)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Produto Acabado</source>
+        <translation>Producto Terminado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)</source>
+        <translation>Permite Cierre Parcial de Órdenes de Producción (Productos en Elaboración)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Produção em Elaboração</source>
+        <translation>Producción en Elaboración</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Indicadores</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>API Integração</source>
+        <translation>API Integración</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utiliza API de Integração Morlavik</source>
+        <translation>Utiliza API de Integración Morlavik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modo Operação</source>
+        <translation>Modo Operación</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Automação</source>
+        <translation>Automatización</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Utiliza Esteira Automatizada</source>
+        <translation>Utiliza Cinta Automatizada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esteira</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conexão Balança/Leitor Serial</source>
+        <translation>Conexión Balanza/Lector Serial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Timeout Pesagem</source>
+        <translation>Timeout Pesaje</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Host Server Automação</source>
+        <translation>Host Servidor Automatización</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta Automação</source>
+        <translation>Puerto Automatización</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Imprimir Etiqueta de Erro</source>
+        <translation>Imprimir Etiqueta de Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatizar Leitura de Pré-Etiqueta na Saída de Produção</source>
+        <translation>Automatizar Lectura de Pre-Etiqueta en la Salida de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilizar Etiqueta de Quantidade de Peças</source>
+        <translation>Utilizar Etiqueta de Cantidad de Piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilizar Quantidade de Peças na Pré-Etiquetade Produto</source>
+        <translation>Utilizar Cantidad de Piezas en la Pre-Etiqueta de Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilizar ID Alfanumérico na Pré-Etiqueta</source>
+        <translation>Utilizar ID Alfanumérico en la Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modelo Pré-Etiqueta Produto</source>
+        <translation>Modelo Pre-Etiqueta Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modelo Pré-Etiqueta Quantidade</source>
+        <translation>Modelo Pre-Etiqueta Cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modelo Etiqueta de Erro</source>
+        <translation>Modelo Etiqueta de Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código Linha</source>
+        <translation>Código Línea</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+57"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pesagem Entrada</source>
+        <translation>Pesaje Entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pesagem Saída</source>
+        <translation>Pesaje Salida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agrupar</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Computador</source>
+        <translation>Nombre Computadora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Família</source>
+        <translation>Descripción Familia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Grupo</source>
+        <translation>Descripción Grupo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Conta</source>
+        <translation>Descripción Cuenta</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Indicador</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <location line="+313"/>
+        <location line="+83"/>
+        <source>Deseja excluir o Registro?</source>
+        <translation>¿Desea eliminar el Registro?</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Tela ainda não disponível nesta versão.</source>
+        <translation>Pantalla aún no disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheIndicadores</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadores.cpp" line="+44"/>
+        <source>Indicador</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Segmento</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite Inferior</source>
+        <translation>Límite Inferior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Faixa Inicial</source>
+        <translation>Franja Inicial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faixa Final</source>
+        <translation>Franja Final</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Detalhes Linha de Produção - Indicadores</source>
+        <translation>Detalles Línea de Producción - Indicadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclui Item Indicador</source>
+        <translation>Incluye Ítem Indicador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item Indicador</source>
+        <translation>Modifica Ítem Indicador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item Indicador</source>
+        <translation>Elimina Ítem Indicador</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheIndicadoresItens</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadoresItens.cpp" line="+51"/>
+        <source>Segmento</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Limite Inferior</source>
+        <translation>Límite Inferior</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Faixa Inicial</source>
+        <translation>Franja Inicial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Faixa Final</source>
+        <translation>Franja Final</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vermelho</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amarelo</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Laranja</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cinza</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preto</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Detalhes Linha de Produção - Indicadores Itens</source>
+        <translation>Detalles Línea de Producción - Ítems de Indicadores</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheInsumos</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheInsumos.cpp" line="+45"/>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conta Débito</source>
+        <translation>Cuenta Débito</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Linha Produção Insumos</source>
+        <translation>Línea Producción Insumos</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>É obrigatório informar o grupo! Por favor verifique!</source>
+        <translation>¡Es obligatorio informar el grupo! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É obrigatório informar a família! Por favor verifique!</source>
+        <translation>¡Es obligatorio informar la familia! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É obrigatório informar a conta contábil de débito! Por favor verifique!</source>
+        <translation>¡Es obligatorio informar la cuenta contable de débito! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Atenção! O grupo informado não está ativo! Por favor verifique!</source>
+        <translation>¡Atención! ¡El grupo informado no está activo! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Família não está cadastrada.</source>
+        <translation>La Familia no está registrada.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Grupo não está cadastrado ou não está ativo.</source>
+        <translation>El Grupo no está registrado o no está activo.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Conta Contabil não está ativa ou não está cadastrada.</source>
+        <translation>La Cuenta Contable no está activa o no está registrada.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheProcesso</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcesso.cpp" line="+55"/>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>AUTOMÁTICA</source>
+        <translation>AUTOMÁTICA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MANUAL</source>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pesagem Entrada</source>
+        <translation>Pesaje Entrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pesagem Saída</source>
+        <translation>Pesaje Salida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agrupar</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custeio - Análise Resultado</source>
+        <translation>Costeo - Análisis Resultado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Estação de Trabalho Utilizadas no Processo</source>
+        <translation>Estaciones de Trabajo Utilizadas en el Proceso</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Computador</source>
+        <translation>Nombre Computadora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Linha de Produção Detalhe Processos Produção</source>
+        <translation>Línea de Producción Detalle Procesos Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incluir terminais de entrada</source>
+        <translation>Incluir terminales de entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Altera Terminal</source>
+        <translation>Modifica Terminal</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Excluir terminais de entrada</source>
+        <translation>Eliminar terminales de entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incluir terminais de saída</source>
+        <translation>Incluir terminales de salida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excluir terminais de saída</source>
+        <translation>Eliminar terminales de salida</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Processo não cadastrado no sistema! Por favor, verifique! </source>
+        <translation>¡Proceso no registrado en el sistema! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Almoxarifado não cadastrado no Sistema! Por favor, verifique! </source>
+        <translation>¡Almacén no registrado en el Sistema! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea eliminar el(los) registro(s) seleccionado(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::lines::TF_LinhaProducaoDetalheProcessoTerminal</name>
+    <message>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcessoTerminal.cpp" line="+50"/>
+        <source>Nome Computador</source>
+        <translation>Nombre Computadora</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Detalhes Estação de Trabalho</source>
+        <translation>Detalles Estación de Trabajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incluir Produtos</source>
+        <translation>Incluir Productos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir Produtos</source>
+        <translation>Eliminar Productos</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Estação não cadastrada no Sistema ou já cadastrada para este processo!</source>
+        <translation>¡Estación no registrada en el Sistema o ya registrada para este proceso!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea eliminar el(los) registro(s) seleccionado(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::prelabels::TF_PreEtiqueta</name>
+    <message>
+        <location filename="../prelabels/TF_PreEtiqueta.cpp" line="+118"/>
+        <source>Pré Etiqueta</source>
+        <translation>Pre Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta Produto</source>
+        <translation>Etiqueta Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta Quantidade</source>
+        <translation>Etiqueta Cantidad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sobra</source>
+        <translation>Sobrante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geradas Hoje</source>
+        <translation>Generadas Hoy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consumidas</source>
+        <translation>Consumidas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nenhuma linha automatizada disponível para o usuário!</source>
+        <translation>¡Ninguna línea automatizada disponible para el usuario!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::prelabels::TF_PreEtiquetaProduto</name>
+    <message>
+        <location filename="../prelabels/TF_PreEtiquetaProduto.cpp" line="+149"/>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Pré Etiqueta Produto</source>
+        <translation>Pre Etiqueta Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margem</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidades Peças</source>
+        <translation>Cantidades Piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Existentes</source>
+        <translation>Existentes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sugerido</source>
+        <translation>Sugerido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerar</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impressos</source>
+        <translation>Impresos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Deseja excluir o registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>¡El layout (%1) está inactivo! Cambie el layout en el Producto Origen para continuar con la copia.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>¿Desea enviar los datos a la impresora?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Impressão finalizada</source>
+        <translation>Impresión finalizada</translation>
+    </message>
+    <message>
+        <location filename="../prelabels/core/RegrasPreEtiqueta.h" line="+13"/>
+        <source>Preencher margem com valor numérico!</source>
+        <translation>¡Complete el margen con un valor numérico!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::prelabels::TF_PreEtiquetaQuantidade</name>
+    <message>
+        <location filename="../prelabels/TF_PreEtiquetaQuantidade.cpp" line="+61"/>
+        <source>Não enviado</source>
+        <translation>No enviado</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Pré Etiqueta Quantidade</source>
+        <translation>Pre Etiqueta Cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Número Peças</source>
+        <translation>Número Piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gerar</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>¡El layout (%1) está inactivo! Cambie el layout en el Producto Origen para continuar con la copia.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>¿Desea enviar los datos a la impresora?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Enviado</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Falha no envio</source>
+        <translation>Falla en el envío</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Impressão finalizada</source>
+        <translation>Impresión finalizada</translation>
+    </message>
+</context>
+<context>
     <name>vorna::shell::TF_Erro</name>
     <message>
         <location filename="../shell/TF_Erro.cpp" line="+74"/>
@@ -1114,6 +3175,169 @@
         <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation> ¡Informe el Local de Producción en los Parámetros para continuar!</translation>
     </message>
+    <message>
+        <location filename="../station/core/EntradaProduto.cpp" line="+43"/>
+        <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
+        <translation>Producto no encontrado. Verifique el código GTIN-13 informado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
+        <translation>¡No existe OP activa o el usuario no tiene permiso en el turno de la línea de producción ! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Código de Barras de Porcionados inválido!</source>
+        <translation>¡Código de Barras de Porcionados inválido!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
+        <translation>¡Es necesario configurar el código EAN en el Registro de Producto!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>O Produto informado está bloqueado. Verifique!</source>
+        <translation>El Producto informado está bloqueado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Parametro Lote Inválido!</source>
+        <translation>¡Parámetro de Lote inválido!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verifique se a Descrição esta informada no Lote: </source>
+        <translation>Verifique si la Descripción está informada en el Lote: </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (</source>
+        <translation>La cantidad de piezas informada está fuera del intervalo configurado en Programación de Producción - Detalles Programación de Producción - Pestaña - Productos a Producir (</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>) !</source>
+        <translation>) !</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Data Não Pode Ser Maior Que A Atual !</source>
+        <translation> ¡La Fecha No Puede Ser Mayor Que La Actual !</translation>
+    </message>
+    <message>
+        <location filename="../station/core/MontagemEtiqueta.cpp" line="+118"/>
+        <source>Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>) está Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::ConfirmacaoEtiqueta</name>
+    <message>
+        <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+33"/>
+        <source>Este produto exige a leitura das etiquetas internas, que esta estação ainda não faz. Pese-o em uma estação com a leitura de etiquetas internas.</source>
+        <translation>Este producto exige la lectura de las etiquetas internas, que esta estación todavía no hace. Péselo en una estación con lectura de etiquetas internas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
+        <translation>Es necesario confirmar los Lotes &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Item já concluído!</source>
+        <translation>¡Ítem ya concluido!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ordem de Produção inválida!</source>
+        <translation>¡Orden de Producción inválida!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>Verifique si la OP existe y fue iniciada por el control de Producción</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>Es necesario parametrizar &quot;Días Límite de Producción&quot; en el registro de parámetros de producción, pestaña Pesaje Deshuese</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Data de Impressão não permitida! </source>
+        <translation>¡Fecha de Impresión no permitida! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>São válidas apenas datas entre </source>
+        <translation>Solo son válidas fechas entre </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> conforme limite de </source>
+        <translation> según el límite de </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation> días configurado en los parámetros de producción, pestaña Pesaje Deshuese!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Peso Líquido inválido!</source>
+        <translation>¡Peso Neto inválido!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verifique o peso para não ser negativo</source>
+        <translation>Verifique que el peso no sea negativo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>¡Es Necesario leer la Pre-Etiqueta!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Peso Líquido Inválido</source>
+        <translation>Peso Neto Inválido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deve estar entre </source>
+        <translation>Debe estar entre </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Kg e </source>
+        <translation> Kg y </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Kg !</source>
+        <translation> Kg !</translation>
+    </message>
 </context>
 <context>
     <name>vorna::station::Origem</name>
@@ -1146,7 +3370,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+287"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+291"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
@@ -1177,12 +3401,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+583"/>
+        <location line="+581"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location line="-582"/>
+        <location line="-580"/>
         <source>Peças (F3)</source>
         <translation>Piezas (F3)</translation>
     </message>
@@ -1317,7 +3541,7 @@
         <translation>Más Producido</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+127"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
     </message>
@@ -1352,7 +3576,7 @@
         <translation>No existe Orden de Producción activa para el Producto </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+113"/>
         <source>Etiqueta</source>
         <translation>Etiqueta</translation>
     </message>
@@ -1367,9 +3591,91 @@
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>La balanza %1 no tiene dispositivo en esta estación. Verifique la configuración.</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+157"/>
+        <source>Taras</source>
+        <translation>Taras</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plástico</source>
+        <translation>Plástico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coletiva</source>
+        <translation>Colectiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carretilha</source>
+        <translation>Carretilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente</source>
+        <translation>Recipiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vara</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="+560"/>
+        <location line="+285"/>
+        <source>Aguardando pesagem...</source>
+        <translation>Esperando pesaje...</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
+        <translation>¡El valor de la tara no puede ser menor que cero! ¡Verifique en el registro del producto los pesos de los embalajes y taras registrados!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="-594"/>
+        <source>Produto informado pelo processo de Pré-Etiqueta</source>
+        <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
+        <translation>Este terminal está configurado para no usar puerto serie. ¡Es necesario informar un producto que permita peso estándar!!!</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
+        <translation>¡Producto inexistente en esta Orden de Producción! ¿Desea sustituirla?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
+        <translation>¡Este producto no tiene embalaje! ¡Revise el registro!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
+        <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
     </message>
 </context>
 <context>

@@ -255,10 +255,13 @@ TEST_F(LinhaProducaoTest, ActiveAndInactiveListTheirLines)
 {
     db.exec("update vorna_pcp.linha_producao set ativa = 0 where id_linha_producao in (2, 5)");
     entra();
+    // Lines below 60: the demo's lines from 60 on belong to the pre-label and
+    // automated-line fixtures.
     const auto linhas = [this] {
         QStringList r;
         for (registro->MainTable.first(); !registro->MainTable.eof(); registro->MainTable.next())
-            r << registro->MainTable.fieldByName("ID_LINHA_PRODUCAO").asString();
+            if (registro->MainTable.fieldByName("ID_LINHA_PRODUCAO").asInteger() < 60)
+                r << registro->MainTable.fieldByName("ID_LINHA_PRODUCAO").asString();
         return r.join(',').toStdString();
     };
     EXPECT_EQ(linhas(), "1,3,6,4");

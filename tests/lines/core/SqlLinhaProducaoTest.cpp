@@ -44,11 +44,14 @@ protected:
         q.open();
     }
 
+    // The lines listed, in order, of those below 60: the demo's lines from 60
+    // on belong to the pre-label and automated-line fixtures.
     static QString ids(db::Query& q)
     {
         QStringList r;
         for (q.first(); !q.eof(); q.next())
-            r << q.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asString();
+            if (q.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger() < 60)
+                r << q.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asString();
         return r.join(',');
     }
 
