@@ -219,7 +219,9 @@ TEST_F(TThreadLeituraTest, LostConnectionEndsTheRunAndTheItemIsRecordedOnceAfter
     // The thread's own connection goes; the main one stays.
     const QString principal =
         vorna::db::valor(QStringLiteral("Data_Base"), QStringLiteral("SELECT pg_backend_pid()")).toString();
-    db.exec("select pg_terminate_backend(pid) from pg_stat_activity where usename = 'AUTOMACAO' and pid <> " +
+    // Only in this test's database: other tests run their lines as AUTOMACAO too.
+    db.exec("select pg_terminate_backend(pid) from pg_stat_activity where usename = 'AUTOMACAO'"
+            " and datname = current_database() and pid <> " +
             principal.toStdString());
     m_peer->comando(QStringLiteral("send ") + registro(8));
     ASSERT_TRUE(esperar([&] { return m_thread->isFinished(); }, 30000));
