@@ -22,6 +22,23 @@ QVariant nuloSeZero(qint64 valor)
     return valor > 0 ? QVariant(valor) : QVariant();
 }
 
+// The row an item leaves on the line's record, accepted or rejected alike.
+void gravaProducaoAutomatica(const QString& db, const vorna::db::Parametros& valores)
+{
+    vorna::db::executa(
+        db,
+        QStringList{
+            QStringLiteral("INSERT INTO vorna_pcp.producao_automatica (id_producao_automatica, id_linha_producao,"),
+            QStringLiteral("       id_pre_etiqueta, id_lote_entrada, data_producao, data_criacao, usuario_criacao,"),
+            QStringLiteral("       string_plc, mensagem_erro, id_tabela_pcp)"),
+            QStringLiteral("VALUES (:id, :id_linha_producao, :id_pre_etiqueta, :id_lote_entrada,"),
+            QStringLiteral("        CAST(:data_producao AS timestamp), localtimestamp, vorna.usuario(),"),
+            QStringLiteral("        :string_plc, :mensagem_erro, :id_tabela_pcp)"),
+        }
+            .join(u'\n'),
+        valores);
+}
+
 // Numbering a box tells no operator anything: there is none on this line.
 class SemOperador final : public labels::AvisoImpressao {
 public:
@@ -416,28 +433,14 @@ qint64 RegrasItemAutomatico::GravaItemAceito(ItemAutomatico& item, const Linha& 
                             {QStringLiteral("id_pre_etiqueta"), item.idPreEtiqueta}});
         if (m_vEsteira != u"Asuan")
             VerificaQuantidadeProduzida(item);
-        ItemAutomatico aceito = item;
-        aceito.vERRO = kMensagemAceito;
-        vorna::db::executa(
-            m_db,
-            QStringList{
-                QStringLiteral("INSERT INTO vorna_pcp.producao_automatica (id_producao_automatica, id_linha_producao,"),
-                QStringLiteral(
-                    "       id_pre_etiqueta, id_lote_entrada, data_producao, data_criacao, usuario_criacao,"),
-                QStringLiteral("       string_plc, mensagem_erro, id_tabela_pcp)"),
-                QStringLiteral("VALUES (:id, :id_linha_producao, :id_pre_etiqueta, :id_lote_entrada,"),
-                QStringLiteral("        CAST(:data_producao AS timestamp), localtimestamp, vorna.usuario(),"),
-                QStringLiteral("        :string_plc, :mensagem_erro, :id_tabela_pcp)"),
-            }
-                .join(u'\n'),
-            {{QStringLiteral("id"), idLinha},
-             {QStringLiteral("id_linha_producao"), linha.idLinhaProducao},
-             {QStringLiteral("id_pre_etiqueta"), item.idPreEtiqueta},
-             {QStringLiteral("id_lote_entrada"), item.vIdLoteEntrada},
-             {QStringLiteral("data_producao"), item.data_producao},
-             {QStringLiteral("string_plc"), item.FRetorno},
-             {QStringLiteral("mensagem_erro"), kMensagemAceito},
-             {QStringLiteral("id_tabela_pcp"), item.numero_op}});
+        gravaProducaoAutomatica(m_db, {{QStringLiteral("id"), idLinha},
+                                       {QStringLiteral("id_linha_producao"), linha.idLinhaProducao},
+                                       {QStringLiteral("id_pre_etiqueta"), item.idPreEtiqueta},
+                                       {QStringLiteral("id_lote_entrada"), item.vIdLoteEntrada},
+                                       {QStringLiteral("data_producao"), item.data_producao},
+                                       {QStringLiteral("string_plc"), item.FRetorno},
+                                       {QStringLiteral("mensagem_erro"), kMensagemAceito},
+                                       {QStringLiteral("id_tabela_pcp"), item.numero_op}});
         try {
             transacao.commit();
         } catch (const vorna::db::CommitInDoubt&) {
@@ -452,25 +455,15 @@ qint64 RegrasItemAutomatico::GravaItemAceito(ItemAutomatico& item, const Linha& 
 qint64 RegrasItemAutomatico::GravaItemRejeitado(const ItemAutomatico& item) const
 {
     const qint64 id = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_producao_automatica"));
-    vorna::db::executa(
-        m_db,
-        QStringList{
-            QStringLiteral("INSERT INTO vorna_pcp.producao_automatica (id_producao_automatica, id_linha_producao,"),
-            QStringLiteral("       id_pre_etiqueta, id_lote_entrada, data_producao, data_criacao, usuario_criacao,"),
-            QStringLiteral("       string_plc, mensagem_erro, id_tabela_pcp)"),
-            QStringLiteral("VALUES (:id, :id_linha_producao, :id_pre_etiqueta, :id_lote_entrada,"),
-            QStringLiteral("        CAST(:data_producao AS timestamp), localtimestamp, vorna.usuario(),"),
-            QStringLiteral("        :string_plc, :mensagem_erro, :id_tabela_pcp)"),
-        }
-            .join(u'\n'),
-        {{QStringLiteral("id"), id},
-         {QStringLiteral("id_linha_producao"), nuloSeZero(item.vLinhaProducao)},
-         {QStringLiteral("id_pre_etiqueta"), nuloSeZero(item.idPreEtiqueta)},
-         {QStringLiteral("id_lote_entrada"), nuloSeZero(item.vIdLoteEntrada)},
-         {QStringLiteral("data_producao"), item.data_producao.isValid() ? QVariant(item.data_producao) : QVariant()},
-         {QStringLiteral("string_plc"), item.FRetorno},
-         {QStringLiteral("mensagem_erro"), item.vERRO},
-         {QStringLiteral("id_tabela_pcp"), nuloSeZero(item.numero_op)}});
+    gravaProducaoAutomatica(m_db, {{QStringLiteral("id"), id},
+                                   {QStringLiteral("id_linha_producao"), nuloSeZero(item.vLinhaProducao)},
+                                   {QStringLiteral("id_pre_etiqueta"), nuloSeZero(item.idPreEtiqueta)},
+                                   {QStringLiteral("id_lote_entrada"), nuloSeZero(item.vIdLoteEntrada)},
+                                   {QStringLiteral("data_producao"),
+                                    item.data_producao.isValid() ? QVariant(item.data_producao) : QVariant()},
+                                   {QStringLiteral("string_plc"), item.FRetorno},
+                                   {QStringLiteral("mensagem_erro"), item.vERRO},
+                                   {QStringLiteral("id_tabela_pcp"), nuloSeZero(item.numero_op)}});
     return id;
 }
 

@@ -194,8 +194,6 @@ std::optional<qint64> TThreadLeitura::idPreEtiquetaDoAlfa(const QString& idAlfa)
 
 ConsultasCanal::Janela TThreadLeitura::janelaPesagem(qint64 idPreEtiqueta)
 {
-    ItemAutomatico item;
-    item.idPreEtiqueta = idPreEtiqueta;
     const auto preEtiqueta = m_regras->BuscaPreEtiqueta(idPreEtiqueta);
     if (!preEtiqueta)
         return {0, erro::E0004};
