@@ -6,6 +6,7 @@
 #include "automation/core/CanalEquipamento.h"
 #include "automation/core/PassosStatus.h"
 #include "devices/AvisoDispositivo.h"
+#include "devices/TParametrizacaoPeriferico.h"
 #include "tests/support/Espera.h"
 
 #include <QElapsedTimer>
@@ -129,6 +130,25 @@ public:
     void advertencia(const QString& titulo, const QString& texto) override { lista << titulo + u'|' + texto; }
     QStringList lista;
 };
+
+// A bar-code reader on COM6 ending its codes in CR, and a serial scale on
+// COM3 sending the frames of the simulator's "generic" protocol.
+inline vorna::devices::TParametrizacaoPeriferico leitorEBalancaGenerica()
+{
+    vorna::devices::TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.PortaComunicacaoLeitor = QStringLiteral("COM6");
+    p.StringFimLeitor = QStringLiteral("\r");
+    p.balancaComunicacao = QStringLiteral("S");
+    p.PortaComunicacao = QStringLiteral("COM3");
+    p.TipoRotinaBalanca = QStringLiteral("G");
+    p.CaracterInicio = 2;
+    p.CaracterFim = 13;
+    p.PosicoesInicioPeso = 4;
+    p.TamanhoString = 6;
+    p.NumeroDecimais = 3;
+    return p;
+}
 
 // The reading thread's side of a channel: takes items until interrupted and
 // answers each with responder (when set).

@@ -46,27 +46,17 @@ protected:
                           QStringLiteral("-w"), QLatin1String(peso), QStringLiteral("-i"), QStringLiteral("40")});
     }
 
-    // Reader on COM6, a generic scale on COM3 (frames of the simulator's "generic").
+    // Reader on COM6 (codes between STX and CR), a generic scale on COM3 that
+    // tells a stable weight from a moving one.
     static TParametrizacaoPeriferico parametros()
     {
-        TParametrizacaoPeriferico p;
-        p.Parametrizado = true;
-        p.PortaComunicacaoLeitor = QStringLiteral("COM6");
+        TParametrizacaoPeriferico p = leitorEBalancaGenerica();
         p.BitsDadosLeitor = 8;
         p.BitsParadaLeitor = 1;
         p.StringInicioLeitor = QString(QChar(2));
-        p.StringFimLeitor = QStringLiteral("\r");
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = QStringLiteral("COM3");
         p.BitsSegundos = 9600;
         p.BitsDados = 8;
         p.BitsParada = 1;
-        p.TipoRotinaBalanca = QStringLiteral("G");
-        p.CaracterInicio = 2;
-        p.CaracterFim = 13;
-        p.PosicoesInicioPeso = 4;
-        p.TamanhoString = 6;
-        p.NumeroDecimais = 3;
         p.UtilizaEstabilizacaoBalanca = 1;
         p.PosicoesInicioEstab = 2;
         p.CaracterEstab = QStringLiteral("S");

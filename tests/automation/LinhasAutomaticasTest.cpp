@@ -4,13 +4,9 @@
 #include "automation/core/CanalAplipack.h"
 #include "automation/core/CanalLeitorBalanca.h"
 #include "automation/core/ErrosAutomacao.h"
-#include "automation/core/TThreadLeitura.h"
-#include "platform/db/Session.h"
 #include "platform/io/PortMap.h"
 #include "tests/automation/CanaisTeste.h"
-#include "tests/support/PrinterSinkProcess.h"
-#include "tests/support/TestCluster.h"
-#include "tests/support/TestSession.h"
+#include "tests/automation/LinhaTeste.h"
 
 #include <QTemporaryDir>
 
@@ -20,57 +16,28 @@
 
 using namespace vorna::automation;
 using namespace vorna::automation::teste;
-using vorna::test::PrinterSinkProcess;
 
 namespace {
 
-class LinhasAutomaticasTest : public ::testing::Test {
+class LinhasAutomaticasTest : public LinhaAutomaticaTeste {
 protected:
-    void SetUp() override
-    {
-        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("AUTOMACAO"),
-                                               QStringLiteral("automacao"));
-        m_principal->open();
-    }
     void TearDown() override
     {
-        if (m_thread) {
-            m_thread->pedeParada();
-            esperar([&] { return m_thread->isFinished(); }, 30000);
-            m_thread.reset();
-        }
-        if (m_canal)
-            m_canal->fechar();
+        LinhaAutomaticaTeste::TearDown();
         vorna::io::PortMap::instance().clear();
-    }
-
-    // The channel, opened; it lives as long as the test, after the thread.
-    template <typename Canal> Canal& canalDe(std::unique_ptr<Canal> canal)
-    {
-        AvisosGravados avisos;
-        EXPECT_TRUE(canal->abrir(avisos)) << avisos.lista.join(u'\n').toStdString();
-        auto& referencia = *canal;
-        m_canal = std::move(canal);
-        return referencia;
     }
 
     void inicia(CanalEquipamento& canal, qint64 linha, const char* esteira)
     {
-        ConfiguracaoLeitura c;
-        c.idLinhaProducao = linha;
-        c.vEsteira = QLatin1String(esteira);
-        c.nomeEstacao = QStringLiteral("ESTACAO01");
-        c.portaImpressora = m_sink.address();
+        ConfiguracaoLeitura c = configuracao(linha, esteira);
         c.etiquetaErroNaFila = false;
-        m_thread = std::make_unique<TThreadLeitura>(c, canal, m_status);
-        m_thread->start();
+        iniciaThread(std::move(c), canal);
         ASSERT_TRUE(esperar([&] { return m_status.passos().contains(QStringLiteral("Aguardando")); }));
     }
     bool linhas(int n) const
     {
         return esperar([&] { return m_thread->itensProcessados() >= n; }, 30000);
     }
-    std::string sql(const std::string& texto) const { return db.scalar(texto); }
     std::string resumo() const
     {
         return sql("select string_agg(coalesce(substr(mensagem_erro, 1, 10), '-') || '/' ||"
@@ -78,13 +45,6 @@ protected:
                    " case when id_lote_entrada is null then '-' else 'box' end, ' '"
                    " order by id_producao_automatica) from vorna_pcp.producao_automatica");
     }
-
-    vorna::test::TestDatabase db;
-    std::unique_ptr<vorna::db::Session> m_principal;
-    PrinterSinkProcess m_sink;
-    StatusGravado m_status;
-    std::unique_ptr<CanalEquipamento> m_canal;
-    std::unique_ptr<TThreadLeitura> m_thread;
 };
 
 } // namespace
@@ -130,19 +90,7 @@ TEST_F(LinhasAutomaticasTest, ReaderAndScaleWeighForTheBoxLinesWindow)
     // A short window keeps the test short.
     db.exec("update vorna_pcp.linha_producao set timeout_pesagem = 400 where id_linha_producao in (81, 82)");
 
-    vorna::devices::TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.PortaComunicacaoLeitor = QStringLiteral("COM6");
-    p.StringFimLeitor = QStringLiteral("\r");
-    p.balancaComunicacao = QStringLiteral("S");
-    p.PortaComunicacao = QStringLiteral("COM3");
-    p.TipoRotinaBalanca = QStringLiteral("G");
-    p.CaracterInicio = 2;
-    p.CaracterFim = 13;
-    p.PosicoesInicioPeso = 4;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 3;
-    auto& canal = canalDe(std::make_unique<CanalLeitorBalanca>(p));
+    auto& canal = canalDe(std::make_unique<CanalLeitorBalanca>(leitorEBalancaGenerica()));
     inicia(canal, 82, "Serial");
 
     codigos.comando(QStringLiteral("0000010010082000001R1005%")); // box 82000001 of line 82

@@ -4,12 +4,8 @@
 
 #include "automation/core/CanalAplipack.h"
 #include "automation/core/CanalTorfresma.h"
-#include "automation/core/TThreadLeitura.h"
-#include "platform/db/Session.h"
 #include "tests/automation/CanaisTeste.h"
-#include "tests/support/PrinterSinkProcess.h"
-#include "tests/support/TestCluster.h"
-#include "tests/support/TestSession.h"
+#include "tests/automation/LinhaTeste.h"
 
 #include <QRandomGenerator>
 
@@ -39,14 +35,12 @@ quint32 semente()
 
 enum class Passo { Boa, Repetida, PesoZero, CaixaInexistente, Lixo, Reenvio, Rajada, Partida, Queda };
 
-class SoakLinhaTest : public ::testing::Test {
+class SoakLinhaTest : public LinhaAutomaticaTeste {
 protected:
     void SetUp() override
     {
         m_n = quantidade();
-        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("AUTOMACAO"),
-                                               QStringLiteral("automacao"));
-        m_principal->open();
+        LinhaAutomaticaTeste::SetUp();
         // Enough pre-labels for every good item; error labels off, so that
         // every label at the printer is an accepted box.
         db.exec("insert into vorna_pcp.pre_etiqueta (id_pre_etiqueta, id_alfa, sequencial_produto, id_linha_producao,"
@@ -55,38 +49,6 @@ protected:
                 std::to_string(3 * m_n + 40) + ") n");
         db.exec("update vorna_pcp.linha_producao set imprime_etiqueta_erro = 0");
     }
-    void TearDown() override
-    {
-        if (m_thread) {
-            m_thread->pedeParada();
-            esperar([&] { return m_thread->isFinished(); }, 30000);
-            m_thread.reset();
-        }
-        if (m_canal)
-            m_canal->fechar();
-    }
-
-    // The channel, opened; it lives as long as the test, after the thread.
-    template <typename Canal> Canal& canalDe(std::unique_ptr<Canal> canal)
-    {
-        AvisosGravados avisos;
-        EXPECT_TRUE(canal->abrir(avisos)) << avisos.lista.join(u'\n').toStdString();
-        auto& referencia = *canal;
-        m_canal = std::move(canal);
-        return referencia;
-    }
-
-    void inicia(CanalEquipamento& canal, qint64 linha, const char* esteira)
-    {
-        ConfiguracaoLeitura c;
-        c.idLinhaProducao = linha;
-        c.vEsteira = QLatin1String(esteira);
-        c.nomeEstacao = QStringLiteral("ESTACAO01");
-        c.portaImpressora = m_sink.address();
-        m_thread = std::make_unique<TThreadLeitura>(c, canal, m_status);
-        m_thread->start();
-    }
-
     Passo sorteia()
     {
         static constexpr Passo passos[] = {
@@ -117,12 +79,6 @@ protected:
         EXPECT_FALSE(m_thread->isFinished());
     }
 
-    vorna::test::TestDatabase db;
-    std::unique_ptr<vorna::db::Session> m_principal;
-    vorna::test::PrinterSinkProcess m_sink;
-    StatusGravado m_status;
-    std::unique_ptr<CanalEquipamento> m_canal;
-    std::unique_ptr<TThreadLeitura> m_thread;
     QRandomGenerator m_aleatorio{semente()};
     int m_n = 0;
 };
@@ -147,7 +103,7 @@ TEST_F(SoakLinhaTest, TorfresmaAccountsForEveryItem)
                    {QStringLiteral("--port"), QString::number(canal.porta())});
     ASSERT_TRUE(peer.pronto());
     ASSERT_TRUE(esperar([&] { return canal.conexoes() == 1; }));
-    inicia(canal, 81, "Torfresma");
+    iniciaThread(configuracao(81, "Torfresma"), canal);
 
     int proxima = 21;
     int esperadas = 0;
@@ -210,7 +166,7 @@ TEST_F(SoakLinhaTest, AplipackAccountsForEveryItem)
     ASSERT_TRUE(peer.pronto());
     auto& canal = canalDe(std::make_unique<CanalAplipack>(QStringLiteral("127.0.0.1"), quint16(peer.onde().toUInt())));
     ASSERT_TRUE(esperar([&] { return canal.conectado(); }));
-    inicia(canal, 80, "Aplipack");
+    iniciaThread(configuracao(80, "Aplipack"), canal);
 
     int proxima = 21;
     int itens = 0;

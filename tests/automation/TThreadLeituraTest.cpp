@@ -3,11 +3,8 @@
 #include "automation/core/ErrosAutomacao.h"
 #include "labels/TextoAnsi.h"
 #include "platform/db/OneShot.h"
-#include "platform/db/Session.h"
 #include "tests/automation/CanaisTeste.h"
-#include "tests/support/PrinterSinkProcess.h"
-#include "tests/support/TestCluster.h"
-#include "tests/support/TestSession.h"
+#include "tests/automation/LinhaTeste.h"
 
 #include <QTcpServer>
 
@@ -17,7 +14,6 @@
 
 using namespace vorna::automation;
 using namespace vorna::automation::teste;
-using vorna::test::PrinterSinkProcess;
 
 namespace {
 
@@ -34,26 +30,23 @@ QString hexAnsi(const QString& texto)
     return QString::fromLatin1(vorna::labels::paraAnsi(texto).toHex());
 }
 
-// The demo plant with the operator signed in on the module's main database,
-// the Torfresma line's server on a free loopback port and a peer connected
-// to it, labels going to a raw network printer.
-class TThreadLeituraTest : public ::testing::Test {
+// The Torfresma line's server on a free loopback port, and a peer connected
+// to it once a test asks.
+class TThreadLeituraTest : public LinhaAutomaticaTeste {
 protected:
     void SetUp() override
     {
-        m_principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("AUTOMACAO"),
-                                               QStringLiteral("automacao"));
-        m_principal->open();
+        LinhaAutomaticaTeste::SetUp();
         abreCanal();
     }
     void TearDown() override
     {
         paraThread();
         m_peer.reset();
-        if (m_canal)
-            m_canal->fechar();
+        LinhaAutomaticaTeste::TearDown();
     }
 
+    CanalTorfresma& canal() const { return static_cast<CanalTorfresma&>(*m_canal); }
     void abreCanal(quint16 porta = 0)
     {
         m_canal = std::make_unique<CanalTorfresma>(porta, QHostAddress::LocalHost);
@@ -63,37 +56,23 @@ protected:
     void conectaPeer()
     {
         m_peer = std::make_unique<Simulador>(programa("conveyor-peers", "vorna-torfresma-peer"),
-                                             QStringList{QStringLiteral("--port"), QString::number(m_canal->porta())});
+                                             QStringList{QStringLiteral("--port"), QString::number(canal().porta())});
         ASSERT_TRUE(m_peer->pronto());
-        ASSERT_TRUE(esperar([&] { return m_canal->conexoes() == 1; }));
+        ASSERT_TRUE(esperar([&] { return canal().conexoes() == 1; }));
     }
 
     ConfiguracaoLeitura configuracao() const
     {
-        ConfiguracaoLeitura c;
-        c.idLinhaProducao = 81;
-        c.vEsteira = QStringLiteral("Torfresma");
+        ConfiguracaoLeitura c = LinhaAutomaticaTeste::configuracao(81, "Torfresma");
         c.vImprimiEtiquetaErro = 1;
-        c.nomeEstacao = QStringLiteral("ESTACAO01");
-        c.portaImpressora = m_sink.address();
         c.etiquetaErroNaFila = false; // error labels to the same raw printer
         c.esperaEtiqueta = std::chrono::seconds(30);
         return c;
     }
     void iniciaThread(ConfiguracaoLeitura c)
     {
-        m_thread = std::make_unique<TThreadLeitura>(std::move(c), *m_canal, m_status);
-        m_thread->start();
+        LinhaAutomaticaTeste::iniciaThread(std::move(c), *m_canal);
         ASSERT_TRUE(esperar([&] { return m_status.passos().contains(QStringLiteral("Aguardando")); }));
-    }
-    void paraThread()
-    {
-        if (!m_thread)
-            return;
-        m_thread->pedeParada();
-        // The thread may be waiting on a label job, which needs this thread's events.
-        esperar([&] { return m_thread->isFinished(); }, 30000);
-        m_thread.reset();
     }
 
     QStringList respostas() { return m_peer->linhasCom(QStringLiteral("answer ")); }
@@ -106,15 +85,7 @@ protected:
         return respostas().value(antes);
     }
 
-    std::string sql(const std::string& texto) const { return db.scalar(texto); }
-
-    vorna::test::TestDatabase db;
-    std::unique_ptr<vorna::db::Session> m_principal;
-    PrinterSinkProcess m_sink;
-    std::unique_ptr<CanalTorfresma> m_canal;
     std::unique_ptr<Simulador> m_peer;
-    StatusGravado m_status;
-    std::unique_ptr<TThreadLeitura> m_thread;
 };
 
 } // namespace
@@ -234,10 +205,10 @@ TEST_F(TThreadLeituraTest, LostConnectionEndsTheRunAndTheItemIsRecordedOnceAfter
     m_thread.reset();
 
     // The monitor starts the run again; the equipment sends the item again.
-    const quint16 porta = m_canal->porta();
-    m_canal->fechar();
+    const quint16 porta = canal().porta();
+    canal().fechar();
     abreCanal(porta);
-    ASSERT_TRUE(esperar([&] { return m_canal->conexoes() == 1; }, 10000));
+    ASSERT_TRUE(esperar([&] { return canal().conexoes() == 1; }, 10000));
     iniciaThread(configuracao());
     EXPECT_EQ(envia(registro(8)), hexAnsi(CanalTorfresma::respostaAceito()));
     EXPECT_EQ(envia(registro(8)), hexAnsi(CanalTorfresma::respostaAceito())); // a resend, answered the same
