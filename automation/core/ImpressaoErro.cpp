@@ -10,6 +10,16 @@
 
 namespace vorna::automation {
 
+bool imprimeAguardando(const labels::TEtiqueta& etiqueta, std::shared_ptr<labels::TelaEtiqueta> tela,
+                       std::chrono::milliseconds limite)
+{
+    const auto tarefa = labels::TGeraEtiquetaTesteira::CriarEtq(etiqueta, false, std::move(tela));
+    if (tarefa->aguardaTermino(limite))
+        return tarefa->impressa();
+    tarefa->Terminate();
+    return false;
+}
+
 bool ImpressaoErro(int qtd, int idioma, const QString& NumeroCaixa, const DestinoEtiquetaErro& destino,
                    std::shared_ptr<labels::TelaEtiqueta> tela, std::chrono::milliseconds limite)
 {
@@ -32,12 +42,7 @@ bool ImpressaoErro(int qtd, int idioma, const QString& NumeroCaixa, const Destin
         e.numeroCaixa = NumeroCaixa;
         e.dataBaseName = QStringLiteral("data_base");
         e.nomeTerminal = destino.nomeEstacao;
-        const auto tarefa = labels::TGeraEtiquetaTesteira::CriarEtq(e, false, std::move(tela));
-        if (!tarefa->aguardaTermino(limite)) {
-            tarefa->Terminate();
-            return false;
-        }
-        return tarefa->impressa();
+        return imprimeAguardando(e, std::move(tela), limite);
     } catch (const std::exception& erro) {
         qWarning("automated line: error label %s not printed: %s", qPrintable(NumeroCaixa), erro.what());
         return false;

@@ -8,7 +8,8 @@
 
 namespace vorna::labels {
 class TelaEtiqueta;
-}
+struct TEtiqueta;
+} // namespace vorna::labels
 
 namespace vorna::automation {
 
@@ -20,6 +21,12 @@ struct DestinoEtiquetaErro {
     QString nomeEstacao;
     bool usaSpoolImpressora = true; // the print queue, as the line prints error labels
 };
+
+// Runs the label job and waits for it to end, at most limite; a job still
+// running then is told to stop. Whether its label went out. Not for the
+// user-interface thread, which the label job needs meanwhile.
+bool imprimeAguardando(const labels::TEtiqueta& etiqueta, std::shared_ptr<labels::TelaEtiqueta> tela,
+                       std::chrono::milliseconds limite);
 
 // Prints qtd error labels numbered NumeroCaixa (the rejected item's row) in
 // the language idioma (0: 14) and waits for the job to end, at most limite.

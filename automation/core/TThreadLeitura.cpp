@@ -4,8 +4,6 @@
 #include "automation/core/ErrosAutomacao.h"
 #include "automation/core/PassosStatus.h"
 #include "automation/core/TelaAutomacao.h"
-#include "labels/TGeraEtiquetaTesteira.h"
-#include "labels/TarefaEtiqueta.h"
 #include "platform/db/MainDatabase.h"
 #include "platform/db/Session.h"
 
@@ -147,14 +145,8 @@ bool TThreadLeitura::processaItem(const LeituraEquipamento& leitura)
 
 bool TThreadLeitura::GeraEtiquetaAutomatica(ItemAutomatico& item)
 {
-    const auto tarefa = labels::TGeraEtiquetaTesteira::CriarEtq(
-        m_regras->GeraEtiquetaAutomatica(item, m_config.portaImpressora), false, m_tela);
-    bool impressa = false;
-    if (tarefa->aguardaTermino(m_config.esperaEtiqueta)) {
-        impressa = tarefa->impressa();
-    } else {
-        tarefa->Terminate();
-    }
+    const bool impressa = imprimeAguardando(m_regras->GeraEtiquetaAutomatica(item, m_config.portaImpressora), m_tela,
+                                            m_config.esperaEtiqueta);
     const QStringList mensagens = m_tela->retiraMensagens();
     if (!impressa) {
         item.vERRO = erro::E9992;
