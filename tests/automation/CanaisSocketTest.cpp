@@ -2,7 +2,6 @@
 #include "automation/core/CanalTorfresma.h"
 #include "automation/core/ErrosAutomacao.h"
 #include "devices/RotinasPeriferico.h"
-#include "labels/TextoAnsi.h"
 #include "tests/automation/CanaisTeste.h"
 
 #include <QTcpServer>
@@ -23,11 +22,6 @@ Simulador aplipack()
 const QString kMsg1 = QStringLiteral("AB1234567X000123015X12.34");
 const QString kMsg2 = QStringLiteral("AB1234568X000124002X 5,50");
 const QString kMsg3 = QStringLiteral("AB1234569X000125001X 0.75");
-
-QString hexAnsi(const QString& texto)
-{
-    return QString::fromLatin1(vorna::labels::paraAnsi(texto).toHex());
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "automation/core/PassosStatus.h"
 #include "devices/AvisoDispositivo.h"
 #include "devices/TParametrizacaoPeriferico.h"
+#include "labels/TextoAnsi.h"
 #include "tests/support/Espera.h"
 
 #include <QElapsedTimer>
@@ -89,6 +90,12 @@ private:
     QString m_onde;
     QStringList m_linhas;
 };
+
+// An answer to the equipment as its bytes go out (the plant's code page), in hex.
+inline QString hexAnsi(const QString& texto)
+{
+    return QString::fromLatin1(vorna::labels::paraAnsi(texto).toHex());
+}
 
 class StatusGravado final : public PassosStatus {
 public:

@@ -1,7 +1,6 @@
 #include "automation/core/TThreadLeitura.h"
 #include "automation/core/CanalTorfresma.h"
 #include "automation/core/ErrosAutomacao.h"
-#include "labels/TextoAnsi.h"
 #include "platform/db/OneShot.h"
 #include "tests/automation/CanaisTeste.h"
 #include "tests/automation/LinhaTeste.h"
@@ -23,11 +22,6 @@ QString registro(int n, const char* gramas = "12345", const char* produto = "000
 {
     return QString::fromLatin1(produto) + QStringLiteral("%1").arg(81000000 + n, 10, 10, QLatin1Char('0')) +
            QStringLiteral("A1005%") + QString::fromLatin1(gramas) + u'g';
-}
-
-QString hexAnsi(const QString& texto)
-{
-    return QString::fromLatin1(vorna::labels::paraAnsi(texto).toHex());
 }
 
 // The Torfresma line's server on a free loopback port, and a peer connected
