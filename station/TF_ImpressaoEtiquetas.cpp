@@ -13,6 +13,8 @@
 #include "platform/ui/DBLookupComboBox.h"
 #include "shell/HabilitaControles.h"
 #include "shell/core/U_VORNA.h"
+#include "station/CriaControle.h"
+#include "station/RegistroAtual.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 #include "station/core/ConsultasEstacao.h"
@@ -43,23 +45,6 @@ namespace vorna::station {
 namespace {
 
 const QString kDataBase = QString::fromLatin1(vorna::shell::kDataBase);
-
-template <class W> W* cria(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-vorna::ui::DBLookupComboBox* combo(QWidget* pai, const char* nome, vorna::db::DataSource* lista, const char* chave,
-                                   const char* texto)
-{
-    auto* c = cria<vorna::ui::DBLookupComboBox>(pai, nome);
-    c->setListSource(lista);
-    c->setKeyField(QString::fromLatin1(chave));
-    c->setListField(QString::fromLatin1(texto));
-    return c;
-}
 
 } // namespace
 
@@ -257,18 +242,14 @@ void TF_ImpressaoEtiquetas::criaControles()
     connect(cmbClassificar, &QComboBox::activated, this,
             vorna::ui::guarded([this] { atualizarGridProdutosProcessos(); }));
     // The line and process combos list the login's datasets and show their current rows.
-    const auto mostraAtual = [](vorna::ui::DBLookupComboBox* c, const vorna::db::Dataset& d) {
-        const QSignalBlocker calado(c);
-        c->setCurrentIndex(d.isActive() && !d.isEmpty() ? d.recNo() - 1 : -1);
-    };
     connect(m_login.DS_Linha, &vorna::db::DataSource::dataChanged, this,
-            [this, mostraAtual] { mostraAtual(DBLookupComboBox2, m_login.Q_Linha); });
+            [this] { mostraRegistroAtual(DBLookupComboBox2, m_login.Q_Linha); });
     connect(m_login.DS_Processo, &vorna::db::DataSource::dataChanged, this,
-            [this, mostraAtual] { mostraAtual(cmbProcessoDetalhe, m_login.Q_Processo); });
+            [this] { mostraRegistroAtual(cmbProcessoDetalhe, m_login.Q_Processo); });
     connect(DS_Balanca, &vorna::db::DataSource::dataChanged, this,
-            [this, mostraAtual] { mostraAtual(cmbBalanca, qryBalanca); });
+            [this] { mostraRegistroAtual(cmbBalanca, qryBalanca); });
     connect(DS_OrdemProducao, &vorna::db::DataSource::dataChanged, this,
-            [this, mostraAtual] { mostraAtual(cmbPrioridadeOP, Q_OrdemProducao); });
+            [this] { mostraRegistroAtual(cmbPrioridadeOP, Q_OrdemProducao); });
     F_Mensagem = new TF_ImpressaoEtiquetasMensagem(this);
     ComDataPacketBalanca = new vorna::devices::ComDataPacket(this);
     ComDataPacketBalanca->setDescartaCortados(true);
@@ -358,6 +339,12 @@ bool TF_ImpressaoEtiquetas::possuiPainelProcesso() const
     return campoLinha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).toInt() == 1;
 }
 
+bool TF_ImpressaoEtiquetas::processoEscolhido() const
+{
+    const auto& processos = m_login.Q_Processo;
+    return possuiPainelProcesso() && processos.isActive() && !processos.isEmpty();
+}
+
 void TF_ImpressaoEtiquetas::FormShow()
 {
     // 1. Idle, nothing entered.
@@ -384,11 +371,7 @@ void TF_ImpressaoEtiquetas::FormShow()
         vorna::shell::ValorConfig(QStringLiteral("permite_data_abate_impres_etq")).toInt() == 1;
 
     // 3.-4.
-    {
-        const QSignalBlocker calado(DBLookupComboBox2);
-        const auto& linhas = m_login.Q_Linha;
-        DBLookupComboBox2->setCurrentIndex(linhas.isActive() && !linhas.isEmpty() ? linhas.recNo() - 1 : -1);
-    }
+    mostraRegistroAtual(DBLookupComboBox2, m_login.Q_Linha);
     AbreParametros(false);
     vHabilitado_UE =
         !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("HABILITADO_UE")).asInteger() == 1;
@@ -397,10 +380,7 @@ void TF_ImpressaoEtiquetas::FormShow()
     AbreBalancas();
 
     // 7.-9.
-    if (!CheckBox1->isChecked() && Origem != QLatin1String("P") && Origem != QLatin1String("E")) {
-        BitBtn3->setEnabled(false);
-        LedConfirma->setEnabled(false);
-    }
+    apagaConfirmacaoOciosa();
     AplicaOrigem();
     AplicaDireitosEstorno();
 
@@ -579,11 +559,7 @@ void TF_ImpressaoEtiquetas::AplicaPesagemAutomatica()
 {
     if (parametroPeriferico.protocoloBalancaPrix == 1 || Q_Parametros.isEmpty())
         return;
-    const QString tipo = m_login.v_origem;
-    const char* coluna = tipo == QLatin1String("M") || tipo == QLatin1String("I") ? "IMPRESSAO_AUTOMATICA_MIUDOS"
-                         : tipo == QLatin1String("T")                             ? "IMPRESSAO_AUTOMATICA_TENDAL"
-                                                                                  : "IMPRESSAO_AUTOMATICA_PRODUCAO";
-    CheckBox2->setChecked(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger() == 1);
+    CheckBox2->setChecked(impressaoAutomaticaOrigem());
 }
 
 void TF_ImpressaoEtiquetas::ReiniciaProducao()
@@ -604,10 +580,7 @@ void TF_ImpressaoEtiquetas::ReiniciaProducao()
     if (campoLinha(QStringLiteral("INFORMAR_QTDE_PECAS")).toInt() == 0)
         AdrockSpinEdit1->setValue(1);
     pesagemAtiva = false;
-    if (!CheckBox1->isChecked() && Origem != QLatin1String("P") && Origem != QLatin1String("E")) {
-        BitBtn3->setEnabled(false);
-        LedConfirma->setEnabled(false);
-    }
+    apagaConfirmacaoOciosa();
     if (CheckBox5->isChecked()) {
         CheckBox5->setChecked(false);
         ndtPesoPadrao->clear();
@@ -668,10 +641,7 @@ void TF_ImpressaoEtiquetas::cmbProcessoDetalheCloseUp()
 
 int TF_ImpressaoEtiquetas::processoAtual() const
 {
-    const auto& processos = m_login.Q_Processo;
-    if (!possuiPainelProcesso() || !processos.isActive() || processos.isEmpty())
-        return 0;
-    return processos.fieldByName(QStringLiteral("ID_PROCESSO")).asInteger();
+    return processoEscolhido() ? m_login.Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asInteger() : 0;
 }
 
 void TF_ImpressaoEtiquetas::LeOrdemEncontrada(const vorna::db::Query& ordens)
@@ -847,10 +817,7 @@ void TF_ImpressaoEtiquetas::Habilita_Desabilita_Botoes(bool situacao)
     B_Estorno->setEnabled(false);
     b_EstornaUltimaEtiqueta->setEnabled(false);
     B_UltimaEtiqueta->setEnabled(false);
-    if (!CheckBox1->isChecked() && Origem != QLatin1String("P") && Origem != QLatin1String("E")) {
-        BitBtn3->setEnabled(false);
-        LedConfirma->setEnabled(false);
-    }
+    apagaConfirmacaoOciosa();
     B_Producao->setEnabled(true);
     edtEtiqueta->setEnabled(true);
     AbortaProcesso = true;
@@ -861,7 +828,7 @@ void TF_ImpressaoEtiquetas::BuscaResumoProducao(const QString& /*usuario*/, cons
     Q_Resumo.close();
     Q_Resumo.paramByName(QStringLiteral("id_tabela_pcp")).setValue(idOrdem.isValid() ? idOrdem : QVariant(0));
     Q_Resumo.paramByName(QStringLiteral("nome_terminal")).setValue(nomeTerminal);
-    const bool porProcesso = possuiPainelProcesso() && m_login.Q_Processo.isActive() && !m_login.Q_Processo.isEmpty();
+    const bool porProcesso = processoEscolhido();
     Q_Resumo.paramByName(QStringLiteral("filtra_processo")).setValue(porProcesso ? 1 : 0);
     Q_Resumo.paramByName(QStringLiteral("id_processo"))
         .setValue(porProcesso ? m_login.Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).value() : QVariant(0));
@@ -906,9 +873,8 @@ void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos()
     const QVariant ordem = cmbPrioridadeOP->keyValue();
     Q_SaldoProducao.paramByName(QStringLiteral("id_tabela_pcp")).setValue(ordem.isValid() ? ordem : QVariant(0));
     Q_SaldoProducao.paramByName(QStringLiteral("id_processo"))
-        .setValue(m_login.Q_Processo.isActive() && !m_login.Q_Processo.isEmpty()
-                      ? m_login.Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).value()
-                      : QVariant(0));
+        .setValue(processoEscolhido() ? m_login.Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).value()
+                                      : QVariant(0));
     Q_SaldoProducao.paramByName(QStringLiteral("filtro")).setValue(cmbItens->currentIndex() == 1 ? 1 : 0);
     Q_SaldoProducao.paramByName(QStringLiteral("nome_computador")).setValue(nomeTerminal);
     Q_SaldoProducao.open();

@@ -313,7 +313,15 @@ private:
     void ligaEventosBalanca();
     ContextoPesagem contextoPesagem() const;
     void mostraLeitura(const ResultadoLeitura& r);
+    // Confirm and its lamp, on or off together.
     void acendeConfirmacao(bool acesa);
+    // Idle: both go off, except with several labels per confirmation or at
+    // origins P and E.
+    void apagaConfirmacaoOciosa();
+    // The scale weighs when the confirmation asks it (and no standard weight is on).
+    bool pesoSobPedido() const;
+    // Confirm lit, the weights showing that the scale waits for a request.
+    void aguardaPesoPedido();
     bool detalhesCarregados() const;
     bool impressaoAutomaticaOrigem() const;
     std::vector<QPointer<QObject>> m_balancasLigadas;
@@ -326,6 +334,8 @@ protected:
 private:
     void criaControles();
     bool possuiPainelProcesso() const;
+    // The line works by process and one is chosen in the login's list.
+    bool processoEscolhido() const;
     QVariant campoLinha(const QString& nome) const;
     int empresaDaLinha() const;
     void AplicaOrigem();

@@ -13,13 +13,15 @@
 #include "platform/sys/NumberConversion.h"
 #include "platform/ui/ApplicationExceptions.h"
 #include "platform/ui/DBLookupComboBox.h"
+#include "station/CriaControle.h"
+#include "station/FocoControle.h"
+#include "station/RegistroAtual.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/core/ConsultasEstacao.h"
 #include "station/core/TaraEstacao.h"
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,23 +44,6 @@ QString peso(double valor, const QString& mascara = kMascaraPeso)
     return vorna::sys::formatFloat(mascara, valor);
 }
 
-// Runs `acao` when the watched widget takes the focus.
-class AoEntrar final : public QObject {
-public:
-    AoEntrar(QObject* pai, std::function<void()> acao) : QObject(pai), m_acao(std::move(acao)) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::FocusIn)
-            m_acao();
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    std::function<void()> m_acao;
-};
-
 } // namespace
 
 void TF_ImpressaoEtiquetas::criaControlesPesagem()
@@ -75,13 +60,7 @@ void TF_ImpressaoEtiquetas::criaControlesPesagem()
 
     auto* grade = qobject_cast<QGridLayout*>(clientArea()->layout());
     int linha = grade->rowCount();
-    const auto rotulo = [](QWidget* pai, const char* nome) {
-        auto* l = new QLabel(pai);
-        l->setObjectName(QString::fromLatin1(nome));
-        return l;
-    };
-    gbTaras = new QGroupBox(clientArea());
-    gbTaras->setObjectName(QStringLiteral("gbTaras"));
+    gbTaras = cria<QGroupBox>(clientArea(), "gbTaras");
     auto* taras = new QGridLayout(gbTaras);
     int t = 0;
     for (auto [campo, nome] : {std::pair{&lblPesoEmbalagem, "lblPesoEmbalagem"},
@@ -89,35 +68,32 @@ void TF_ImpressaoEtiquetas::criaControlesPesagem()
                                std::pair{&lblEmbalagemIndividual, "lblEmbalagemIndividual"},
                                std::pair{&lblEmbalagemColetiva, "lblEmbalagemColetiva"},
                                std::pair{&lblCarretilha, "lblCarretilha"}, std::pair{&lblGancheira, "lblGancheira"}}) {
-        auto* titulo = rotulo(gbTaras, (QByteArray("tit_") + nome).constData());
-        *campo = rotulo(gbTaras, nome);
+        auto* titulo = cria<QLabel>(gbTaras, (QByteArray("tit_") + nome).constData());
+        *campo = cria<QLabel>(gbTaras, nome);
         taras->addWidget(titulo, t, 0);
         taras->addWidget(*campo, t++, 1);
     }
-    pnlTaraRecipienteIndustrial = new QFrame(gbTaras);
-    pnlTaraRecipienteIndustrial->setObjectName(QStringLiteral("pnlTaraRecipienteIndustrial"));
+    pnlTaraRecipienteIndustrial = cria<QFrame>(gbTaras, "pnlTaraRecipienteIndustrial");
     auto* recipiente = new QGridLayout(pnlTaraRecipienteIndustrial);
     recipiente->setContentsMargins(0, 0, 0, 0);
-    cmbRecipienteIndustrial = new vorna::ui::DBLookupComboBox(pnlTaraRecipienteIndustrial);
-    cmbRecipienteIndustrial->setObjectName(QStringLiteral("cmbRecipienteIndustrial"));
-    cmbRecipienteIndustrial->setListSource(DS_RecipienteIndustrial);
-    cmbRecipienteIndustrial->setKeyField(QStringLiteral("CODIGO"));
-    cmbRecipienteIndustrial->setListField(QStringLiteral("DESCRICAO"));
-    edtVaras = new QSpinBox(pnlTaraRecipienteIndustrial);
-    edtVaras->setObjectName(QStringLiteral("edtVaras"));
+    cmbRecipienteIndustrial =
+        combo(pnlTaraRecipienteIndustrial, "cmbRecipienteIndustrial", DS_RecipienteIndustrial, "CODIGO", "DESCRICAO");
+    edtVaras = cria<QSpinBox>(pnlTaraRecipienteIndustrial, "edtVaras");
     edtVaras->setRange(0, 999);
-    lblTaraRecipiente = rotulo(pnlTaraRecipienteIndustrial, "lblTaraRecipiente");
-    lblTaraVaras = rotulo(pnlTaraRecipienteIndustrial, "lblTaraVaras");
-    recipiente->addWidget(rotulo(pnlTaraRecipienteIndustrial, "tit_cmbRecipienteIndustrial"), 0, 0);
+    lblTaraRecipiente = cria<QLabel>(pnlTaraRecipienteIndustrial, "lblTaraRecipiente");
+    lblTaraVaras = cria<QLabel>(pnlTaraRecipienteIndustrial, "lblTaraVaras");
+    recipiente->addWidget(cria<QLabel>(pnlTaraRecipienteIndustrial, "tit_cmbRecipienteIndustrial"), 0, 0);
     recipiente->addWidget(cmbRecipienteIndustrial, 0, 1);
     recipiente->addWidget(lblTaraRecipiente, 0, 2);
-    recipiente->addWidget(rotulo(pnlTaraRecipienteIndustrial, "tit_edtVaras"), 1, 0);
+    recipiente->addWidget(cria<QLabel>(pnlTaraRecipienteIndustrial, "tit_edtVaras"), 1, 0);
     recipiente->addWidget(edtVaras, 1, 1);
     recipiente->addWidget(lblTaraVaras, 1, 2);
     taras->addWidget(pnlTaraRecipienteIndustrial, t, 0, 1, 2);
     pnlTaraRecipienteIndustrial->hide();
     grade->addWidget(gbTaras, linha, 0, 1, 4);
 
+    // The lamp's colour follows its state, whoever switches it.
+    LedConfirma->setStyleSheet(QStringLiteral("QLabel { background: lime; } QLabel:disabled { background: gray; }"));
     Timer2 = new QTimer(this);
     Timer2->setInterval(500);
     lblTara->setText(QStringLiteral("0.000"));
@@ -134,18 +110,15 @@ void TF_ImpressaoEtiquetas::criaControlesPesagem()
     connect(CheckBox5, &QCheckBox::toggled, this, vorna::ui::guarded([this] { CheckBox5Click(); }));
     connect(cbPesoPadraoVariavel, &QCheckBox::toggled, this, vorna::ui::guarded([this] { CheckBox5Click(); }));
     connect(ndtPesoPadrao, &QLineEdit::editingFinished, this, vorna::ui::guarded([this] { ndtPesoPadraoExit(); }));
-    ndtPesoPadrao->installEventFilter(new AoEntrar(this, vorna::ui::guarded([this] { ndtPesoPadraoEnter(); })));
+    ndtPesoPadrao->installEventFilter(new FocoControle(this, vorna::ui::guarded([this] { ndtPesoPadraoEnter(); })));
     connect(cmbRecipienteIndustrial, &QComboBox::activated, this, vorna::ui::guarded([this](int indice) {
                 Q_RecipienteIndustrial.setRecNo(indice + 1);
                 CalculaTaraRecipiente();
             }));
-    connect(DS_RecipienteIndustrial, &vorna::db::DataSource::dataChanged, this, [this] {
-        const QSignalBlocker calado(cmbRecipienteIndustrial);
-        const bool linhas = Q_RecipienteIndustrial.isActive() && !Q_RecipienteIndustrial.isEmpty();
-        cmbRecipienteIndustrial->setCurrentIndex(linhas ? Q_RecipienteIndustrial.recNo() - 1 : -1);
-    });
+    connect(DS_RecipienteIndustrial, &vorna::db::DataSource::dataChanged, this,
+            [this] { mostraRegistroAtual(cmbRecipienteIndustrial, Q_RecipienteIndustrial); });
     connect(edtVaras, &QSpinBox::editingFinished, this, vorna::ui::guarded([this] { CalculaTaraRecipiente(); }));
-    edtVaras->installEventFilter(new AoEntrar(this, vorna::ui::guarded([this] { CalculaTaraRecipiente(); })));
+    edtVaras->installEventFilter(new FocoControle(this, vorna::ui::guarded([this] { CalculaTaraRecipiente(); })));
     connect(B_Tara, &QToolButton::clicked, this, [this] {
         if (!pnlTaraRecipienteIndustrial->isHidden() && cmbRecipienteIndustrial->isEnabled())
             cmbRecipienteIndustrial->setFocus();
@@ -196,8 +169,25 @@ ContextoPesagem TF_ImpressaoEtiquetas::contextoPesagem() const
 void TF_ImpressaoEtiquetas::acendeConfirmacao(bool acesa)
 {
     LedConfirma->setEnabled(acesa);
-    LedConfirma->setStyleSheet(acesa ? QStringLiteral("background: lime;") : QStringLiteral("background: gray;"));
     BitBtn3->setEnabled(acesa);
+}
+
+void TF_ImpressaoEtiquetas::apagaConfirmacaoOciosa()
+{
+    if (!CheckBox1->isChecked() && Origem != QLatin1String("P") && Origem != QLatin1String("E"))
+        acendeConfirmacao(false);
+}
+
+bool TF_ImpressaoEtiquetas::pesoSobPedido() const
+{
+    return parametroPeriferico.protocoloBalancaPrix == 1 && !CheckBox5->isChecked();
+}
+
+void TF_ImpressaoEtiquetas::aguardaPesoPedido()
+{
+    acendeConfirmacao(true);
+    lblPesoBruto->setText(tr("Aguardando pesagem..."));
+    lblPesoLiq->setText(QStringLiteral("0.000"));
 }
 
 void TF_ImpressaoEtiquetas::mostraLeitura(const ResultadoLeitura& r)
@@ -234,7 +224,7 @@ void TF_ImpressaoEtiquetas::ssClientBalancaRead(const QString& texto)
 
 bool TF_ImpressaoEtiquetas::PedePesoBalanca()
 {
-    if (parametroPeriferico.protocoloBalancaPrix != 1 || CheckBox5->isChecked())
+    if (!pesoSobPedido())
         return false;
     Nova_Pesagem = true;
     const char comando = char(parametroPeriferico.ComandoLeituraPrix);
@@ -252,11 +242,8 @@ void TF_ImpressaoEtiquetas::ConfiguraLeituraBalanca()
         qryBalanca.isEmpty() ? QString() : qryBalanca.fieldByName(QStringLiteral("NOME_MODELO_BALANCA")).asString());
     ligaEventosBalanca();
     const QString produto = Label5->text().trimmed();
-    if (parametroPeriferico.protocoloBalancaPrix == 1 && !CheckBox5->isChecked() && !produto.isEmpty() &&
-        produto != u"-") {
-        acendeConfirmacao(true);
-        lblPesoBruto->setText(tr("Aguardando pesagem..."));
-        lblPesoLiq->setText(QStringLiteral("0.000"));
+    if (pesoSobPedido() && !produto.isEmpty() && produto != u"-") {
+        aguardaPesoPedido();
     } else {
         lblPesoBruto->setText(QStringLiteral("0.00"));
         acendeConfirmacao(false);
@@ -516,7 +503,6 @@ void TF_ImpressaoEtiquetas::CheckBox5Click()
     const bool porPedido = parametroPeriferico.protocoloBalancaPrix == 1;
     if (CheckBox5->isChecked() || cbPesoPadraoVariavel->isChecked()) {
         ndtPesoPadrao->show();
-        BitBtn3->setEnabled(false);
         b_Liga->setChecked(false);
         b_Liga->setEnabled(false);
         acendeConfirmacao(false);

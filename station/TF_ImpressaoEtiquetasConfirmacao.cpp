@@ -16,6 +16,7 @@
 #include "platform/ui/ApplicationExceptions.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "shell/core/U_VORNA.h"
+#include "station/FocoControle.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 #include "station/core/ConfirmacaoEtiqueta.h"
@@ -28,7 +29,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,28 +42,6 @@
 namespace vorna::station {
 
 namespace {
-
-// The product edit's focus: entering it and leaving it are steps of the entry.
-class FocoProduto final : public QObject {
-public:
-    FocoProduto(QObject* pai, std::function<void()> entrou, std::function<void()> saiu)
-        : QObject(pai), m_entrou(std::move(entrou)), m_saiu(std::move(saiu))
-    {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            m_entrou();
-        else if (event->type() == QEvent::FocusOut)
-            m_saiu();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_entrou;
-    std::function<void()> m_saiu;
-};
 
 // A number shown in a weight label; 0 when it is none.
 double pesoMostrado(const QLabel* rotulo)
@@ -99,10 +77,10 @@ void TF_ImpressaoEtiquetas::criaConfirmacao()
         coletorCodigo.limpaEan13();
         codigo_produto_old.clear();
     });
-    m_focoProduto = new FocoProduto(this, vorna::ui::guarded([this] { Edit2Enter(); }), vorna::ui::guarded([this] {
-                                        if (Edit2->isEnabled() && isVisible())
-                                            Edit2Exit();
-                                    }));
+    m_focoProduto = new FocoControle(this, vorna::ui::guarded([this] { Edit2Enter(); }), vorna::ui::guarded([this] {
+                                         if (Edit2->isEnabled() && isVisible())
+                                             Edit2Exit();
+                                     }));
     Edit2->installEventFilter(m_focoProduto);
     connect(Edit2, &QLineEdit::textEdited, this, vorna::ui::guarded([this] { Edit2Change(); }));
     connect(BitBtn3, &QToolButton::clicked, this, vorna::ui::guarded([this] { BitBtn31Click(); }));
@@ -135,7 +113,7 @@ bool TF_ImpressaoEtiquetas::ProdutoEntrado() const
 
 QVariant TF_ImpressaoEtiquetas::detalhe(const char* campo) const
 {
-    if (!Q_DetalhesProduto.isActive() || Q_DetalhesProduto.isEmpty())
+    if (!detalhesCarregados())
         return {};
     return Q_DetalhesProduto.fieldByName(QString::fromLatin1(campo)).value();
 }
@@ -155,7 +133,7 @@ void TF_ImpressaoEtiquetas::Edit2Enter()
     const QString texto = Edit2->text().trimmed().isEmpty() ? QStringLiteral("0") : Edit2->text().trimmed();
     codigo_produto_old = texto;
     codigo_produto_old_pecas = texto;
-    if (Q_DetalhesProduto.isActive() && !Q_DetalhesProduto.isEmpty() && Origem != QLatin1String("T"))
+    if (detalhesCarregados() && Origem != QLatin1String("T"))
         LocalizaOrdemProducao(Q_DetalhesProduto.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString());
 }
 
@@ -164,8 +142,7 @@ void TF_ImpressaoEtiquetas::Edit2Change()
     pesagemAtiva = false;
     cbDataFixa->setChecked(false);
     if (parametroPeriferico.trocarProdBalancaZerada == 1) {
-        BitBtn3->setEnabled(false);
-        LedConfirma->setEnabled(false);
+        acendeConfirmacao(false);
         Nova_Pesagem = false;
     }
     if (ProdutoSomenteLeitor())
@@ -534,10 +511,9 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
         return;
     ConfiguraPesoPadrao();
     const ControlePecas controle =
-        Q_DetalhesProduto.isActive() && !Q_DetalhesProduto.isEmpty()
-            ? LeControlePecas(detalhe("OPERACAO").toString(), detalhe("ID_ORDEM_VENDA"),
-                              campoLinha(QStringLiteral("DESATIVAR_CONTROLE_PC_PRODUZ")).toInt() == 1)
-            : ControlePecas{};
+        detalhesCarregados() ? LeControlePecas(detalhe("OPERACAO").toString(), detalhe("ID_ORDEM_VENDA"),
+                                               campoLinha(QStringLiteral("DESATIVAR_CONTROLE_PC_PRODUZ")).toInt() == 1)
+                             : ControlePecas{};
     utilizaControlePC = controle.utilizaControlePC;
     DataProducaoDataAbate = controle.dataProducaoDataAbate;
 
@@ -554,12 +530,8 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
     // 16. Slaughter lots on the label open the lot list (lot panel not on this station).
 
     // 17.
-    if (parametroPeriferico.protocoloBalancaPrix == 1 && !CheckBox5->isChecked() && ProdutoEntrado()) {
-        BitBtn3->setEnabled(true);
-        LedConfirma->setEnabled(true);
-        lblPesoBruto->setText(tr("Aguardando pesagem..."));
-        lblPesoLiq->setText(QStringLiteral("0.000"));
-    }
+    if (pesoSobPedido() && ProdutoEntrado())
+        aguardaPesoPedido();
 
     // 18.
     coletorCodigo.limpaEtiquetaInterna();
@@ -791,10 +763,8 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
     }
     if (parametrizado)
         Nova_Pesagem = false;
-    if (Origem == QLatin1String("T")) {
-        BitBtn3->setEnabled(true);
-        LedConfirma->setEnabled(true);
-    }
+    if (Origem == QLatin1String("T"))
+        acendeConfirmacao(true);
     // 8.7 "&Múltiplas Etiquetas" stays off until the label quantity dialog exists.
     // 8.8
     FechaPalletCompleto();
@@ -807,8 +777,7 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
     }
     if (CheckBox5->isChecked() && parametrizado) {
         Liga();
-        LedConfirma->setEnabled(true);
-        BitBtn3->setEnabled(true);
+        acendeConfirmacao(true);
         AtualizaPesoPadrao();
     } else if (Edit2->isEnabled()) {
         Edit2->setFocus();
@@ -837,15 +806,9 @@ void TF_ImpressaoEtiquetas::EncerraConfirmacao(int encerramento)
     if (como != EncerramentoConfirmacao::LeituraPedida) {
         if (ComPortBalanca)
             ComPortBalanca->limparBuffers();
-        if (parametroPeriferico.protocoloBalancaPrix == 1 && !CheckBox5->isChecked() && ProdutoEntrado()) {
-            // The label-read timer's interval: the scale answers the next request after it.
-            QTimer::singleShot(4000, this, [this] {
-                BitBtn3->setEnabled(true);
-                LedConfirma->setEnabled(true);
-                lblPesoBruto->setText(tr("Aguardando pesagem..."));
-                lblPesoLiq->setText(QStringLiteral("0.000"));
-            });
-        }
+        // The label-read timer's interval: the scale answers the next request after it.
+        if (pesoSobPedido() && ProdutoEntrado())
+            QTimer::singleShot(4000, this, [this] { aguardaPesoPedido(); });
         pesagemAtiva = true;
     }
     vContinuar = true;
@@ -901,9 +864,8 @@ void TF_ImpressaoEtiquetas::VerificaPrateleira()
 bool TF_ImpressaoEtiquetas::ImprimirEtiqueta(const QString& codigo_produto)
 {
     const auto& processo = m_login.Q_Processo;
-    const QVariant imprime = possuiPainelProcesso() && processo.isActive() && !processo.isEmpty()
-                                 ? processo.fieldByName(QStringLiteral("IMPRIMIR_ETIQUETA")).value()
-                                 : QVariant();
+    const QVariant imprime =
+        processoEscolhido() ? processo.fieldByName(QStringLiteral("IMPRIMIR_ETIQUETA")).value() : QVariant();
     return vorna::station::ImprimirEtiqueta(codigo_produto, possuiPainelProcesso(), imprime);
 }
 
@@ -983,7 +945,7 @@ EstadoEtiquetaEstacao TF_ImpressaoEtiquetas::estadoEtiqueta()
     s.preEtiquetaQtdePecas = vPreEtiquetasQtdePecas;
     s.preEtiquetaLeitura = vPreEtiquetasEtiqueta;
     const auto& processo = m_login.Q_Processo;
-    s.painelProcesso = possuiPainelProcesso() && processo.isActive() && !processo.isEmpty();
+    s.painelProcesso = processoEscolhido();
     if (s.painelProcesso) {
         s.idProcesso = processo.fieldByName(QStringLiteral("ID_PROCESSO")).asFloat();
         s.agruparProcesso = processo.fieldByName(QStringLiteral("AGRUPAR")).asString();

@@ -7,6 +7,7 @@
 #include "platform/ui/ApplicationExceptions.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "shell/core/U_VORNA.h"
+#include "station/RegistroAtual.h"
 #include "station/TF_ImpressaoEtiquetas.h"
 #include "station/core/LoginEstacao.h"
 
@@ -127,10 +128,8 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent, FabricaE
     connect(cmbProcessos, &QComboBox::activated, this,
             guarded([this](int indice) { Q_Processo.setRecNo(indice + 1); }));
     connect(DS_Linha, &vorna::db::DataSource::dataChanged, this, [this] { mostraLinhaAtual(); });
-    connect(DS_Processo, &vorna::db::DataSource::dataChanged, this, [this] {
-        const QSignalBlocker calado(cmbProcessos);
-        cmbProcessos->setCurrentIndex(Q_Processo.isActive() ? Q_Processo.recNo() - 1 : -1);
-    });
+    connect(DS_Processo, &vorna::db::DataSource::dataChanged, this,
+            [this] { mostraRegistroAtual(cmbProcessos, Q_Processo); });
     // Whoever moves the line (this combo or the station's, which lists the same
     // dataset) gets the line's processes.
     Q_Linha.afterScroll = [this](vorna::db::Dataset&) {
@@ -190,8 +189,7 @@ int TF_ImpressaoEtiquetasLogin::empresaDaLinha() const
 
 void TF_ImpressaoEtiquetasLogin::mostraLinhaAtual()
 {
-    const QSignalBlocker calado(DBLookupComboBox2);
-    DBLookupComboBox2->setCurrentIndex(Q_Linha.isActive() && !Q_Linha.isEmpty() ? Q_Linha.recNo() - 1 : -1);
+    mostraRegistroAtual(DBLookupComboBox2, Q_Linha);
 }
 
 void TF_ImpressaoEtiquetasLogin::FormShow()

@@ -1,5 +1,6 @@
 #include "station/TF_VerificaSenha.h"
 
+#include "forms/LowerCaseValidator.h"
 #include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
 #include "platform/ui/ApplicationExceptions.h"
@@ -31,16 +32,6 @@ public:
     }
 };
 
-class LowerCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toLower();
-        return Acceptable;
-    }
-};
-
 } // namespace
 
 TF_VerificaSenha::TF_VerificaSenha(QWidget* parent) : TFilter5(parent)
@@ -59,7 +50,7 @@ TF_VerificaSenha::TF_VerificaSenha(QWidget* parent) : TFilter5(parent)
     Senha = new QLineEdit(clientArea());
     Senha->setObjectName(QStringLiteral("Senha"));
     Senha->setEchoMode(QLineEdit::Password);
-    Senha->setValidator(new LowerCaseValidator(Senha));
+    Senha->setValidator(new vorna::forms::LowerCaseValidator(Senha));
     Label2->setBuddy(Usuario);
     Label3->setBuddy(Senha);
     auto* grid = new QGridLayout(clientArea());

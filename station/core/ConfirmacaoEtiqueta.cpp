@@ -3,6 +3,7 @@
 #include "platform/db/OneShot.h"
 #include "platform/sys/NumberConversion.h"
 #include "shell/core/U_VORNA.h"
+#include "station/core/ChaveNumerica.h"
 
 #include <QCoreApplication>
 
@@ -17,11 +18,6 @@ QString tr(const char* texto)
 }
 
 const QString kDataBase = QString::fromLatin1(vorna::shell::kDataBase);
-
-QVariant chave(const QVariant& v)
-{
-    return v.isNull() || v.toString().trimmed().isEmpty() ? QVariant() : QVariant(v.toString().trimmed().toLongLong());
-}
 
 } // namespace
 
@@ -54,7 +50,7 @@ Verificacao ConfirmacaoEtiqueta::itemConcluido(const QString& itemNovo, const QS
                          QStringLiteral("SELECT I.SITUACAO FROM VORNA_PCP.ITEM_TABELA_PCP I"
                                         "  JOIN VORNA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
                                         " WHERE I.ID_ITEM_TABELA_PCP = :id_item_tabela_pcp"),
-                         {{QStringLiteral("id_item_tabela_pcp"), chave(itemAnterior)}});
+                         {{QStringLiteral("id_item_tabela_pcp"), ChaveNumerica(itemAnterior)}});
     if (situacao.toString() == QLatin1String("C"))
         return Recusa{tr("Item já concluído!"), 18, true};
     return std::nullopt;
@@ -134,7 +130,7 @@ bool VerificaQuantidadeProduzida(const QVariant& idItemTabelaPcp, const QVariant
                                  const QVariant& idTabelaPcp)
 {
     bool concluido = false;
-    const QVariant item = chave(idItemTabelaPcp);
+    const QVariant item = ChaveNumerica(idItemTabelaPcp);
     if (!item.isNull()) {
         // The produced sum reads the item's boxes through ix_lote_entrada_item_producao.
         concluido =
@@ -150,9 +146,9 @@ bool VerificaQuantidadeProduzida(const QVariant& idItemTabelaPcp, const QVariant
                                "          FROM VORNA_PCP.LOTE_ENTRADA L"
                                "         WHERE L.ID_ITEM_TABELA_PCP = I.ID_ITEM_TABELA_PCP AND L.PRODUCAO = 1)"),
                 {{QStringLiteral("id_item_tabela_pcp"), item},
-                 {QStringLiteral("sequencial_produto"), chave(sequencialProduto)}}) > 0;
+                 {QStringLiteral("sequencial_produto"), ChaveNumerica(sequencialProduto)}}) > 0;
     }
-    const QVariant ordem = chave(idTabelaPcp);
+    const QVariant ordem = ChaveNumerica(idTabelaPcp);
     if (!ordem.isNull() && ordem.toLongLong() > 0)
         vorna::db::valor(kDataBase,
                          QStringLiteral("SELECT /*PRG# 4902*/ vorna_pcp.pkg_tabela_pcp_encerra_ordem_producao("
@@ -182,7 +178,7 @@ Prateleira VerificaPrateleira(const QString& origem, int codigoEmpresa, const QV
                                         "  FROM VORNA_PCP.PRATELEIRA P"
                                         "  JOIN VORNA_PCP.ITEM_PRATELEIRA I ON I.ID_PRATELEIRA = P.ID_PRATELEIRA"
                                         " WHERE P.SEQUENCIAL_PRODUTO = :sequencial_produto"),
-                         {{QStringLiteral("sequencial_produto"), chave(sequencialProduto)}});
+                         {{QStringLiteral("sequencial_produto"), ChaveNumerica(sequencialProduto)}});
     if (livre.isNull())
         return {};
     return {true, livre.toInt() == 1 ? QStringLiteral("P") : QStringLiteral("A")};

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/sys/NumberConversion.h"
 #include "shell/core/U_VORNA.h"
+#include "station/core/ChaveNumerica.h"
 
 #include <QCoreApplication>
 
@@ -29,11 +30,6 @@ double meioParaPar(double valor)
 double meioParaLonge(double valor)
 {
     return std::round(valor * 1000.0) / 1000.0;
-}
-
-QVariant chave(const QVariant& v)
-{
-    return v.isNull() || v.toString().trimmed().isEmpty() ? QVariant() : QVariant(v.toString().trimmed().toLongLong());
 }
 
 QDateTime maisDias(const QDateTime& data, int dias)
@@ -95,7 +91,7 @@ LayoutEtiqueta BuscaLayoutImpressao(double sequencialProduto, const QVariant& id
                   QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :sequencial_produto"),
                   QStringLiteral(" ORDER BY I.ID_ITEM_TABELA_PCP")});
     ordem.paramByName(QStringLiteral("layout_reprocesso")).setValue(QStringLiteral("N"));
-    ordem.paramByName(QStringLiteral("id_tabela_pcp")).setValue(chave(idTabelaPcp));
+    ordem.paramByName(QStringLiteral("id_tabela_pcp")).setValue(ChaveNumerica(idTabelaPcp));
     ordem.paramByName(QStringLiteral("sequencial_produto")).setValue(qint64(sequencialProduto));
     ordem.open();
     if (!ordem.isEmpty())
@@ -131,7 +127,7 @@ double buscaLayoutImpressaoSecundario(double sequencialProduto, const QVariant& 
                                         " WHERE I.ID_TABELA_PCP = :id_tabela_pcp"
                                         "   AND I.SEQUENCIAL_PRODUTO = :sequencial_produto"
                                         " ORDER BY I.ID_ITEM_TABELA_PCP LIMIT 1"),
-                         {{QStringLiteral("id_tabela_pcp"), chave(idTabelaPcp)},
+                         {{QStringLiteral("id_tabela_pcp"), ChaveNumerica(idTabelaPcp)},
                           {QStringLiteral("sequencial_produto"), qint64(sequencialProduto)}});
     return id.isNull() ? 0 : id.toDouble();
 }
@@ -219,9 +215,9 @@ EtiquetaMontada MontaEtiqueta(const EstadoEtiquetaEstacao& s, int qtdEtq, const 
         !tendal && s.diasCongelamento > 0 ? QVariant(maisDias(s.dataImpressa, s.diasCongelamento)) : QVariant();
     e.sexo = tendal ? QVariant() : s.sexo;
 
-    e.idOrdemVenda = chave(s.idOrdemVenda);
-    e.idTabelaPcp = chave(s.idTabelaPcp);
-    e.idItemTabelaPcp = chave(s.idItemTabelaPcp);
+    e.idOrdemVenda = ChaveNumerica(s.idOrdemVenda);
+    e.idTabelaPcp = ChaveNumerica(s.idTabelaPcp);
+    e.idItemTabelaPcp = ChaveNumerica(s.idItemTabelaPcp);
     e.idLocalProducao = s.idLocalProducao;
     e.sequencialProduto = s.sequencialProduto;
     e.codigoProduto = s.codigoProduto;
@@ -259,7 +255,7 @@ RecepcaoOrdem RecepcaoDaOrdem(const QVariant& idTabelaPcp)
               QStringLiteral("  FROM VORNA_PCP.ORDEM_PRODUCAO O"),
               QStringLiteral(" WHERE O.ID_TABELA_PCP = :id_tabela_pcp AND O.ID_RECEPCAO_PRODUTO IS NOT NULL"),
               QStringLiteral(" ORDER BY O.ID_ORDEM_PRODUCAO LIMIT 1")});
-    q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(chave(idTabelaPcp));
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(ChaveNumerica(idTabelaPcp));
     q.open();
     if (q.isEmpty())
         return {};

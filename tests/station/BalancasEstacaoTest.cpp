@@ -12,6 +12,7 @@
 #include "platform/sys/FormatSettings.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/forms/RespostaModal.h"
+#include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
@@ -52,18 +53,7 @@ protected:
     }
     void TearDown() override { vorna::io::PortMap::instance().clear(); }
 
-    std::unique_ptr<TF_ImpressaoEtiquetas> abreEstacao()
-    {
-        login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
-        login->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(login.get()));
-        auto estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
-        QPointer<QTimer> avisos = vorna::test::RespostaModal::quandoAbrir([](QWidget* w) { w->close(); });
-        estacao->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
-        delete avisos.data();
-        return estacao;
-    }
+    std::unique_ptr<TF_ImpressaoEtiquetas> abreEstacao() { return vorna::test::abreEstacao(login); }
 
     QTemporaryDir tmp;
     std::unique_ptr<vorna::tools::PtyPair> pty;

@@ -8,6 +8,7 @@
 #include "platform/io/PortMap.h"
 #include "platform/sys/FormatSettings.h"
 #include "tests/forms/RespostaModal.h"
+#include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
@@ -87,18 +88,7 @@ protected:
                                            QString::fromLatin1(usuario).toLower());
     }
 
-    std::unique_ptr<TF_ImpressaoEtiquetas> abreEstacao()
-    {
-        login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
-        login->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(login.get()));
-        auto estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
-        QPointer<QTimer> avisos = vorna::test::RespostaModal::quandoAbrir([](QWidget* w) { w->close(); });
-        estacao->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
-        delete avisos.data();
-        return estacao;
-    }
+    std::unique_ptr<TF_ImpressaoEtiquetas> abreEstacao() { return vorna::test::abreEstacao(login); }
 
     // F1 with a product entered.
     static void iniciaProducao(TF_ImpressaoEtiquetas& estacao)
