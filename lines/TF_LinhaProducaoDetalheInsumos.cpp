@@ -1,6 +1,7 @@
 #include "lines/TF_LinhaProducaoDetalheInsumos.h"
 
 #include "lines/MensagensLinha.h"
+#include "lines/core/SqlLinhaProducao.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/OneShot.h"
@@ -13,12 +14,6 @@
 #include <QToolButton>
 
 namespace vorna::lines {
-
-namespace {
-
-const char* kContasDaEmpresa = " AND vorna_fis.conta_contabil_da_empresa(c.id_conta_contabil, :empresa) = 1";
-
-} // namespace
 
 TF_LinhaProducaoDetalheInsumos::TF_LinhaProducaoDetalheInsumos(db::DataSource* DS_Insumos, QWidget* parent)
     : SubformularioLinha(DS_Insumos, parent)
@@ -137,10 +132,8 @@ void TF_LinhaProducaoDetalheInsumos::saiConta()
         return;
     }
     db::Query q(MainTable->databaseName());
-    q.setSql(QStringLiteral("SELECT c.id_conta_contabil, c.descricao FROM vorna_fis.conta_contabil c"
-                            " WHERE c.conta = :conta AND c.ativo = 1") +
-             c(kContasDaEmpresa));
-    q.paramByName(c("conta")).setValue(conta);
+    q.setSql(SqlLinhaProducao::contaAtiva());
+    q.paramByName(c("codigo")).setValue(conta);
     q.paramByName(c("empresa")).setValue(linha.value(c("CODIGO_EMPRESA")).toLongLong());
     q.open();
     if (q.isEmpty()) {
@@ -172,11 +165,7 @@ void TF_LinhaProducaoDetalheInsumos::pesquisa(int qual)
             {{c("familia"), MainTable->fieldByName(c("CODIGO_FAMILIA")).asString().trimmed()},
              {c("linha"), linha.value(c("ID_LINHA_PRODUCAO")).toLongLong()}});
     } else {
-        escolhido = pesquisaGlobal(
-            QStringLiteral("SELECT c.conta \"Conta\", c.descricao \"Descrição\" FROM vorna_fis.conta_contabil c"
-                           " WHERE c.ativo = 1") +
-                c(kContasDaEmpresa),
-            {{c("empresa"), empresa}});
+        escolhido = pesquisaGlobal(SqlLinhaProducao::pesquisaContas(), {{c("empresa"), empresa}});
     }
     if (escolhido.isNull())
         return;

@@ -198,9 +198,7 @@ void TF_LinhaProducaoDetalheProcesso::verificaProcesso(db::Dataset& processos)
     const QVariant idLinha = processo.value(c("ID_LINHA_PRODUCAO"));
     const auto falha =
         RegrasProcesso::verificaGravacao(processo, novo, anterior, [&banco, &idLinha](const QVariant& id) {
-            return db::existe(banco,
-                              QStringLiteral("SELECT 1 FROM VORNA_PCP.LINHA_PRODUCAO_PROCESSO WHERE"
-                                             " ID_LINHA_PRODUCAO = :linha AND CAST(ID_PROCESSO AS text) = :processo"),
+            return db::existe(banco, SqlLinhaProducao::processoNaLinha(),
                               {{c("linha"), idLinha.toLongLong()}, {c("processo"), id.toString().trimmed()}});
         });
     gravaAlteracoes(processos, antes, processo);

@@ -112,11 +112,7 @@ void TF_LinhaProducaoDetalheProcessoTerminal::saiEstacao()
     if (codigo == m_estacaoAbertura.toString())
         return;
     db::Query q(MainTable->databaseName());
-    q.setSql(QStringLiteral("SELECT PB.NOME_ALIAS, PB.ESTACAO FROM VORNA_PCP.PARAMETRO_BALANCA PB"
-                            " WHERE CAST(PB.ID_PARAMETRO_BALANCA AS text) = :estacao"
-                            " AND NOT EXISTS (SELECT 1 FROM VORNA_PCP.LINHA_PRODUCAO_PROC_TERMINAL T"
-                            " WHERE T.ID_PARAMETRO_BALANCA = PB.ID_PARAMETRO_BALANCA"
-                            " AND T.ID_LINHA_PRODUCAO_PROCESSO = :processo AND T.TIPO = :tipo)"));
+    q.setSql(SqlLinhaProducao::estacaoLivre());
     q.paramByName(c("estacao")).setValue(codigo);
     q.paramByName(c("processo")).setValue(idProcesso.toLongLong());
     q.paramByName(c("tipo")).setValue(tipo);
