@@ -1,5 +1,6 @@
 #include "lines/PainelCodigo.h"
 
+#include "forms/DBGrid.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QHBoxLayout>
@@ -14,6 +15,15 @@ ui::DBEdit* criaEdit(QWidget* pai, db::DataSource* fonte, const QString& coluna)
     e->setDataSource(fonte);
     e->setDataField(coluna);
     return e;
+}
+
+forms::DBGrid* criaGrade(QWidget* pai, db::DataSource* fonte, const QString& nome)
+{
+    auto* g = new forms::DBGrid(pai);
+    g->setObjectName(nome);
+    g->setReadOnly(true);
+    g->setDataSource(fonte);
+    return g;
 }
 
 PainelCodigo PainelCodigo::cria(QWidget* pai, db::DataSource* fonte, const QString& coluna,

@@ -8,6 +8,9 @@ class QWidget;
 namespace vorna::db {
 class DataSource;
 }
+namespace vorna::forms {
+class DBGrid;
+}
 namespace vorna::ui {
 class DBEdit;
 }
@@ -27,5 +30,7 @@ struct PainelCodigo {
 };
 
 ui::DBEdit* criaEdit(QWidget* pai, db::DataSource* fonte, const QString& coluna);
+// A read-only grid over a sub-form's list (its buttons change the rows).
+forms::DBGrid* criaGrade(QWidget* pai, db::DataSource* fonte, const QString& nome);
 
 } // namespace vorna::lines

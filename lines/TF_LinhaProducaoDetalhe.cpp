@@ -6,6 +6,7 @@
 #include "forms/ToolBarPanel.h"
 #include "lines/ContingenciaLinha.h"
 #include "lines/MensagensLinha.h"
+#include "lines/PainelCodigo.h"
 #include "lines/TF_LinhaProducaoDetalheIndicadores.h"
 #include "lines/TF_LinhaProducaoDetalheInsumos.h"
 #include "lines/TF_LinhaProducaoDetalheProcesso.h"
@@ -45,11 +46,6 @@ namespace {
 QString c(const char* texto)
 {
     return QString::fromLatin1(texto);
-}
-
-bool emEdicao(const db::Dataset& dataset)
-{
-    return dataset.state() == db::DatasetState::Edit || dataset.state() == db::DatasetState::Insert;
 }
 
 // Insert, Enter, Ctrl+Delete and a double click on a list act as its buttons,
@@ -210,10 +206,7 @@ QWidget* TF_LinhaProducaoDetalhe::linha(QFormLayout* form, const QString& coluna
 
 QWidget* TF_LinhaProducaoDetalhe::edit(QFormLayout* form, const char* coluna, const char* rotulo)
 {
-    auto* e = new ui::DBEdit(form->parentWidget());
-    e->setObjectName(c(coluna));
-    e->setDataSource(m_fonte);
-    e->setDataField(c(coluna));
+    ui::DBEdit* e = criaEdit(form->parentWidget(), m_fonte, c(coluna));
     m_controles.insert(c(coluna), e);
     return linha(form, c(coluna), tr(rotulo), e);
 }
@@ -266,32 +259,13 @@ QWidget* TF_LinhaProducaoDetalhe::radio(QFormLayout* form, const char* coluna, c
 QWidget* TF_LinhaProducaoDetalhe::codigo(QFormLayout* form, const char* coluna, const char* rotulo,
                                          const char* descricao)
 {
-    auto* painel = new QWidget(form->parentWidget());
-    painel->setObjectName(QStringLiteral("Panel_") + c(coluna));
-    auto* h = new QHBoxLayout(painel);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto* e = new ui::DBEdit(painel);
-    e->setObjectName(c(coluna));
-    e->setDataSource(m_fonte);
-    e->setDataField(c(coluna));
-    e->setMaximumWidth(120);
-    auto* b = botao(painel, QByteArray("B_").append(coluna).constData());
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    auto* d = new ui::DBEdit(painel);
-    d->setObjectName(c(descricao));
-    d->setDataSource(m_fonte);
-    d->setDataField(c(descricao));
-    d->setReadOnly(true);
-    d->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(e);
-    h->addWidget(b);
-    h->addWidget(d, 1);
-    m_controles.insert(c(coluna), e);
-    m_botoes.insert(c(coluna), b);
     const QString nome = c(coluna);
-    connect(b, &QToolButton::clicked, this, ui::guarded([this, nome] { pesquisa(nome); }));
-    return linha(form, c(coluna), tr(rotulo), painel);
+    const PainelCodigo caixa = PainelCodigo::cria(form->parentWidget(), m_fonte, nome, c(descricao));
+    caixa.botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_controles.insert(nome, caixa.codigo);
+    m_botoes.insert(nome, caixa.botao);
+    connect(caixa.botao, &QToolButton::clicked, this, ui::guarded([this, nome] { pesquisa(nome); }));
+    return linha(form, nome, tr(rotulo), caixa.painel);
 }
 
 void TF_LinhaProducaoDetalhe::montaCabecalho(QFormLayout* form)
@@ -981,12 +955,7 @@ void TF_LinhaProducaoDetalhe::B_IncluiUsuarioClick()
     for (int t = 1; t <= 4; ++t)
         Q_UsuarioLinhaProducao.fieldByName(RegrasTurno::colunaTurno(t)).setValue(0);
     Q_UsuarioLinhaProducao.fieldByName(c("TIPO_USUARIO")).setValue(c("O"));
-    try {
-        Q_UsuarioLinhaProducao.post();
-    } catch (...) {
-        Q_UsuarioLinhaProducao.cancel();
-        throw;
-    }
+    gravaOuCancela(Q_UsuarioLinhaProducao);
     Q_UsuarioLinhaProducao.close();
     Q_UsuarioLinhaProducao.open();
 }
@@ -1013,12 +982,7 @@ void TF_LinhaProducaoDetalhe::aplicaTurno(int turno)
     else
         RegrasTurno::marcaTurno(usuario, turno);
     gravaAlteracoes(Q_UsuarioLinhaProducao, antes, usuario);
-    try {
-        Q_UsuarioLinhaProducao.post();
-    } catch (...) {
-        Q_UsuarioLinhaProducao.cancel();
-        throw;
-    }
+    gravaOuCancela(Q_UsuarioLinhaProducao);
 }
 
 // ---- processes, inputs, indicators ------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "forms/DBGrid.h"
 #include "lines/MensagensLinha.h"
+#include "lines/PainelCodigo.h"
 #include "lines/TF_LinhaProducaoDetalheIndicadoresItens.h"
 #include "lines/core/RegrasIndicador.h"
 #include "lines/core/SqlLinhaProducao.h"
@@ -17,22 +18,8 @@
 
 namespace vorna::lines {
 
-namespace {
-
-QString c(const char* texto)
-{
-    return QString::fromLatin1(texto);
-}
-
-bool emEdicao(const db::Dataset* d)
-{
-    return d && (d->state() == db::DatasetState::Edit || d->state() == db::DatasetState::Insert);
-}
-
-} // namespace
-
 TF_LinhaProducaoDetalheIndicadores::TF_LinhaProducaoDetalheIndicadores(db::DataSource* DS_Indicadores, QWidget* parent)
-    : TF_DetailGrid5(parent), m_fonte(DS_Indicadores)
+    : SubformularioLinha(DS_Indicadores, parent)
 {
     setObjectName(QStringLiteral("F_LinhaProducaoDetalheIndicadores"));
     resize(600, 420);
@@ -73,10 +60,7 @@ TF_LinhaProducaoDetalheIndicadores::TF_LinhaProducaoDetalheIndicadores(db::DataS
     };
     DS_Itens = new db::DataSource(this);
     DS_Itens->setDataSet(&Q_Itens);
-    DBGridItens = new forms::DBGrid(clientArea());
-    DBGridItens->setObjectName(QStringLiteral("DBGridItens"));
-    DBGridItens->setReadOnly(true);
-    DBGridItens->setDataSource(DS_Itens);
+    DBGridItens = criaGrade(clientArea(), DS_Itens, QStringLiteral("DBGridItens"));
     v->addWidget(DBGridItens, 1);
 
     db::Dataset* indicadores = m_fonte->dataSet();
@@ -101,8 +85,6 @@ TF_LinhaProducaoDetalheIndicadores::TF_LinhaProducaoDetalheIndicadores(db::DataS
 
 TF_LinhaProducaoDetalheIndicadores::~TF_LinhaProducaoDetalheIndicadores()
 {
-    if (db::Dataset* indicadores = m_fonte->dataSet())
-        indicadores->afterInsert = {};
     DS_Itens->setDataSet(nullptr);
 }
 
@@ -149,7 +131,7 @@ void TF_LinhaProducaoDetalheIndicadores::abreIndicadores()
         if (livres.field(0).asString() == atual.toString())
             selecionado = cmbIndicadores->count() - 1;
     }
-    if (selecionado < 0 && cmbIndicadores->count() > 0 && emEdicao(MainTable)) {
+    if (selecionado < 0 && cmbIndicadores->count() > 0 && editando()) {
         selecionado = 0;
         MainTable->fieldByName(c("ID_INDICADOR")).setValue(cmbIndicadores->itemData(0));
     }
@@ -158,7 +140,7 @@ void TF_LinhaProducaoDetalheIndicadores::abreIndicadores()
 
 void TF_LinhaProducaoDetalheIndicadores::escolheIndicador(int indice)
 {
-    if (m_preenchendo || indice < 0 || !emEdicao(MainTable))
+    if (m_preenchendo || indice < 0 || !editando())
         return;
     MainTable->fieldByName(c("ID_INDICADOR")).setValue(cmbIndicadores->itemData(indice));
     abreItens();
@@ -171,15 +153,7 @@ void TF_LinhaProducaoDetalheIndicadores::abreItens()
         .setValue(MainTable->fieldByName(c("ID_LINHA_PRODUCAO_INDICADOR")).value().toLongLong());
     Q_Itens.open();
     // The indicator stays as it is once it has items.
-    cmbIndicadores->setEnabled(Q_Itens.isEmpty() && emEdicao(MainTable));
-}
-
-void TF_LinhaProducaoDetalheIndicadores::gravaPendente()
-{
-    if (!emEdicao(MainTable))
-        return;
-    MainTable->post();
-    MainTable->edit();
+    cmbIndicadores->setEnabled(Q_Itens.isEmpty() && editando());
 }
 
 void TF_LinhaProducaoDetalheIndicadores::B_IncluiItemClick()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/TF_DetailGrid5.h"
+#include "lines/SubformularioLinha.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
@@ -20,7 +20,7 @@ namespace vorna::lines {
 class TF_LinhaProducaoDetalheIndicadoresItens;
 
 // One indicator of a line with its bands or segments (items written at once).
-class TF_LinhaProducaoDetalheIndicadores final : public forms::TF_DetailGrid5 {
+class TF_LinhaProducaoDetalheIndicadores final : public SubformularioLinha {
     Q_OBJECT
 public:
     TF_LinhaProducaoDetalheIndicadores(db::DataSource* DS_Indicadores, QWidget* parent = nullptr);
@@ -53,9 +53,7 @@ private:
     void abreIndicadores();
     void abreItens();
     void escolheIndicador(int indice);
-    void gravaPendente();
 
-    db::DataSource* m_fonte;
     db::UpdateSql UPD_Itens;
     bool m_preenchendo = false;
 };

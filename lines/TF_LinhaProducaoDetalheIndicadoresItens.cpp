@@ -19,16 +19,6 @@ namespace vorna::lines {
 
 namespace {
 
-QString c(const char* texto)
-{
-    return QString::fromLatin1(texto);
-}
-
-bool emEdicao(const db::Dataset* d)
-{
-    return d && (d->state() == db::DatasetState::Edit || d->state() == db::DatasetState::Insert);
-}
-
 // COR keeps the colour as the plant's other programs do: red in the low byte.
 int valorCor(const QColor& cor)
 {
@@ -39,7 +29,7 @@ int valorCor(const QColor& cor)
 
 TF_LinhaProducaoDetalheIndicadoresItens::TF_LinhaProducaoDetalheIndicadoresItens(db::DataSource* DS_Itens,
                                                                                  QWidget* parent)
-    : TF_DetailGrid5(parent), m_fonte(DS_Itens)
+    : SubformularioLinha(DS_Itens, parent)
 {
     setObjectName(QStringLiteral("F_LinhaProducaoDetalheIndicadoresItens"));
     resize(420, 194);
@@ -77,7 +67,7 @@ TF_LinhaProducaoDetalheIndicadoresItens::TF_LinhaProducaoDetalheIndicadoresItens
     fc->addRow(tr("Cor"), cmbCor);
     v->addLayout(fc);
     connect(cmbCor, &QComboBox::activated, this, ui::guarded([this](int indice) {
-                if (emEdicao(MainTable) && indice >= 0)
+                if (editando() && indice >= 0)
                     MainTable->fieldByName(c("COR")).setValue(cmbCor->itemData(indice));
             }));
 
@@ -85,14 +75,6 @@ TF_LinhaProducaoDetalheIndicadoresItens::TF_LinhaProducaoDetalheIndicadoresItens
     itens->afterInsert = [this](db::Dataset& d) { novoItem(d); };
     itens->beforePost = [this](db::Dataset& d) { verificaItem(d); };
     TF_LinhaProducaoDetalheIndicadoresItens::retranslateUi();
-}
-
-TF_LinhaProducaoDetalheIndicadoresItens::~TF_LinhaProducaoDetalheIndicadoresItens()
-{
-    if (db::Dataset* itens = m_fonte->dataSet()) {
-        itens->afterInsert = {};
-        itens->beforePost = {};
-    }
 }
 
 void TF_LinhaProducaoDetalheIndicadoresItens::retranslateUi()

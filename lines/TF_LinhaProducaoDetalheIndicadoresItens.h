@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/TF_DetailGrid5.h"
+#include "lines/SubformularioLinha.h"
 
 #include <QVariant>
 
@@ -18,11 +18,10 @@ namespace vorna::lines {
 
 // One band (initial and final limit) or segment (description and lower
 // limit) of an indicator, with its colour.
-class TF_LinhaProducaoDetalheIndicadoresItens final : public forms::TF_DetailGrid5 {
+class TF_LinhaProducaoDetalheIndicadoresItens final : public SubformularioLinha {
     Q_OBJECT
 public:
     TF_LinhaProducaoDetalheIndicadoresItens(db::DataSource* DS_Itens, QWidget* parent = nullptr);
-    ~TF_LinhaProducaoDetalheIndicadoresItens() override;
 
     QVariant idIndicadorLinha;
     int tipo = 2;
@@ -44,8 +43,6 @@ private:
     void novoItem(db::Dataset& itens);
     void verificaItem(db::Dataset& itens);
     void mostraCor();
-
-    db::DataSource* m_fonte;
 };
 
 } // namespace vorna::lines

@@ -1,8 +1,7 @@
 #include "lines/TF_LinhaProducaoDetalheInsumos.h"
 
-#include "forms/PesquisasGlobais.h"
-#include "forms/TF_PesquisaGlobal5.h"
 #include "lines/MensagensLinha.h"
+#include "lines/core/SqlLinhaProducao.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/OneShot.h"
@@ -12,29 +11,12 @@
 #include "shell/core/U_VORNA.h"
 
 #include <QFormLayout>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vorna::lines {
 
-namespace {
-
-QString c(const char* texto)
-{
-    return QString::fromLatin1(texto);
-}
-
-bool emEdicao(const db::Dataset* d)
-{
-    return d && (d->state() == db::DatasetState::Edit || d->state() == db::DatasetState::Insert);
-}
-
-const char* kContasDaEmpresa = " AND vorna_fis.conta_contabil_da_empresa(c.id_conta_contabil, :empresa) = 1";
-
-} // namespace
-
 TF_LinhaProducaoDetalheInsumos::TF_LinhaProducaoDetalheInsumos(db::DataSource* DS_Insumos, QWidget* parent)
-    : TF_DetailGrid5(parent), m_fonte(DS_Insumos)
+    : SubformularioLinha(DS_Insumos, parent)
 {
     setObjectName(QStringLiteral("F_LinhaProducaoDetalheInsumos"));
     resize(560, 200);
@@ -63,14 +45,6 @@ TF_LinhaProducaoDetalheInsumos::TF_LinhaProducaoDetalheInsumos(db::DataSource* D
     connect(Conta.botao, &QToolButton::clicked, this, ui::guarded([this] { pesquisa(2); }));
     FirstTabField = Familia.codigo;
     TF_LinhaProducaoDetalheInsumos::retranslateUi();
-}
-
-TF_LinhaProducaoDetalheInsumos::~TF_LinhaProducaoDetalheInsumos()
-{
-    if (db::Dataset* insumos = m_fonte->dataSet()) {
-        insumos->afterInsert = {};
-        insumos->beforePost = {};
-    }
 }
 
 void TF_LinhaProducaoDetalheInsumos::retranslateUi()
@@ -107,10 +81,9 @@ void TF_LinhaProducaoDetalheInsumos::verificaInsumo(db::Dataset& d)
 
 void TF_LinhaProducaoDetalheInsumos::saiFamilia()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    Familia.codigo->updateRecord();
-    const QString codigo = MainTable->fieldByName(c("CODIGO_FAMILIA")).asString().trimmed();
+    const QString codigo = codigoDigitado(Familia.codigo);
     if (codigo.isEmpty()) {
         MainTable->fieldByName(c("DESCRICAO_FAMILIA")).clear();
         return;
@@ -120,9 +93,7 @@ void TF_LinhaProducaoDetalheInsumos::saiFamilia()
                                                    "text) = :familia"),
                                     {{c("familia"), codigo}});
     if (nome.isNull()) {
-        MainTable->fieldByName(c("DESCRICAO_FAMILIA")).clear();
-        MensagensLinha::mostra(this, TipoMensagem::Erro, tr("Família não está cadastrada."));
-        QTimer::singleShot(0, Familia.codigo, [w = Familia.codigo] { w->setFocus(); });
+        recusaCodigo(Familia.codigo, {c("DESCRICAO_FAMILIA")}, TipoMensagem::Erro, tr("Família não está cadastrada."));
         return;
     }
     MainTable->fieldByName(c("DESCRICAO_FAMILIA")).setValue(nome);
@@ -130,10 +101,9 @@ void TF_LinhaProducaoDetalheInsumos::saiFamilia()
 
 void TF_LinhaProducaoDetalheInsumos::saiGrupo()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    Grupo.codigo->updateRecord();
-    const QString codigo = MainTable->fieldByName(c("CODIGO_GRUPO")).asString().trimmed();
+    const QString codigo = codigoDigitado(Grupo.codigo);
     if (codigo.isEmpty()) {
         MainTable->fieldByName(c("DESCRICAO_GRUPO")).clear();
         return;
@@ -144,9 +114,8 @@ void TF_LinhaProducaoDetalheInsumos::saiGrupo()
                                  " AND CAST(codigo_familia AS text) = :familia AND coalesce(ativo, 1) <> 0"),
                   {{c("grupo"), codigo}, {c("familia"), MainTable->fieldByName(c("CODIGO_FAMILIA")).asString()}});
     if (descricao.isNull()) {
-        MainTable->fieldByName(c("DESCRICAO_GRUPO")).clear();
-        MensagensLinha::mostra(this, TipoMensagem::Erro, tr("Grupo não está cadastrado ou não está ativo."));
-        QTimer::singleShot(0, Grupo.codigo, [w = Grupo.codigo] { w->setFocus(); });
+        recusaCodigo(Grupo.codigo, {c("DESCRICAO_GRUPO")}, TipoMensagem::Erro,
+                     tr("Grupo não está cadastrado ou não está ativo."));
         return;
     }
     MainTable->fieldByName(c("DESCRICAO_GRUPO")).setValue(descricao);
@@ -154,27 +123,22 @@ void TF_LinhaProducaoDetalheInsumos::saiGrupo()
 
 void TF_LinhaProducaoDetalheInsumos::saiConta()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    Conta.codigo->updateRecord();
-    const QString conta = MainTable->fieldByName(c("CONTA")).asString().trimmed();
+    const QString conta = codigoDigitado(Conta.codigo);
     if (conta.isEmpty()) {
         MainTable->fieldByName(c("CODIGO_CONTA_DEBITO")).clear();
         MainTable->fieldByName(c("DESCRICAO_CONTA")).clear();
         return;
     }
     db::Query q(MainTable->databaseName());
-    q.setSql(QStringLiteral("SELECT c.id_conta_contabil, c.descricao FROM vorna_fis.conta_contabil c"
-                            " WHERE c.conta = :conta AND c.ativo = 1") +
-             c(kContasDaEmpresa));
-    q.paramByName(c("conta")).setValue(conta);
+    q.setSql(SqlLinhaProducao::contaAtiva());
+    q.paramByName(c("codigo")).setValue(conta);
     q.paramByName(c("empresa")).setValue(linha.value(c("CODIGO_EMPRESA")).toLongLong());
     q.open();
     if (q.isEmpty()) {
-        MainTable->fieldByName(c("CODIGO_CONTA_DEBITO")).clear();
-        MainTable->fieldByName(c("DESCRICAO_CONTA")).clear();
-        MensagensLinha::mostra(this, TipoMensagem::Erro, tr("Conta Contabil não está ativa ou não está cadastrada."));
-        QTimer::singleShot(0, Conta.codigo, [w = Conta.codigo] { w->setFocus(); });
+        recusaCodigo(Conta.codigo, {c("CODIGO_CONTA_DEBITO"), c("DESCRICAO_CONTA")}, TipoMensagem::Erro,
+                     tr("Conta Contabil não está ativa ou não está cadastrada."));
         return;
     }
     MainTable->fieldByName(c("CODIGO_CONTA_DEBITO")).setValue(q.field(0).value());
@@ -183,34 +147,27 @@ void TF_LinhaProducaoDetalheInsumos::saiConta()
 
 void TF_LinhaProducaoDetalheInsumos::pesquisa(int qual)
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    forms::PesquisasGlobais::cria();
     const qint64 empresa = linha.value(c("CODIGO_EMPRESA")).toLongLong();
     QVariant escolhido;
     if (qual == 0) {
-        escolhido = forms::F_PesquisaGlobal5->Open(
-            QStringLiteral("SELECT codigo_familia \"Código\", nome \"Nome\" FROM vorna_mat.familia"
-                           " ORDER BY codigo_familia, nome"),
-            1, 2, 1, forms::pgWordSearch, QString());
+        escolhido =
+            pesquisaGlobal(QStringLiteral("SELECT codigo_familia \"Código\", nome \"Nome\" FROM vorna_mat.familia"
+                                          " ORDER BY codigo_familia, nome"));
     } else if (qual == 1) {
-        escolhido = forms::F_PesquisaGlobal5->Open(
+        escolhido = pesquisaGlobal(
             QStringLiteral("SELECT g.codigo_grupo \"Código\", g.descricao \"Descrição\" FROM vorna_mat.grupo g"
                            " WHERE CAST(g.codigo_familia AS text) = :familia AND coalesce(g.ativo, 1) <> 0"
                            " AND NOT EXISTS (SELECT 1 FROM vorna_pcp.linha_producao_contabil lc"
                            " WHERE lc.id_linha_producao = :linha AND lc.codigo_familia = g.codigo_familia"
                            " AND lc.codigo_grupo = g.codigo_grupo) ORDER BY g.descricao"),
-            1, 2, 1, forms::pgWordSearch, QString(),
             {{c("familia"), MainTable->fieldByName(c("CODIGO_FAMILIA")).asString().trimmed()},
              {c("linha"), linha.value(c("ID_LINHA_PRODUCAO")).toLongLong()}});
     } else {
-        escolhido = forms::F_PesquisaGlobal5->Open(
-            QStringLiteral("SELECT c.conta \"Conta\", c.descricao \"Descrição\" FROM vorna_fis.conta_contabil c"
-                           " WHERE c.ativo = 1") +
-                c(kContasDaEmpresa),
-            1, 2, 1, forms::pgWordSearch, QString(), {{c("empresa"), empresa}});
+        escolhido = pesquisaGlobal(SqlLinhaProducao::pesquisaContas(), {{c("empresa"), empresa}});
     }
-    if (escolhido.isNull() || !escolhido.isValid())
+    if (escolhido.isNull())
         return;
     static const char* colunas[] = {"CODIGO_FAMILIA", "CODIGO_GRUPO", "CONTA"};
     MainTable->fieldByName(c(colunas[qual])).setValue(escolhido);

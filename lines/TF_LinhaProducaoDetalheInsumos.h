@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/TF_DetailGrid5.h"
 #include "lines/PainelCodigo.h"
+#include "lines/SubformularioLinha.h"
 #include "lines/core/Registro.h"
 
 namespace vorna::db {
@@ -14,11 +14,10 @@ namespace vorna::lines {
 // One accounting rule for inputs the line consumes: material family and
 // group, and the ledger account debited. The rules are kept with the line
 // and saved with it.
-class TF_LinhaProducaoDetalheInsumos final : public forms::TF_DetailGrid5 {
+class TF_LinhaProducaoDetalheInsumos final : public SubformularioLinha {
     Q_OBJECT
 public:
     TF_LinhaProducaoDetalheInsumos(db::DataSource* DS_Insumos, QWidget* parent = nullptr);
-    ~TF_LinhaProducaoDetalheInsumos() override;
 
     Registro linha;
 
@@ -36,8 +35,6 @@ private:
     void saiConta();
     void pesquisa(int qual);
     void falha(const QString& mensagem, QWidget* foco);
-
-    db::DataSource* m_fonte;
 };
 
 } // namespace vorna::lines

@@ -1,8 +1,6 @@
 #include "lines/TF_LinhaProducaoDetalheProcesso.h"
 
 #include "forms/DBGrid.h"
-#include "forms/PesquisasGlobais.h"
-#include "forms/TF_PesquisaGlobal5.h"
 #include "lines/MensagensLinha.h"
 #include "lines/TF_LinhaProducaoDetalheProcessoTerminal.h"
 #include "lines/core/RegistroDataset.h"
@@ -23,28 +21,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorna::lines {
 
-namespace {
-
-QString c(const char* texto)
-{
-    return QString::fromLatin1(texto);
-}
-
-bool emEdicao(const db::Dataset* d)
-{
-    return d && (d->state() == db::DatasetState::Edit || d->state() == db::DatasetState::Insert);
-}
-
-} // namespace
-
 TF_LinhaProducaoDetalheProcesso::TF_LinhaProducaoDetalheProcesso(db::DataSource* DS_LinhaProcesso, QWidget* parent)
-    : TF_DetailGrid5(parent), m_fonte(DS_LinhaProcesso)
+    : SubformularioLinha(DS_LinhaProcesso, parent)
 {
     setObjectName(QStringLiteral("F_LinhaProducaoDetalheProcesso"));
     resize(640, 520);
@@ -127,10 +110,7 @@ TF_LinhaProducaoDetalheProcesso::TF_LinhaProducaoDetalheProcesso(db::DataSource*
         exclui = botao(QStringLiteral("B_Exclui") + c(sufixo));
         barra->addStretch();
         vp->addLayout(barra);
-        grade = new forms::DBGrid(pagina);
-        grade->setObjectName(QStringLiteral("DBGrid") + c(sufixo));
-        grade->setReadOnly(true);
-        grade->setDataSource(DS_Terminais);
+        grade = criaGrade(pagina, DS_Terminais, QStringLiteral("DBGrid") + c(sufixo));
         vp->addWidget(grade);
         connect(inclui, &QToolButton::clicked, this, ui::guarded([this] { IncluiTerminalClick(); }));
         connect(altera, &QToolButton::clicked, this, ui::guarded([this] { AlteraTerminalClick(); }));
@@ -162,10 +142,6 @@ TF_LinhaProducaoDetalheProcesso::TF_LinhaProducaoDetalheProcesso(db::DataSource*
 
 TF_LinhaProducaoDetalheProcesso::~TF_LinhaProducaoDetalheProcesso()
 {
-    if (db::Dataset* processos = m_fonte->dataSet()) {
-        processos->afterInsert = {};
-        processos->beforePost = {};
-    }
     DS_Terminais->setDataSet(nullptr);
 }
 
@@ -222,9 +198,7 @@ void TF_LinhaProducaoDetalheProcesso::verificaProcesso(db::Dataset& processos)
     const QVariant idLinha = processo.value(c("ID_LINHA_PRODUCAO"));
     const auto falha =
         RegrasProcesso::verificaGravacao(processo, novo, anterior, [&banco, &idLinha](const QVariant& id) {
-            return db::existe(banco,
-                              QStringLiteral("SELECT 1 FROM VORNA_PCP.LINHA_PRODUCAO_PROCESSO WHERE"
-                                             " ID_LINHA_PRODUCAO = :linha AND CAST(ID_PROCESSO AS text) = :processo"),
+            return db::existe(banco, SqlLinhaProducao::processoNaLinha(),
                               {{c("linha"), idLinha.toLongLong()}, {c("processo"), id.toString().trimmed()}});
         });
     gravaAlteracoes(processos, antes, processo);
@@ -238,10 +212,9 @@ void TF_LinhaProducaoDetalheProcesso::verificaProcesso(db::Dataset& processos)
 
 void TF_LinhaProducaoDetalheProcesso::saiProcesso()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    Processo.codigo->updateRecord();
-    const QString codigo = MainTable->fieldByName(c("ID_PROCESSO")).asString().trimmed();
+    const QString codigo = codigoDigitado(Processo.codigo);
     if (codigo.isEmpty()) {
         MainTable->fieldByName(c("DESCRICAO_PROCESSO")).clear();
         return;
@@ -251,10 +224,8 @@ void TF_LinhaProducaoDetalheProcesso::saiProcesso()
         QStringLiteral("SELECT DESCRICAO FROM VORNA_PCP.PROCESSO WHERE CAST(ID_PROCESSO AS text) = :processo"),
         {{c("processo"), codigo}});
     if (descricao.isNull()) {
-        MainTable->fieldByName(c("DESCRICAO_PROCESSO")).clear();
-        MensagensLinha::mostra(this, TipoMensagem::Erro,
-                               tr("Processo não cadastrado no sistema! Por favor, verifique! "));
-        QTimer::singleShot(0, Processo.codigo, [w = Processo.codigo] { w->setFocus(); });
+        recusaCodigo(Processo.codigo, {c("DESCRICAO_PROCESSO")}, TipoMensagem::Erro,
+                     tr("Processo não cadastrado no sistema! Por favor, verifique! "));
         return;
     }
     MainTable->fieldByName(c("DESCRICAO_PROCESSO")).setValue(descricao);
@@ -262,10 +233,9 @@ void TF_LinhaProducaoDetalheProcesso::saiProcesso()
 
 void TF_LinhaProducaoDetalheProcesso::saiAlmoxarifado()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    Almoxarifado.codigo->updateRecord();
-    const QString codigo = MainTable->fieldByName(c("CODIGO_ALMOXARIFADO")).asString().trimmed();
+    const QString codigo = codigoDigitado(Almoxarifado.codigo);
     if (codigo.isEmpty() || codigo == QLatin1String("0")) {
         MainTable->fieldByName(c("DESCRICAO_ALMOXARIFADO")).clear();
         return;
@@ -277,10 +247,8 @@ void TF_LinhaProducaoDetalheProcesso::saiAlmoxarifado()
                                  " AND CODIGO_EMPRESA = :empresa"),
                   {{c("almoxarifado"), codigo}, {c("empresa"), linha.value(c("CODIGO_EMPRESA")).toLongLong()}});
     if (nome.isNull()) {
-        MainTable->fieldByName(c("DESCRICAO_ALMOXARIFADO")).clear();
-        MensagensLinha::mostra(this, TipoMensagem::Erro,
-                               tr("Almoxarifado não cadastrado no Sistema! Por favor, verifique! "));
-        QTimer::singleShot(0, Almoxarifado.codigo, [w = Almoxarifado.codigo] { w->setFocus(); });
+        recusaCodigo(Almoxarifado.codigo, {c("DESCRICAO_ALMOXARIFADO")}, TipoMensagem::Erro,
+                     tr("Almoxarifado não cadastrado no Sistema! Por favor, verifique! "));
         return;
     }
     MainTable->fieldByName(c("DESCRICAO_ALMOXARIFADO")).setValue(nome);
@@ -288,14 +256,12 @@ void TF_LinhaProducaoDetalheProcesso::saiAlmoxarifado()
 
 void TF_LinhaProducaoDetalheProcesso::pesquisaProcesso()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    forms::PesquisasGlobais::cria();
-    const QVariant id = forms::F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT ID_PROCESSO \"Processo\", DESCRICAO \"Descrição\" FROM VORNA_PCP.PROCESSO"
-                       " ORDER BY ID_PROCESSO"),
-        1, 2, 1, forms::pgWordSearch, QString());
-    if (id.isNull() || !id.isValid())
+    const QVariant id =
+        pesquisaGlobal(QStringLiteral("SELECT ID_PROCESSO \"Processo\", DESCRICAO \"Descrição\" FROM VORNA_PCP.PROCESSO"
+                                      " ORDER BY ID_PROCESSO"));
+    if (id.isNull())
         return;
     MainTable->fieldByName(c("ID_PROCESSO")).setValue(id);
     saiProcesso();
@@ -303,26 +269,16 @@ void TF_LinhaProducaoDetalheProcesso::pesquisaProcesso()
 
 void TF_LinhaProducaoDetalheProcesso::pesquisaAlmoxarifado()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    forms::PesquisasGlobais::cria();
-    const QVariant codigo = forms::F_PesquisaGlobal5->Open(
+    const QVariant codigo = pesquisaGlobal(
         QStringLiteral("SELECT CODIGO_ALMOXARIFADO \"Código\", NOME \"Almoxarifado\" FROM VORNA_MAT.V_ALMOXARIFADO"
                        " WHERE CODIGO_EMPRESA = :empresa"),
-        1, 2, 1, forms::pgWordSearch, QString(), {{c("empresa"), linha.value(c("CODIGO_EMPRESA")).toLongLong()}});
-    if (codigo.isNull() || !codigo.isValid())
+        {{c("empresa"), linha.value(c("CODIGO_EMPRESA")).toLongLong()}});
+    if (codigo.isNull())
         return;
     MainTable->fieldByName(c("CODIGO_ALMOXARIFADO")).setValue(codigo);
     saiAlmoxarifado();
-}
-
-void TF_LinhaProducaoDetalheProcesso::gravaPendente()
-{
-    if (!emEdicao(MainTable))
-        return;
-    ExecutaOnExit();
-    MainTable->post();
-    MainTable->edit();
 }
 
 void TF_LinhaProducaoDetalheProcesso::IncluiTerminalClick()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/TF_DetailGrid5.h"
 #include "lines/PainelCodigo.h"
+#include "lines/SubformularioLinha.h"
 #include "lines/core/Registro.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -25,7 +25,7 @@ class TF_LinhaProducaoDetalheProcessoTerminal;
 
 // One process (stage) of a line with the work stations weighing into and
 // out of it. Saved rows of the list are written at once.
-class TF_LinhaProducaoDetalheProcesso final : public forms::TF_DetailGrid5 {
+class TF_LinhaProducaoDetalheProcesso final : public SubformularioLinha {
     Q_OBJECT
 public:
     TF_LinhaProducaoDetalheProcesso(db::DataSource* DS_LinhaProcesso, QWidget* parent = nullptr);
@@ -75,9 +75,7 @@ private:
     void pesquisaProcesso();
     void pesquisaAlmoxarifado();
     void abreTerminais();
-    void gravaPendente();
 
-    db::DataSource* m_fonte;
     db::UpdateSql UPD_Terminais;
 };
 

@@ -1,9 +1,8 @@
 #include "lines/TF_LinhaProducaoDetalheProcessoTerminal.h"
 
 #include "forms/DBGrid.h"
-#include "forms/PesquisasGlobais.h"
-#include "forms/TF_PesquisaGlobal5.h"
 #include "lines/MensagensLinha.h"
+#include "lines/core/RegistroDataset.h"
 #include "lines/core/SqlLinhaProducao.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/OneShot.h"
@@ -13,29 +12,14 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorna::lines {
 
-namespace {
-
-QString c(const char* texto)
-{
-    return QString::fromLatin1(texto);
-}
-
-bool emEdicao(const db::Dataset* d)
-{
-    return d && (d->state() == db::DatasetState::Edit || d->state() == db::DatasetState::Insert);
-}
-
-} // namespace
-
 TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal(db::DataSource* DS_Terminais,
                                                                                  QWidget* parent)
-    : TF_DetailGrid5(parent), m_fonte(DS_Terminais)
+    : SubformularioLinha(DS_Terminais, parent)
 {
     setObjectName(QStringLiteral("F_LinhaProducaoDetalheProcessoTerminal"));
     resize(560, 420);
@@ -70,10 +54,7 @@ TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal
     };
     DS_Produtos = new db::DataSource(this);
     DS_Produtos->setDataSet(&Q_Produtos);
-    DBGridProdutos = new forms::DBGrid(clientArea());
-    DBGridProdutos->setObjectName(QStringLiteral("DBGridProdutos"));
-    DBGridProdutos->setReadOnly(true);
-    DBGridProdutos->setDataSource(DS_Produtos);
+    DBGridProdutos = criaGrade(clientArea(), DS_Produtos, QStringLiteral("DBGridProdutos"));
     v->addWidget(DBGridProdutos, 1);
 
     db::Dataset* terminais = m_fonte->dataSet();
@@ -93,8 +74,6 @@ TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal
 
 TF_LinhaProducaoDetalheProcessoTerminal::~TF_LinhaProducaoDetalheProcessoTerminal()
 {
-    if (db::Dataset* terminais = m_fonte->dataSet())
-        terminais->afterInsert = {};
     DS_Produtos->setDataSet(nullptr);
 }
 
@@ -122,10 +101,9 @@ void TF_LinhaProducaoDetalheProcessoTerminal::abreProdutos()
 
 void TF_LinhaProducaoDetalheProcessoTerminal::saiEstacao()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    Estacao.codigo->updateRecord();
-    const QString codigo = MainTable->fieldByName(c("ID_PARAMETRO_BALANCA")).asString().trimmed();
+    const QString codigo = codigoDigitado(Estacao.codigo);
     if (codigo.isEmpty() || codigo == QLatin1String("0")) {
         MainTable->fieldByName(c("NOME_ALIAS")).clear();
         MainTable->fieldByName(c("ESTACAO")).clear();
@@ -134,21 +112,14 @@ void TF_LinhaProducaoDetalheProcessoTerminal::saiEstacao()
     if (codigo == m_estacaoAbertura.toString())
         return;
     db::Query q(MainTable->databaseName());
-    q.setSql(QStringLiteral("SELECT PB.NOME_ALIAS, PB.ESTACAO FROM VORNA_PCP.PARAMETRO_BALANCA PB"
-                            " WHERE CAST(PB.ID_PARAMETRO_BALANCA AS text) = :estacao"
-                            " AND NOT EXISTS (SELECT 1 FROM VORNA_PCP.LINHA_PRODUCAO_PROC_TERMINAL T"
-                            " WHERE T.ID_PARAMETRO_BALANCA = PB.ID_PARAMETRO_BALANCA"
-                            " AND T.ID_LINHA_PRODUCAO_PROCESSO = :processo AND T.TIPO = :tipo)"));
+    q.setSql(SqlLinhaProducao::estacaoLivre());
     q.paramByName(c("estacao")).setValue(codigo);
     q.paramByName(c("processo")).setValue(idProcesso.toLongLong());
     q.paramByName(c("tipo")).setValue(tipo);
     q.open();
     if (q.isEmpty()) {
-        MainTable->fieldByName(c("NOME_ALIAS")).clear();
-        MainTable->fieldByName(c("ESTACAO")).clear();
-        MensagensLinha::mostra(this, TipoMensagem::Aviso,
-                               tr("Estação não cadastrada no Sistema ou já cadastrada para este processo!"));
-        QTimer::singleShot(0, Estacao.codigo, [w = Estacao.codigo] { w->setFocus(); });
+        recusaCodigo(Estacao.codigo, {c("NOME_ALIAS"), c("ESTACAO")}, TipoMensagem::Aviso,
+                     tr("Estação não cadastrada no Sistema ou já cadastrada para este processo!"));
         return;
     }
     MainTable->fieldByName(c("NOME_ALIAS")).setValue(q.field(0).value());
@@ -157,35 +128,22 @@ void TF_LinhaProducaoDetalheProcessoTerminal::saiEstacao()
 
 void TF_LinhaProducaoDetalheProcessoTerminal::pesquisaEstacao()
 {
-    if (!emEdicao(MainTable))
+    if (!editando())
         return;
-    forms::PesquisasGlobais::cria();
-    const QVariant id = forms::F_PesquisaGlobal5->Open(
-        SqlLinhaProducao::pesquisaEstacoes() + QStringLiteral(" ORDER BY PB.NOME_ALIAS"), 1, 2, 1, forms::pgWordSearch,
-        QString(), {{c("processo"), idProcesso.toLongLong()}, {c("tipo"), tipo}});
-    if (id.isNull() || !id.isValid())
+    const QVariant id = pesquisaGlobal(SqlLinhaProducao::pesquisaEstacoes() + QStringLiteral(" ORDER BY PB.NOME_ALIAS"),
+                                       {{c("processo"), idProcesso.toLongLong()}, {c("tipo"), tipo}});
+    if (id.isNull())
         return;
     MainTable->fieldByName(c("ID_PARAMETRO_BALANCA")).setValue(id);
     saiEstacao();
-}
-
-void TF_LinhaProducaoDetalheProcessoTerminal::gravaPendente()
-{
-    if (!emEdicao(MainTable))
-        return;
-    ExecutaOnExit();
-    MainTable->post();
-    MainTable->edit();
 }
 
 void TF_LinhaProducaoDetalheProcessoTerminal::B_IncluiProdutoClick()
 {
     gravaPendente();
     const qint64 terminal = MainTable->fieldByName(c("ID_LINHA_PRODUCAO_PROC_TERM")).asLargeInt();
-    forms::PesquisasGlobais::cria();
-    const QVariant codigo = forms::F_PesquisaGlobal5->Open(SqlLinhaProducao::pesquisaProdutos(), 1, 2, 1,
-                                                           forms::pgWordSearch, QString(), {{c("terminal"), terminal}});
-    if (codigo.isNull() || !codigo.isValid())
+    const QVariant codigo = pesquisaGlobal(SqlLinhaProducao::pesquisaProdutos(), {{c("terminal"), terminal}});
+    if (codigo.isNull())
         return;
     const QVariant sequencial =
         shell::BuscaValor(c("VORNA_VEN.PRODUTO"), c("SEQUENCIAL_PRODUTO"), c("CODIGO_PRODUTO"), codigo.toString());
@@ -196,12 +154,7 @@ void TF_LinhaProducaoDetalheProcessoTerminal::B_IncluiProdutoClick()
         .setValue(shell::ProximoSequencial(c("VORNA_PCP.SQ_LINHA_PROC_TERMINAL_PRODUTO")));
     Q_Produtos.fieldByName(c("SEQUENCIAL_PRODUTO")).setValue(sequencial);
     Q_Produtos.fieldByName(c("ID_LINHA_PRODUCAO_PROC_TERM")).setValue(terminal);
-    try {
-        Q_Produtos.post();
-    } catch (...) {
-        Q_Produtos.cancel();
-        throw;
-    }
+    gravaOuCancela(Q_Produtos);
     abreProdutos();
 }
 

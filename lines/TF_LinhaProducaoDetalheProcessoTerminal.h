@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/TF_DetailGrid5.h"
 #include "lines/PainelCodigo.h"
+#include "lines/SubformularioLinha.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
@@ -18,7 +18,7 @@ namespace vorna::lines {
 
 // A work station weighing into or out of a process, with the products it may
 // produce (each product written at once).
-class TF_LinhaProducaoDetalheProcessoTerminal final : public forms::TF_DetailGrid5 {
+class TF_LinhaProducaoDetalheProcessoTerminal final : public SubformularioLinha {
     Q_OBJECT
 public:
     TF_LinhaProducaoDetalheProcessoTerminal(db::DataSource* DS_Terminais, QWidget* parent = nullptr);
@@ -47,9 +47,7 @@ private:
     void saiEstacao();
     void pesquisaEstacao();
     void abreProdutos();
-    void gravaPendente();
 
-    db::DataSource* m_fonte;
     db::UpdateSql UPD_Produtos;
     QVariant m_estacaoAbertura;
 };

@@ -1,5 +1,6 @@
 #include "lines/core/CaixasCodigoLinha.h"
 
+#include "lines/core/SqlLinhaProducao.h"
 #include "platform/db/Query.h"
 
 namespace vorna::lines {
@@ -10,10 +11,6 @@ QString u(const char* texto)
 {
     return QString::fromUtf8(texto);
 }
-
-// Accounts the company may use: its own and those of a company it is linked
-// with as head company or branch.
-const char* kContasDaEmpresa = " AND vorna_fis.conta_contabil_da_empresa(c.id_conta_contabil, :empresa) = 1";
 
 std::vector<CaixaCodigo> montaCaixas()
 {
@@ -97,12 +94,12 @@ std::vector<CaixaCodigo> montaCaixas()
               (QByteArray("SELECT c.conta \"Conta\", c.descricao \"Descrição\" FROM vorna_fis.conta_contabil c"
                           " WHERE c.ativo = 1 AND c.financeiro = 1"
                           " AND vorna_fis.pkg_conta_contabil_possui_filhos(c.id_conta_contabil) = 0") +
-               kContasDaEmpresa)
+               SqlLinhaProducao::contasDaEmpresa().toUtf8())
                   .constData(),
               (QByteArray("SELECT c.id_conta_contabil, c.descricao FROM vorna_fis.conta_contabil c"
                           " WHERE c.conta = :codigo AND c.ativo = 1 AND c.financeiro = 1"
                           " AND vorna_fis.pkg_conta_contabil_possui_filhos(c.id_conta_contabil) = 0") +
-               kContasDaEmpresa)
+               SqlLinhaProducao::contasDaEmpresa().toUtf8())
                   .constData(),
               QT_TRANSLATE_NOOP("vorna::lines::CaixasCodigoLinha",
                                 "Conta Contabil não é de ultimo nível ou não cadastrada."));
@@ -117,14 +114,8 @@ std::vector<CaixaCodigo> montaCaixas()
                                {"CONTA_CREDITO_PA", "CONTA_CREDITO_PRODUTO_ACABADO", "DESC_CREDITO_PA"},
                                {"CONTA_DEBITO_ELABORA", "CONTA_DEBITO_PRODUTO_ELABORA", "DESC_DEBITO_ELABORA"},
                                {"CONTA_CREDITO_ELABORA", "CONTA_CREDITO_PRODUTO_ELABORA", "DESC_CREDITO_ELABORA"}};
-    static const QByteArray pesquisaConta =
-        QByteArray("SELECT c.conta \"Conta\", c.descricao \"Descrição\" FROM vorna_fis.conta_contabil c"
-                   " WHERE c.ativo = 1") +
-        kContasDaEmpresa;
-    static const QByteArray verificaConta =
-        QByteArray("SELECT c.id_conta_contabil, c.descricao FROM vorna_fis.conta_contabil c"
-                   " WHERE c.conta = :codigo AND c.ativo = 1") +
-        kContasDaEmpresa;
+    const QByteArray pesquisaConta = SqlLinhaProducao::pesquisaContas().toUtf8();
+    const QByteArray verificaConta = SqlLinhaProducao::contaAtiva().toUtf8();
     for (const auto& conta : contas) {
         auto& nova = caixa(conta[0], conta[1], conta[2], pesquisaConta.constData(), verificaConta.constData(),
                            QT_TRANSLATE_NOOP("vorna::lines::CaixasCodigoLinha",

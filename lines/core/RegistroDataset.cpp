@@ -15,6 +15,21 @@ bool mesmoValor(const QVariant& a, const QVariant& b)
 
 } // namespace
 
+bool emEdicao(const db::Dataset& dataset)
+{
+    return dataset.state() == db::DatasetState::Edit || dataset.state() == db::DatasetState::Insert;
+}
+
+void gravaOuCancela(db::Dataset& dataset)
+{
+    try {
+        dataset.post();
+    } catch (...) {
+        dataset.cancel();
+        throw;
+    }
+}
+
 Registro leRegistro(const db::Dataset& dataset)
 {
     Registro registro;

@@ -8,6 +8,11 @@ class Dataset;
 
 namespace vorna::lines {
 
+// The dataset's current record is being added or changed.
+bool emEdicao(const db::Dataset& dataset);
+// Posts the current record; one that is refused is dropped (a new one) or
+// put back as it was (a changed one), and the error goes on.
+void gravaOuCancela(db::Dataset& dataset);
 // The current record of a dataset as the rules read it (names upper case).
 Registro leRegistro(const db::Dataset& dataset);
 // Writes into the current record (in Edit or Insert) every column whose value

@@ -214,7 +214,7 @@ QStringList SqlLinhaProducao::excluiProcesso()
 QString SqlLinhaProducao::processoNaLinha()
 {
     return QStringLiteral("SELECT 1 FROM VORNA_PCP.LINHA_PRODUCAO_PROCESSO"
-                          " WHERE ID_LINHA_PRODUCAO = :linha AND ID_PROCESSO = :processo");
+                          " WHERE ID_LINHA_PRODUCAO = :linha AND CAST(ID_PROCESSO AS text) = :processo");
 }
 
 QString SqlLinhaProducao::maiorSequencia()
@@ -266,7 +266,7 @@ QStringList SqlLinhaProducao::excluiTerminal()
 QString SqlLinhaProducao::estacaoLivre()
 {
     return QStringLiteral("SELECT PB.NOME_ALIAS, PB.ESTACAO FROM VORNA_PCP.PARAMETRO_BALANCA PB"
-                          " WHERE PB.ID_PARAMETRO_BALANCA = :estacao"
+                          " WHERE CAST(PB.ID_PARAMETRO_BALANCA AS text) = :estacao"
                           " AND NOT EXISTS (SELECT 1 FROM VORNA_PCP.LINHA_PRODUCAO_PROC_TERMINAL T"
                           " WHERE T.ID_PARAMETRO_BALANCA = PB.ID_PARAMETRO_BALANCA"
                           " AND T.ID_LINHA_PRODUCAO_PROCESSO = :processo AND T.TIPO = :tipo)");
@@ -311,6 +311,25 @@ QString SqlLinhaProducao::pesquisaProdutos()
                           " WHERE NOT EXISTS (SELECT 1 FROM VORNA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"
                           " WHERE TP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
                           " AND TP.ID_LINHA_PRODUCAO_PROC_TERM = :terminal)");
+}
+
+QString SqlLinhaProducao::contasDaEmpresa()
+{
+    return QStringLiteral(" AND vorna_fis.conta_contabil_da_empresa(c.id_conta_contabil, :empresa) = 1");
+}
+
+QString SqlLinhaProducao::pesquisaContas()
+{
+    return QStringLiteral("SELECT c.conta \"Conta\", c.descricao \"Descrição\" FROM vorna_fis.conta_contabil c"
+                          " WHERE c.ativo = 1") +
+           contasDaEmpresa();
+}
+
+QString SqlLinhaProducao::contaAtiva()
+{
+    return QStringLiteral("SELECT c.id_conta_contabil, c.descricao FROM vorna_fis.conta_contabil c"
+                          " WHERE c.conta = :codigo AND c.ativo = 1") +
+           contasDaEmpresa();
 }
 
 QStringList SqlLinhaProducao::insumos()

@@ -34,6 +34,7 @@ public:
     static QStringList insereProcesso();
     static QStringList alteraProcesso();
     static QStringList excluiProcesso();
+    // Whether process :processo (its code as typed) is on line :linha.
     static QString processoNaLinha();
     static QString maiorSequencia();
     static QStringList fechamentoProcessos();
@@ -42,6 +43,8 @@ public:
     static QStringList insereTerminal();
     static QStringList alteraTerminal();
     static QStringList excluiTerminal();
+    // Name and computer of station :estacao (its code as typed) when it is not
+    // yet on process :processo with direction :tipo.
     static QString estacaoLivre();
     static QString pesquisaEstacoes();
 
@@ -49,6 +52,14 @@ public:
     static QStringList insereProdutoTerminal();
     static QStringList excluiProdutoTerminal();
     static QString pesquisaProdutos();
+
+    // Accounts (alias c) kept to those company :empresa may use: its own and
+    // those of a company it is linked with as head company or branch.
+    static QString contasDaEmpresa();
+    // Lookup: the active accounts of :empresa.
+    static QString pesquisaContas();
+    // Id and description of the active account :codigo of :empresa.
+    static QString contaAtiva();
 
     static QStringList insumos();
     static QStringList insereInsumo();

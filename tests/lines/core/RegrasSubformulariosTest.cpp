@@ -120,8 +120,9 @@ TEST(RegrasProcessoTest, ClosingCheck)
     for (auto& caso : casos) {
         const QString aviso = RegrasProcesso::verificaFechamento(caso.processos);
         EXPECT_EQ(aviso.isEmpty(), caso.fecha) << caso.nome;
-        if (!caso.fecha)
+        if (!caso.fecha) {
             EXPECT_TRUE(aviso.startsWith("Atenção! Para existir uma pesagem de saída")) << caso.nome;
+        }
     }
 }
 
