@@ -81,6 +81,58 @@ function(vorna_add_test file)
     ENVIRONMENT "${env}")
 endfunction()
 
+# vorna_add_fuzz_test(<folder>/<Subject>Fuzz.cpp SOURCES ... [CORPUS folder])
+# A libFuzzer target for parsing code: the fuzz file and the sources it
+# names (Qt Core only, no project library), built with clang++ beside the
+# normal build and registered as <tests folder>_<Subject>Fuzz (labels "unit"
+# and "fuzz"), run for 20 seconds by tests/support/run-fuzz from CORPUS
+# (default: corpus/ beside the fuzz file). Nothing without clang++.
+function(vorna_add_fuzz_test file)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vorna_add_fuzz_test(${file}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  find_program(VORNA_CLANGXX NAMES clang++-14 clang++)
+  if(NOT VORNA_CLANGXX)
+    return()
+  endif()
+  get_filename_component(fuzz_file ${file} ABSOLUTE)
+  get_filename_component(subject ${file} NAME_WE)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix "${folder}")
+  set(name ${prefix}_${subject})
+  if(NOT ARG_CORPUS)
+    get_filename_component(ARG_CORPUS ${fuzz_file} DIRECTORY)
+    set(ARG_CORPUS ${ARG_CORPUS}/corpus)
+  endif()
+
+  set(sources ${fuzz_file})
+  set(headers "")
+  foreach(source ${ARG_SOURCES})
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/${source})
+    # The headers beside each source, so that a change there rebuilds the target.
+    get_filename_component(source_folder ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
+    file(GLOB folder_headers ${source_folder}/*.h)
+    list(APPEND headers ${folder_headers})
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+
+  set(binary ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${subject})
+  set(qt_includes "$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>")
+  add_custom_command(
+    OUTPUT ${binary}
+    COMMAND ${VORNA_CLANGXX} -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined
+            -fno-sanitize-recover=undefined -I${PROJECT_SOURCE_DIR}
+            "-I$<JOIN:${qt_includes},;-I>"
+            ${sources} $<TARGET_FILE:Qt6::Core> -o ${binary}
+    DEPENDS ${sources} ${headers}
+    COMMAND_EXPAND_LISTS
+    COMMENT "Building the fuzz target ${name} with clang")
+  add_custom_target(${name} ALL DEPENDS ${binary})
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-fuzz ${binary} 20 ${ARG_CORPUS})
+  set_tests_properties(${name} PROPERTIES LABELS "unit;fuzz" TIMEOUT 120)
+endfunction()
+
 # vorna_add_benchmark(<name> SOURCES ... [LIBS ...] [DEPENDS ...] [GUI] [OWN_MAIN])
 # A benchmark program on the shared main() of bench/support (a Qt application,
 # QApplication with GUI, and the environments the program registers); OWN_MAIN

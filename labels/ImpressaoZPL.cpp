@@ -41,7 +41,7 @@ ErroEtiqueta campoVazio(const char* resolucao, const QString& id)
 ImpressaoZPL::ImpressaoZPL(SaidaImpressora& saida) : m_saida(&saida)
 {}
 
-ImpressaoZPL::ImpressaoZPL(Destino destino) : m_destino(std::move(destino))
+ImpressaoZPL::ImpressaoZPL(QByteArray& job) : m_job(&job)
 {}
 
 QString ImpressaoZPL::resolucaoDaEstacao()
@@ -141,17 +141,14 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     leitura.termina();
     for (dados.first(); !dados.eof(); dados.next()) {
         const QString texto = Preenche(modelo, dados);
-        if (!m_saida) {
-            if (!texto.trimmed().isEmpty()) {
-                m_destino(texto);
-                ++m_envio.etiquetas;
-            }
-            continue;
-        }
-        m_saida->EnviaTextoPorta(texto, porta);
+        if (m_job)
+            *m_job += SaidaImpressora::bytesDoTexto(texto);
+        else
+            m_saida->EnviaTextoPorta(texto, porta);
         if (!texto.trimmed().isEmpty())
             ++m_envio.etiquetas;
-        vorna::shell::SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));
+        if (m_saida)
+            vorna::shell::SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));
     }
     return true;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
-
-#include <functional>
 
 namespace vorna::db {
 class Dataset;
@@ -22,11 +21,10 @@ class ImpressaoZPL final {
 public:
     explicit ImpressaoZPL(SaidaImpressora& saida);
 
-    // Where a preview takes the filled labels instead of a port: each
-    // label's text as the port would get it. Nothing is printed, so the
-    // layout's last-use date stays as it was.
-    using Destino = std::function<void(const QString& texto)>;
-    explicit ImpressaoZPL(Destino destino);
+    // A preview: the filled labels are appended to job instead of going to
+    // a port, each as the port would get it (SaidaImpressora::bytesDoTexto).
+    // Nothing is printed, so the layout's last-use date stays as it was.
+    explicit ImpressaoZPL(QByteArray& job);
 
     // resolucao: "1" 203 dpi, "2" 300 dpi, "3" 600 dpi; empty reads the
     // station's setting ("1" without a station row). sqlFixa, when not
@@ -62,7 +60,7 @@ private:
     QString resolucaoDaEstacao();
 
     SaidaImpressora* m_saida = nullptr;
-    Destino m_destino;
+    QByteArray* m_job = nullptr;
     Envio m_envio;
 };
 

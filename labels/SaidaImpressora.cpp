@@ -44,9 +44,17 @@ void SaidaImpressora::avisa(const QString& mensagem, int tamanhoFonte)
     m_aviso.mostraMensagem(mensagem, tamanhoFonte, true);
 }
 
-void SaidaImpressora::EnviaTextoPorta(const QString& texto, const QString& porta)
+QByteArray SaidaImpressora::bytesDoTexto(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
+        return {};
+    return texto.toUtf8() + kFimDeLinha;
+}
+
+void SaidaImpressora::EnviaTextoPorta(const QString& texto, const QString& porta)
+{
+    const QByteArray bytes = bytesDoTexto(texto);
+    if (bytes.isEmpty())
         return;
     // The inner steps fail differently, but the caller only ever gets the
     // connection message.
@@ -58,7 +66,7 @@ void SaidaImpressora::EnviaTextoPorta(const QString& texto, const QString& porta
         else
             saida = PortaImpressora::cria(porta);
         if (saida->abre()) {
-            const bool escrito = saida->escreve(texto.toUtf8() + kFimDeLinha);
+            const bool escrito = saida->escreve(bytes);
             const bool fechado = saida->fecha();
             ok = escrito && fechado;
         }

@@ -2,6 +2,7 @@
 
 #include "labels/TamanhoFonte.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace vorna::labels {
@@ -20,6 +21,8 @@ public:
     // The text as UTF-8 plus CR LF. A blank text sends nothing. Throws
     // ErroImpressora with the operator's message on any failure.
     void EnviaTextoPorta(const QString& texto, const QString& porta);
+    // The bytes EnviaTextoPorta sends for texto; empty for a blank text.
+    static QByteArray bytesDoTexto(const QString& texto);
 
     // The file's lines joined without their line ends, in the plant's code
     // page, plus CR LF. Returns 0 on success, 1 on failure (the job's error

@@ -146,7 +146,7 @@ void PreviaEtiquetaZpl::mostraLayout(QWidget* parent, const TParametrosEtiquetaL
                                      const QString& resolucao)
 {
     QByteArray job;
-    ImpressaoZPL impressao([&job](const QString& texto) { job += texto.toUtf8() + "\r\n"; });
+    ImpressaoZPL impressao(job);
     try {
         impressao.ImprimeEtiquetaZPL(parametros, QString(), QString(), resolucao, idLayout);
     } catch (const ErroEtiqueta& e) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -513,6 +514,22 @@ QList<RenderedLabel> ZplRenderer::renderAll(const Document& document) const
     for (const Label& l : document.labels)
         labels.append(render(l, document));
     return labels;
+}
+
+QString ZplOutput::labelPath(const QString& path, qsizetype n)
+{
+    if (n == 0)
+        return path;
+    const QFileInfo info(path);
+    const QString sufixo = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-%1").arg(n + 1) + sufixo;
+}
+
+QString ZplOutput::findingLine(const Finding& finding)
+{
+    return QStringLiteral("%1: %2: %3")
+        .arg(finding.position)
+        .arg(finding.command.isEmpty() ? QStringLiteral("-") : finding.command, finding.message);
 }
 
 bool ZplOutput::writePng(const QImage& image, const QString& path, QString* errorString)

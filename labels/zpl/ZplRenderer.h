@@ -50,6 +50,12 @@ class ZplOutput final {
 public:
     static bool writePng(const QImage& image, const QString& path, QString* errorString);
     static bool writePdf(const QList<RenderedLabel>& labels, int dotsPerMm, const QString& path, QString* errorString);
+
+    // Where the n-th label (0 on) of a job goes when the first goes to path:
+    // out.png, out-2.png, out-3.png ...
+    static QString labelPath(const QString& path, qsizetype n);
+    // A finding as one line of text: "<byte offset>: <command, or ->: <message>".
+    static QString findingLine(const Finding& finding);
 };
 
 } // namespace vorna::labels::zpl

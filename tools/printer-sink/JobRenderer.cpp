@@ -27,18 +27,13 @@ int JobRenderer::render(const QString& jobPath)
     const QString base = QDir(m_folder).filePath(QFileInfo(jobPath).completeBaseName());
 
     QByteArray findings;
-    auto note = [&findings](const Finding& f) {
-        findings += QStringLiteral("%1: %2: %3\n")
-                        .arg(f.position)
-                        .arg(f.command.isEmpty() ? QStringLiteral("-") : f.command, f.message)
-                        .toUtf8();
-    };
+    auto note = [&findings](const Finding& f) { findings += ZplOutput::findingLine(f).toUtf8() + '\n'; };
     for (const Finding& f : doc.findings)
         note(f);
     for (qsizetype n = 0; n < labels.size(); ++n) {
         for (const Finding& f : labels.at(n).findings)
             note(f);
-        const QString path = n == 0 ? base + QStringLiteral(".png") : base + QStringLiteral("-%1.png").arg(n + 1);
+        const QString path = ZplOutput::labelPath(base + QStringLiteral(".png"), n);
         // Written aside and renamed, so a reader that sees the picture sees all of it.
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || !labels.at(n).image.save(&out, "PNG") || !out.commit()) {

@@ -8,6 +8,7 @@
 // a line "release" arrives on standard input. --render draws each job as
 // the label printer would print it, into DIR as job-NNNN.png (see
 // JobRenderer.h), before the job is reported.
+#include "labels/zpl/ZplRenderer.h"
 #include "tools/printer-sink/JobRenderer.h"
 #include "tools/printer-sink/PrinterSink.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
     }
 
     const int dpmm = parser.value(dpmmOption).toInt();
-    if (dpmm != 8 && dpmm != 12 && dpmm != 24) {
+    if (vorna::labels::zpl::ZplRenderer::resolutionOfDotsPerMm(dpmm).isEmpty()) {
         std::fprintf(stderr, "printer-sink: --dpmm must be 8, 12 or 24\n");
         return 2;
     }

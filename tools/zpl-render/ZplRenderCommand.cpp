@@ -10,7 +10,6 @@
 #include "platform/db/Session.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <exception>
@@ -79,15 +78,6 @@ bool adicionaParametro(TParametrosEtiquetaList& lista, const QString& texto)
     return true;
 }
 
-QString caminhoDaEtiqueta(const QString& saida, qsizetype n)
-{
-    if (n == 0)
-        return saida;
-    const QFileInfo info(saida);
-    const QString sufixo = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-%1").arg(n + 1) + sufixo;
-}
-
 } // namespace
 
 int runZplRender(const QStringList& arguments, std::FILE* out, std::FILE* err)
@@ -150,7 +140,7 @@ int runZplRender(const QStringList& arguments, std::FILE* out, std::FILE* err)
             vorna::db::Session sessao(QString::fromLatin1(vorna::db::kMainDatabase));
             sessao.setParams({QStringLiteral("SERVER NAME=") + banco});
             // The same filling a label job does; the labels come here instead of a port.
-            ImpressaoZPL impressao([&job](const QString& texto) { job += texto.toUtf8() + "\r\n"; });
+            ImpressaoZPL impressao(job);
             impressao.ImprimeEtiquetaZPL(parametros, QString(), QString(), ZplRenderer::resolutionOfDotsPerMm(dpmm),
                                          id);
             if (impressao.envio().etiquetas == 0) {
@@ -172,10 +162,7 @@ int runZplRender(const QStringList& arguments, std::FILE* out, std::FILE* err)
     for (const RenderedLabel& e : etiquetas)
         achados += e.findings;
     for (const Finding& f : std::as_const(achados))
-        escreve(err, QStringLiteral("%1:%2: %3: %4")
-                         .arg(origem)
-                         .arg(f.position)
-                         .arg(f.command.isEmpty() ? QStringLiteral("-") : f.command, f.message));
+        escreve(err, origem + QLatin1Char(':') + ZplOutput::findingLine(f));
     if (doc.findingsLeftOut > 0)
         escreve(err, QStringLiteral("%1: %2 more findings left out").arg(origem).arg(doc.findingsLeftOut));
     if (etiquetas.isEmpty()) {
@@ -192,7 +179,7 @@ int runZplRender(const QStringList& arguments, std::FILE* out, std::FILE* err)
         escreve(out, saida);
     } else {
         for (qsizetype n = 0; n < etiquetas.size(); ++n) {
-            const QString caminho = caminhoDaEtiqueta(saida, n);
+            const QString caminho = ZplOutput::labelPath(saida, n);
             if (!ZplOutput::writePng(etiquetas.at(n).image, caminho, &erro)) {
                 escreve(err, QStringLiteral("vorna-zpl-render: ") + erro);
                 return kRenderOutputFailed;
