@@ -1,8 +1,10 @@
 // The module's exported functions and its load-time start-up. Everything here
 // forwards to VornaModule, which the tests call directly.
+#include "integration/TF_LinhaProducaoDetalheMorlavikAPIContingencia.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/ui/ImpressoraTextoQt.h"
 #include "labels/ui/TelaEtiquetaWidgets.h"
+#include "lines/ContingenciaLinha.h"
 #include "module/ModuleAbi.h"
 #include "module/ModuleScreens.h"
 #include "shell/VornaModule.h"
@@ -23,6 +25,8 @@ __attribute__((constructor)) void moduleLoaded()
     // print on the default printer.
     vorna::labels::registraEtiquetasModulo();
     vorna::labels::ImpressoraTextoQt::instala();
+    // The line register's "Gerenciar Integração" opens the contingency switch.
+    vorna::lines::registraDialogoContingencia(&vorna::integration::abreContingenciaLinha);
 }
 
 } // namespace
