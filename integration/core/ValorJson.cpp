@@ -12,7 +12,7 @@ const QString kQuebra = QStringLiteral("\r\n");
 
 QString recuo(int nivel)
 {
-    return QString(nivel * 2, QLatin1Char(' '));
+    return QString(qsizetype(nivel) * 2, QLatin1Char(' '));
 }
 
 } // namespace

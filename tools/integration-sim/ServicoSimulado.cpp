@@ -14,7 +14,7 @@ namespace vorna::tools {
 
 namespace {
 
-constexpr qsizetype kMaximoPedido = 64 * 1024 * 1024;
+constexpr qsizetype kMaximoPedido = qsizetype(64) * 1024 * 1024;
 
 QByteArray resposta(int result, const QString& status)
 {
