@@ -310,6 +310,32 @@ TEST_F(MorlavikApiTest, MissingConfigurationDoesNothingOrSaysWhat)
     EXPECT_TRUE(sim.pedidos().isEmpty());
 }
 
+// Resolving rebuilds the call from today's data under the entry's key: a
+// receipt whose order has no integration id is deleted as 0 under the local
+// key; an entry of an unknown kind is left alone.
+TEST_F(MorlavikApiTest, ResolvingRebuildsTheCallOrLeavesUnknownEntriesAlone)
+{
+    const auto entrada = [&](const std::string& identificador, const std::string& chave) {
+        return std::stoll(banco("SELECT vorna_mat.pkg_integracao_log_inserir_log(3, '" + identificador + "', '" +
+                                chave + "', 'Offline', '{}', '', '', 0, 0, " +
+                                "'6f1c2a4e-0b7d-4a57-9a43-1d2e3f405162')"));
+    };
+    auto api = cliente();
+    const TResultado r = api->resolverIntegracao(entrada("excluirRecebimento (Ordem Compra Gado)", "901"));
+    EXPECT_EQ(r.situacaoIntegracao, "Resolvido");
+    EXPECT_EQ(r.jsonEnvio.toStdString(), "{\r\n  \"id_ordem_compra_gado\":0\r\n}");
+    ASSERT_EQ(sim.pedidos().size(), 1);
+    EXPECT_EQ(sim.pedidos()[0]["key"].toString(), "6f1c2a4e-0b7d-4a57-9a43-1d2e3f405162");
+    EXPECT_EQ(ultimoLog("concat_ws('|', situacao, chave, CAST(chave_idempotencia AS text))"),
+              "Resolvido|901|6f1c2a4e-0b7d-4a57-9a43-1d2e3f405162");
+
+    const int antes = logs();
+    EXPECT_TRUE(
+        api->resolverIntegracao(entrada("reenviarTudo (Data Abate)", "16/03/2026")).situacaoIntegracao.isEmpty());
+    EXPECT_EQ(logs(), antes + 1) << "only the entry itself";
+    EXPECT_EQ(sim.pedidos().size(), 1);
+}
+
 TEST_F(MorlavikApiTest, UrlSplitsAtTheSecondColonAndNeedsAPort)
 {
     const struct {
