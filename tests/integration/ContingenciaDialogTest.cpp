@@ -110,6 +110,17 @@ TEST_F(ContingenciaDialogTest, OnlineLineOpensReadyToGoOfflineAndSairWritesNothi
     EXPECT_EQ(modoLinha(), "0");
 }
 
+TEST_F(ContingenciaDialogTest, ClientConfigurationErrorFailsTheCreation)
+{
+    test::apontaServico(db, QStringLiteral("http://127.0.0.1"));
+    try {
+        TF_LinhaProducaoDetalheMorlavikAPIContingencia d;
+        ADD_FAILURE() << "created";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Porta de comunicação não detectada na url MorlavikAPI\" Por favor verifique");
+    }
+}
+
 TEST_F(ContingenciaDialogTest, GoingOfflineNeedsAReasonThenCommits)
 {
     auto& d = abre();
