@@ -14,8 +14,7 @@ UPDATE vorna_pcp.linha_producao
    SET utiliza_integ_api_morlavik = 1, id_integracao_api = 2, modo_operacao_integracao = 0
  WHERE id_linha_producao = 2;
 
-INSERT INTO vorna_pec.pesagem_gado (id_pesagem_gado, data_pesagem, peso_entrada, peso_saida, placa) VALUES
-    (900, '2026-03-15 06:40:00', 38450.5, 14210, 'ABC1D23');
+INSERT INTO vorna_pec.pesagem_gado (id_pesagem_gado) VALUES (900);
 
 INSERT INTO vorna_pec.ordem_compra_gado (id_ordem_compra_gado, id_ordem_compra_integracao, codigo_empresa, data_abate,
                                          id_linha_producao) VALUES
@@ -56,11 +55,8 @@ INSERT INTO vorna_pec.carcaca_pesagem (id_carcaca_pesagem, id_classificacao_pesa
     (900, 1, 1, 2, 132.4, 131.9, 1, 3, 900, 1, 2, NULL, 'B', 0, 0.8, NULL, 'BALANCA-01'),
     (901, 1, 3, 4, 128, 127.65, 1, 3, 900, 1, 2, NULL, 'B', 1, 0.8, NULL, 'BALANCA-01');
 
-INSERT INTO vorna_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero_nota, serie,
-                                            data_emissao, valor_total) VALUES
-    (900, 900, '000123', '1', '2026-03-14 00:00:00', 152340.8);
+INSERT INTO vorna_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado) VALUES (900, 900);
 
-INSERT INTO vorna_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,
-                                                 id_especie_gado, quantidade, valor_unitario) VALUES
-    (900, 900, 1, 30, 3850.5),
-    (901, 900, 2, 12, 3069.1);
+INSERT INTO vorna_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor) VALUES
+    (900, 900),
+    (901, 900);

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <utility>
 #include <variant>
 #include <vector>

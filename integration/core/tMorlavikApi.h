@@ -13,7 +13,6 @@
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 namespace vorna::integration {

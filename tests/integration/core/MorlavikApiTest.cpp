@@ -185,7 +185,7 @@ TEST_F(MorlavikApiTest, BodiesCarryTheRowsAsTheServiceReadsThem)
     EXPECT_EQ(rec["id_ordem_compra_integracao"].toInteger(), 55001);
     EXPECT_EQ(r["recebimento_item"].toArray().size(), 2);
     EXPECT_FALSE(r["recebimento_item"].toArray()[1].toObject().contains("id_raca"));
-    EXPECT_EQ(r["recebimento_pesagens"].toArray()[0].toObject()["peso_entrada"].toDouble(), 38450.5);
+    EXPECT_EQ(r["recebimento_pesagens"].toArray()[0].toObject()["id_pesagem_gado"].toInteger(), 900);
     EXPECT_EQ(r["recebimento_npr_item"].toArray().size(), 2);
 }
 
