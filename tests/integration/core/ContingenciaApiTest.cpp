@@ -218,9 +218,9 @@ TEST_F(ContingenciaApiTest, LostLogRowIsDeduplicatedOnRetryByItsKey)
 // stops there, and the retry gets the first reply without a second apply.
 TEST_F(ContingenciaApiTest, LateReplyThenRetryAppliesOnce)
 {
-    auto api = cliente(300);
+    auto api = cliente(1000);
     registraOffline(*api, 1001, 2);
-    sim.modo("slow 3000");
+    sim.modo("slow 4000");
     EXPECT_EQ(ativaOnline(*api), "Não foi possível ativar o modo Online, existem 2 logs pendentes");
     EXPECT_EQ(sim.pedidos().size(), 1) << "a dead service ends the pass";
     sim.modo("ok");
@@ -302,6 +302,11 @@ TEST_F(ContingenciaApiTest, SecondSessionNeverResolvesTheSameEntries)
               "A contingência desta linha está sendo encerrada em outra estação; aguarde e tente novamente.");
     EXPECT_TRUE(sim.pedidos().isEmpty());
     EXPECT_EQ(modoLinha(), "1");
+    // Let go before the next attempt: a closed connection frees it only once
+    // its server process has ended.
+    PQclear(PQexec(
+        primeira,
+        ("SELECT pg_advisory_unlock(hashtext('vorna_pcp.morlavikapi_contingencia'), " + contingencia + ")").c_str()));
     PQfinish(primeira);
 
     EXPECT_EQ(ativaOnline(*api), "");

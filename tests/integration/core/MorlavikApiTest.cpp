@@ -389,7 +389,7 @@ TEST_F(MorlavikApiTest, PasswordNeverShows)
 {
     const QtMessageHandler anterior = qInstallMessageHandler(capturaMensagem);
     QStringList levantadas;
-    auto api = cliente(400);
+    auto api = cliente(1000);
     for (const char* modo : {"auth", "500", "malformed", "slow 5000", "down"}) {
         sim.modo(QString::fromUtf8(modo));
         try {
