@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Error texts of the automated line. They are data: stored with the item's
@@ -12,13 +13,36 @@ inline const QString E0002 = QStringLiteral("ERROR_0002: Não leitura de peso na
 inline const QString E0004 = QStringLiteral("ERROR_0004: Código não gerado no encaixotamento (Caixa não existe)");
 inline const QString E0005 = QStringLiteral("ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)");
 inline const QString E0006 = QStringLiteral("ERROR_0006: Código sem ordem de produção");
+inline const QString E0008 = QStringLiteral("ERROR_0008: Peso abaixo do permitido");
+inline const QString E0009 = QStringLiteral("ERROR_0009: Peso acima do permitido");
 inline const QString E0010 = QStringLiteral("ERROR_0010: Não leitura de quantidade de peças");
+inline const QString E0011 = QStringLiteral("ERROR_0011: Quantidade de peças abaixo do permitido");
+inline const QString E0012 = QStringLiteral("ERROR_0012: Quantidade de peças acima do permitido");
 inline const QString E0014 =
     QStringLiteral("ERROR_0014: Linha de produção não está ativa ou não pertence a linha automática");
+inline const QString E0015 =
+    QStringLiteral("ERROR_0015: Utilização de peso padrão fora do limite mínimo e máximo permitidos");
 inline const QString E0016 = QStringLiteral("ERROR_0016: Item já concluído!");
+inline const QString E0017 =
+    QStringLiteral("ERROR_0017: Quantidade de peça informada ultrapassou a quantidade restante "
+                   "possível em relação a matéria prima que entrou na produção!");
 inline const QString E0018 = QStringLiteral("ERROR_0018: Coleta de amostra não realizada!");
 inline const QString E0019 =
     QStringLiteral("ERROR_0019: Layout de etiqueta com diferença no tamanho de caracteres permitidos.");
+inline const QString E0020 = QStringLiteral("ERROR_0020: Caixa selecionada para amostra.");
+inline const QString E0021 =
+    QStringLiteral("ERROR_0021: Esta O.P já atingiu a quantidade de peso programada para este produto!");
+// ERROR_0022 as raised names the order and what it still has to weigh.
+inline const QString E0022 = QStringLiteral("ERROR_0022: Falta pesar o restante da O.P");
+// The amount as the plant's Windows stations formatted "#,##0.00" (Brazilian
+// separators: 1.234,50).
+inline QString erro0022(qint64 ordem, double restanteKg)
+{
+    return QStringLiteral("ERROR_0022: Operação não permitida! A O.P ( %1 ), falta pesar %2 Kg, é necessário "
+                          "concluir a mesma!")
+        .arg(ordem)
+        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(restanteKg, 'f', 2));
+}
 inline const QString E9992 = QStringLiteral("ERROR_9992: Erro na impressão da etiqueta testeira");
 inline const QString E9993 =
     QStringLiteral("ERROR_9993: Erro ao montar estrutura de leitura: Quantidade de tag's divergente");

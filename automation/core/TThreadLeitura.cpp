@@ -54,6 +54,7 @@ void TThreadLeitura::run()
         m_sessao->setParams(principal.params());
         m_sessao->afterConnect = principal.afterConnect;
         m_regras = std::make_unique<RegrasItemAutomatico>(m_db, m_config.vEsteira, m_config.nomeEstacao);
+        m_regras->defineProcesso(m_config.processo);
         Execute();
     } catch (const std::exception& e) {
         motivo = QString::fromUtf8(e.what());

@@ -29,6 +29,7 @@ struct ConfiguracaoLeitura {
     QString portaImpressora;        // the station's first printer port
     bool etiquetaErroNaFila = true; // error labels go to the print queue
     std::chrono::milliseconds esperaEtiqueta = std::chrono::seconds(60);
+    RegrasItemAutomatico::Processo processo; // the monitor's chosen process
 };
 
 // The reading thread of an automated line: waits for the next item on the
