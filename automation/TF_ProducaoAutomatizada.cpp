@@ -15,6 +15,8 @@
 #include "platform/db/OneShot.h"
 #include "platform/ui/ApplicationExceptions.h"
 #include "platform/ui/DBLookupComboBox.h"
+#include "shell/TDataModule_Library.h"
+#include "shell/VornaModule.h"
 #include "shell/core/U_VORNA.h"
 #include "station/core/ConsultasEstacao.h"
 
@@ -439,6 +441,9 @@ ConfiguracaoLeitura TF_ProducaoAutomatizada::configuracao(const LinhaEscolhida& 
     c.vImprimiEtiquetaErro = Q_Empresa.fieldByName(QStringLiteral("IMPRIME_ETIQUETA_ERRO")).asInteger();
     c.nomeEstacao = edtestacao->text();
     c.portaImpressora = Q_ParametrosProducao.portaImpressora1.trimmed();
+    // The host's connection carries no password for a second one: the module knows it.
+    if (shell::DataModule_Library)
+        c.parametrosSessao = shell::DataModule_Library->parametrosConexao();
     // The chosen process is the first of the line's processes weighed out by hand.
     if (Q_Processo.isActive() && !Q_Processo.isEmpty()) {
         c.processo.idProcesso = Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asLargeInt();
@@ -641,6 +646,11 @@ bool TF_ProducaoAutomatizada::previewKeyPress(QWidget* focused, QKeyEvent* event
     if (event->key() == Qt::Key_F10) {
         if (pnInicio->isEnabled())
             ui::guarded([this] { Parar(); })();
+        return true;
+    }
+    // The title bar's close from the keyboard, refused while running like the button.
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
+        close();
         return true;
     }
     return Form::previewKeyPress(focused, event);
