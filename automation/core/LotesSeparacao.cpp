@@ -142,7 +142,7 @@ std::optional<LoteAtual> loteAtual(const QString& db, const QDate& dia, qint64 s
 
 // The lots per order: what the line's orders of the day for the product and
 // destination still have to weigh. Empty text when the box may go on.
-QString verificaLotesPorOrdem(const QString& db, const ItemAutomatico& item, const Destino& destino,
+QString verificaLotesPorOrdem(const QString& db, const ItemAutomatico& item, const QDate& dia, const Destino& destino,
                               const std::optional<LoteAtual>& lote)
 {
     if (lote && gramas(lote->totalPesoLiquido + item.Peso_Gravar) > gramas(destino.quantidadeOrdemKg))
@@ -168,7 +168,7 @@ QString verificaLotesPorOrdem(const QString& db, const ItemAutomatico& item, con
     });
     q.paramByName(QStringLiteral("qtde_maxima_kg_lote")).setValue(destino.qtdeMaximaKgLote);
     q.paramByName(QStringLiteral("id_linha_producao")).setValue(item.vLinhaProducao);
-    q.paramByName(QStringLiteral("dia")).setValue(item.diaProducao);
+    q.paramByName(QStringLiteral("dia")).setValue(dia);
     q.paramByName(QStringLiteral("sequencial_produto")).setValue(item.FSequencialProduto);
     q.paramByName(QStringLiteral("id_destino_abate")).setValue(destino.id);
     q.open();
@@ -228,14 +228,16 @@ LotesSeparacao::Resultado LotesSeparacao::Separa(ItemAutomatico& item) const
         return Resultado::NoLote;
     }
 
+    // The box's production day (the order item's when it sets one).
+    const QDate dia = item.data_producao.isValid() ? item.data_producao.date() : item.diaProducao;
     // The day's lots, one line at a time, until the caller's transaction ends.
     vorna::db::executa(m_db,
                        QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('vorna_pcp.lote_separacao'),"
                                       " CAST(to_char(CAST(:dia AS date), 'YYYYMMDD') AS integer))"),
-                       {{QStringLiteral("dia"), item.diaProducao}});
-    const auto lote = loteAtual(m_db, item.diaProducao, item.FSequencialProduto);
+                       {{QStringLiteral("dia"), dia}});
+    const auto lote = loteAtual(m_db, dia, item.FSequencialProduto);
     if (destino->porOrdem) {
-        const QString recusa = verificaLotesPorOrdem(m_db, item, *destino, lote);
+        const QString recusa = verificaLotesPorOrdem(m_db, item, dia, *destino, lote);
         if (!recusa.isEmpty()) {
             item.vERRO = recusa;
             return Resultado::Recusado;
@@ -293,7 +295,7 @@ LotesSeparacao::Resultado LotesSeparacao::Separa(ItemAutomatico& item) const
                 .join(u'\n'),
             {{QStringLiteral("id"), item.idLoteSeparacao},
              {QStringLiteral("codigo_empresa"), item.codigoEmpresa},
-             {QStringLiteral("dia"), item.diaProducao},
+             {QStringLiteral("dia"), dia},
              {QStringLiteral("sequencial_produto"), item.FSequencialProduto},
              {QStringLiteral("peso_limite_lote"), pesoLimite},
              {QStringLiteral("peso"), peso},
