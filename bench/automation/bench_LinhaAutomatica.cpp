@@ -1,6 +1,6 @@
 // The automated line's item rules and the monitor's item list, each against
 // a reference measured in the same run:
-// - 500 items through every rule the line applies to a box going to a
+// - 500 items through the rules the line applies to a box going to a
 //   destination that keeps lots per order and samples boxes (first, last,
 //   random), among 1,000,000 boxes and 100,000 lots of other days: items a
 //   second against 500 bare inserts of the item's row. Target: 25 items/s;
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     }
     const double itensMs = relogio.nsecsElapsed() / 1e6;
     const double porSegundo = kItens / (itensMs / 1000.0);
-    std::printf("item rules, %d items (lots per order, samples, standard weight checks; 1,000,000 boxes and"
+    std::printf("item rules, %d items (tare, limits, lots per order, samples; 1,000,000 boxes and"
                 " 100,000 lots of other days)\n",
                 kItens);
     std::printf("  items        %8.1f ms  (%.1f items/s, %.2f x reference %.1f ms of %d bare inserts;"

@@ -7,3 +7,7 @@ CREATE UNIQUE INDEX uk_lote_separacao_data_sequencia ON vorna_pcp.lote_separacao
 -- The pre-label totals of a lot read weights, sequence and samples from the index alone.
 CREATE INDEX ix_pre_etiqueta_lote_totais ON vorna_pcp.pre_etiqueta (id_lote_separacao)
     INCLUDE (peso_liquido, sequencia_etiqueta, amostra, amostra_automatica, data_criacao);
+-- What the line's orders have labelled into lots, and whether one closed its
+-- last lot, is read per order for every box of a destination with lots per order.
+CREATE INDEX ix_pre_etiqueta_id_tabela_pcp ON vorna_pcp.pre_etiqueta (id_tabela_pcp)
+    INCLUDE (peso_liquido, id_lote_separacao, ultima_etiqueta_lote);

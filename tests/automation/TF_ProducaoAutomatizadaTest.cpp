@@ -7,6 +7,7 @@
 #include "forms/DBGrid.h"
 #include "forms/TF_Listagem5.h"
 #include "forms/TF_Preview.h"
+#include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/automation/CanaisTeste.h"
@@ -230,9 +231,12 @@ TEST_F(MonitorTest, AFailedRunReturnsToReadyAndAnotherRestartsWhenChecked)
     conectaPeer();
     // The run's own session is made with its first item.
     EXPECT_EQ(envia(registro(1)), hexAnsi(CanalTorfresma::respostaAceito()));
+    // Every session of the line's user but the monitor's own: the run's.
+    const QString monitor =
+        vorna::db::valor(QStringLiteral("Data_Base"), QStringLiteral("SELECT pg_backend_pid()")).toString();
     db.exec("select pg_terminate_backend(pid) from pg_stat_activity where datname = current_database()"
-            " and pid <> pg_backend_pid() and usename = 'AUTOMACAO'"
-            " and backend_start > (select min(backend_start) from pg_stat_activity where usename = 'AUTOMACAO')");
+            " and usename = 'AUTOMACAO' and pid <> " +
+            monitor.toStdString());
     m_peer->comando(QStringLiteral("send ") + registro(2));
     ASSERT_TRUE(esperar([&] { return m.execucoes() >= 2; }, 20000)) << status().toStdString();
     EXPECT_TRUE(m.emExecucao());
