@@ -610,20 +610,26 @@ void TF_ProducaoAutomatizada::rotulaItens()
     emit cxGrid1->model()->headerDataChanged(Qt::Horizontal, 0, cxGrid1->model()->columnCount() - 1);
 }
 
-void TF_ProducaoAutomatizada::btnTabelaErrosClick()
+std::unique_ptr<forms::TF_Listagem5> TF_ProducaoAutomatizada::criaTabelaErros()
 {
     Q_ListError.close();
     Q_ListError.open();
-    forms::TF_Listagem5 relatorio;
-    relatorio.QRLabel1 = tr("Tabela de Erros do PLC / ERP");
-    relatorio.carregaLogotipo = [] { return shell::LogotipoEmpresa(); };
-    relatorio.CriaRelatorio({{tr("Código DataMatrix"), QStringLiteral("CODIGO"), 110},
-                             {tr("Descrição do Erro"), QStringLiteral("DESCRICAO"), 520},
-                             {tr("Exemplo Leitor"), QStringLiteral("LABEL1"), 330},
-                             {tr("Exemplo Esteira"), QStringLiteral("LABEL2"), 210}},
-                            &Q_ListError);
+    auto relatorio = std::make_unique<forms::TF_Listagem5>();
+    relatorio->QRLabel1 = tr("Tabela de Erros do PLC / ERP");
+    relatorio->carregaLogotipo = [] { return shell::LogotipoEmpresa(); };
+    relatorio->CriaRelatorio({{tr("Código DataMatrix"), QStringLiteral("CODIGO"), 110},
+                              {tr("Descrição do Erro"), QStringLiteral("DESCRICAO"), 520},
+                              {tr("Exemplo Leitor"), QStringLiteral("LABEL1"), 330},
+                              {tr("Exemplo Esteira"), QStringLiteral("LABEL2"), 210}},
+                             &Q_ListError);
+    return relatorio;
+}
+
+void TF_ProducaoAutomatizada::btnTabelaErrosClick()
+{
+    const auto relatorio = criaTabelaErros();
     forms::TF_Preview preview(this);
-    preview.Execute(relatorio);
+    preview.Execute(*relatorio);
 }
 
 void TF_ProducaoAutomatizada::closeEvent(QCloseEvent* event)

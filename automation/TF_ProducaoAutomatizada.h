@@ -25,7 +25,8 @@ class QToolButton;
 
 namespace vorna::forms {
 class DBGrid;
-}
+class TF_Listagem5;
+} // namespace vorna::forms
 namespace vorna::ui {
 class DBLookupComboBox;
 }
@@ -93,6 +94,8 @@ public:
     // The chosen line (0: "TODAS"; -1: none).
     qint64 linhaEscolhida() const;
     void escolheLinha(qint64 idLinhaProducao);
+    // The error table's report over Q_ListError, its header with the company's logo.
+    std::unique_ptr<forms::TF_Listagem5> criaTabelaErros();
 
 public slots:
     void FormShow();

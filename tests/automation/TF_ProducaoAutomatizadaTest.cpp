@@ -17,10 +17,12 @@
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -276,6 +278,21 @@ TEST_F(MonitorTest, ErrorTableListsEveryCodeWithSamplesAndExportsToPdf)
     erros.first();
     EXPECT_EQ(erros.fieldByName(QStringLiteral("DESCRICAO")).asString(),
               QStringLiteral("Não leitura de pré-etiqueta na balança"));
+
+    // The company's logo goes in the header.
+    vorna::db::valor(QStringLiteral("Data_Base"), QStringLiteral("SELECT vorna.pkg_vorna_set_empresa(2)"));
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    db.exec("update vorna_fis.empresa set logotipo = decode('" + png.toHex().toStdString() +
+            "', 'hex') where codigo_empresa = 2");
+    const auto relatorio = m.criaTabelaErros();
+    EXPECT_TRUE(relatorio->exportaPdf(pasta.filePath(QStringLiteral("logo.pdf"))));
+    ASSERT_TRUE(relatorio->logotipo().has_value());
+    EXPECT_EQ(relatorio->logotipo()->size(), QSize(8, 4));
 }
 
 TEST(CorDaMensagem, PaintsUsedBoxesAndGeneralErrorsNeverRaising)
