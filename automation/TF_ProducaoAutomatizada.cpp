@@ -385,11 +385,8 @@ void TF_ProducaoAutomatizada::Iniciar()
 {
     if (linhaEscolhida() < 0)
         return;
-    // The window cannot be closed while the line runs.
-    const bool visivel = isVisible();
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    if (visivel)
-        show();
+    // The window cannot be closed while the line runs: closeEvent refuses it.
+    // (Changing the window's flags would hide it, and a hidden modal screen ends.)
     vErroThread = false;
     vReiniciaThread = cbReiniciaThread->isChecked();
     m_reiniciarAoFim = false;
@@ -458,10 +455,6 @@ void TF_ProducaoAutomatizada::Parar()
 {
     vReiniciaThread = false;
     m_reiniciarAoFim = false;
-    const bool visivel = isVisible();
-    setWindowFlag(Qt::WindowCloseButtonHint, true);
-    if (visivel)
-        show();
     mostraStatus(tr("Parado"));
     btnInicio->setText(tr("Iniciar"));
     tmReiniciaThread->stop();

@@ -93,16 +93,17 @@ QStringList sqlProcesso()
 QStringList sqlItens()
 {
     return {
-        QStringLiteral("SELECT PA.ID_PRODUCAO_AUTOMATICA,"),
+        // The list's columns first, in the grid's order.
+        QStringLiteral("SELECT PA.DATA_CRIACAO,"),
         QStringLiteral("       CASE WHEN PE.ID_PRE_ETIQUETA IS NOT NULL THEN CAST(PA.ID_PRE_ETIQUETA AS text) END"),
         QStringLiteral("         ID_PRE_ETIQUETA,"),
-        QStringLiteral("       PA.ID_LINHA_PRODUCAO, PA.DATA_CRIACAO, PA.MENSAGEM_ERRO MENSAGEM, L.DATA_ETIQUETA,"),
+        QStringLiteral("       PR.CODIGO_PRODUTO, PR.DESCRICAO DESCPRODUTO, L.PESO + T.TARA PESO, T.TARA,"),
+        QStringLiteral("       coalesce(L.PESO, PE.PESO_LIQUIDO) PESO_LIQUIDO, L.QUANTIDADE QTD_PECAS,"),
         QStringLiteral(
             "       CASE WHEN PE.ID_PRE_ETIQUETA IS NOT NULL THEN coalesce(L.ID_TABELA_PCP, PA.ID_TABELA_PCP)"),
         QStringLiteral("       END OP,"),
-        QStringLiteral("       L.NUMERO_CAIXA, L.PESO + T.TARA PESO, T.TARA,"),
-        QStringLiteral("       coalesce(L.PESO, PE.PESO_LIQUIDO) PESO_LIQUIDO, PR.CODIGO_PRODUTO,"),
-        QStringLiteral("       PR.DESCRICAO DESCPRODUTO, L.QUANTIDADE QTD_PECAS"),
+        QStringLiteral("       L.NUMERO_CAIXA, PA.MENSAGEM_ERRO MENSAGEM,"),
+        QStringLiteral("       PA.ID_PRODUCAO_AUTOMATICA, PA.ID_LINHA_PRODUCAO, L.DATA_ETIQUETA"),
         QStringLiteral("  FROM VORNA_PCP.PRODUCAO_AUTOMATICA PA"),
         QStringLiteral("  LEFT JOIN VORNA_PCP.PRE_ETIQUETA PE ON PE.ID_PRE_ETIQUETA = PA.ID_PRE_ETIQUETA"),
         QStringLiteral("  LEFT JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = PE.SEQUENCIAL_PRODUTO"),

@@ -173,22 +173,59 @@ TEST_F(ProducaoAutomatizadaEndToEndTest, InProcessFiftyItemsWithRejectsAreListed
               "1001:12.325 8701:5.000 8801:100.000");
 }
 
-TEST_F(ProducaoAutomatizadaEndToEndTest, TheHostOnADisplayOpensTheMonitorAndEndsCleanly)
+TEST_F(ProducaoAutomatizadaEndToEndTest, TheHostOnADisplayRunsTheTorfresmaLineFromTheKeyboard)
 {
     if (!HostOnDisplay::available())
         GTEST_SKIP() << "Xvfb, xdotool or import is not installed (scripts/install-deps)";
+    PrinterSinkProcess sink;
+    const quint16 porta = portaLivre();
+    db.exec("update vorna_pcp.parametro_balanca set porta_impressora_1 = '" + sink.address().toStdString() +
+            "' where codigo_empresa = 2;"
+            "update vorna_pcp.linha_producao set imprime_etiqueta_erro = 0 where id_linha_producao = 81");
     HostOnDisplay host;
     ASSERT_TRUE(host.startDisplay()) << qPrintable(host.error());
     host.start(db, QStringLiteral("AUTOMACAO"), QStringLiteral("automacao"), {"--screen", "automatizada"},
-               {{QStringLiteral("VORNA_TORFRESMA_PORT"), QString::number(portaLivre())}});
+               {{QStringLiteral("VORNA_TORFRESMA_PORT"), QString::number(porta)}});
     ASSERT_FALSE(host.waitForWindow("Produ").isEmpty()) << qPrintable(host.error() + host.output());
-    // Without a line F10 does nothing; the screen is there and lit.
+    // Without a line F10 does nothing. The line list has the focus: the
+    // fourth line is "Esteira Torfresma"; past the date's three parts and the
+    // station's box is the start button.
     ASSERT_TRUE(host.key(QStringLiteral("F10"))) << qPrintable(host.error());
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(host.key(QStringLiteral("Down"))) << qPrintable(host.error());
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(host.key(QStringLiteral("Tab"))) << qPrintable(host.error());
+    ASSERT_TRUE(host.key(QStringLiteral("space"))) << qPrintable(host.error());
+
+    Simulador peer(programa("conveyor-peers", "vorna-torfresma-peer"),
+                   {QStringLiteral("--port"), QString::number(porta)});
+    ASSERT_TRUE(peer.pronto()) << qPrintable(host.output());
+    int aceitos = 0;
+    for (int n = 1; n <= 50; ++n) {
+        // The demo's 20 striploin boxes, then 30 of them read again: refused.
+        const qint64 caixa = 81000000 + (n - 1) % 20 + 1;
+        const auto antes = peer.linhasCom(QStringLiteral("answer ")).size();
+        peer.comando(QStringLiteral("send ") + registro("000001001", caixa, 12345));
+        ASSERT_TRUE(esperar([&] { return peer.linhasCom(QStringLiteral("answer ")).size() > antes; }, 30000))
+            << n << qPrintable(host.output());
+        if (peer.linhasCom(QStringLiteral("answer ")).value(antes).startsWith(QStringLiteral("3230303a")))
+            ++aceitos;
+    }
+    EXPECT_EQ(aceitos, 20);
+    EXPECT_EQ(sink.waitForJobs(20, 30000).size(), 20);
+    EXPECT_EQ(db.scalar("select count(*) || '/' || count(id_lote_entrada) from vorna_pcp.producao_automatica"),
+              "50/20");
     const QString shot = host.screenshot(QStringLiteral("automatizada-host"));
     ASSERT_FALSE(shot.isEmpty()) << qPrintable(host.error());
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
     EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), qRgb(0, 0, 0));
+    // Closing is refused while the line runs; F10 stops it and then it closes.
+    ASSERT_TRUE(host.key(QStringLiteral("alt+F4"))) << qPrintable(host.error());
+    QTest::qWait(500);
+    EXPECT_TRUE(host.hasWindow("Produ"));
+    ASSERT_TRUE(host.key(QStringLiteral("F10"))) << qPrintable(host.error());
+    QTest::qWait(1000);
     ASSERT_TRUE(host.key(QStringLiteral("alt+F4"))) << qPrintable(host.error());
     EXPECT_EQ(host.waitForExit(), 0) << qPrintable(host.output());
 }
