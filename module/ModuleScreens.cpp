@@ -4,6 +4,7 @@
 // An export without a line tells the user that its screen is not available.
 #include "module/ModuleScreens.h"
 
+#include "automation/TF_ProducaoAutomatizada.h"
 #include "lines/TF_LinhaProducao.h"
 #include "prelabels/TF_PreEtiqueta.h"
 #include "shell/ScreenCatalog.h"
@@ -25,6 +26,8 @@ void registerScreens()
                                   [] { return new vorna::prelabels::TF_PreEtiqueta(); });
     ScreenCatalog::registerScreen(QStringLiteral("Ex_F_LinhaProducao"),
                                   [] { return new vorna::lines::TF_LinhaProducao(); });
+    ScreenCatalog::registerScreen(QStringLiteral("Ex_F_ProducaoAutomatizada"),
+                                  [] { return new vorna::automation::TF_ProducaoAutomatizada(); });
 }
 
 } // namespace vorna::module

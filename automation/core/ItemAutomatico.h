@@ -1,5 +1,8 @@
 #pragma once
 
+#include "station/core/TaraEstacao.h"
+
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -52,6 +55,41 @@ struct ItemAutomatico {
     QString v_especieMovimento;
     QString codigoSif;
     qint64 idLayoutImpressao = 0;
+
+    // The production day (the company's day start, at the server's time of
+    // this item) and the stock location the box goes to.
+    QDate diaProducao;
+    QVariant codigo_almoxarifado;
+    int generica = 0;
+    qint64 vIdTabelaPcP = -1;
+    bool data_etiqueta_informada_op = false;
+    QString operacaoItem; // the order item's OPERACAO
+    bool utilizaControlePC = false;
+    bool DataProducaoDataAbate = false;
+
+    // The company's parameters and the line's, as this item read them.
+    double taraCarretilhaEmpresa = 0;
+    double taraGancheiraEmpresa = 0;
+    int informarLayoutReprocesso = 0;
+    int desativarControlePcProduz = 0;
+
+    // Tare and standard weight: the product as weighed, its standard weight's tolerance.
+    vorna::station::ProdutoPesagem produto;
+    double variacaoPesoPadraoMinimo = 0;
+    double variacaoPesoPadraoMaximo = 0;
+    int vUtilizaEmbalagemPlastica = 0;
+    double peso_embalagem_agregado = 0;
+    double taraAgregada = 0;
+    double p_pesoCarretilha = 0;
+    double p_pesoGancheira = 0;
+    double vTaraTotalRecipiente = 0; // no industrial recipient on a line
+    double vPesoPadraoReal = 0;
+    double pesopadraoMinimo = 0;
+    double pesopadraoMaximo = 0;
+
+    // The separation lot the box joined (0: none) and its place in it.
+    qint64 idLoteSeparacao = 0;
+    int sequenciaEtiqueta = 0;
 
     // What was recorded for it.
     qint64 vIdLoteEntrada = 0;

@@ -1,6 +1,7 @@
 #include "automation/core/RegrasItemAutomatico.h"
 
 #include "automation/core/ErrosAutomacao.h"
+#include "automation/core/LotesSeparacao.h"
 #include "labels/AvisoImpressao.h"
 #include "labels/GravacaoProducao.h"
 #include "platform/db/DatabaseError.h"
@@ -8,8 +9,12 @@
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/Transaction.h"
+#include "station/core/ConsultasEstacao.h"
+#include "station/core/RegrasEstacao.h"
 
 #include <QtDebug>
+
+#include <cmath>
 
 namespace vorna::automation {
 
@@ -20,6 +25,17 @@ namespace {
 QVariant nuloSeZero(qint64 valor)
 {
     return valor > 0 ? QVariant(valor) : QVariant();
+}
+
+// Weights compared at the gram: limits are inclusive and float noise never
+// moves a box across one.
+qint64 gramas(double kg)
+{
+    return std::llround(kg * 1000.0);
+}
+double aoGrama(double kg)
+{
+    return double(gramas(kg)) / 1000.0;
 }
 
 // The row an item leaves on the line's record, accepted or rejected alike.
@@ -93,7 +109,10 @@ std::optional<RegrasItemAutomatico::Linha> RegrasItemAutomatico::LinhaProducao(q
     q.setSql(QStringList{
         QStringLiteral("SELECT lp.id_linha_producao, lp.codigo_empresa, lp.tipo_processo,"),
         QStringLiteral("       coalesce(lp.imprime_etiqueta_erro, 0) imprime_etiqueta_erro,"),
-        QStringLiteral("       coalesce(lp.timeout_pesagem, 0) timeout_pesagem, lp.id_layout_pre_etq_erro"),
+        QStringLiteral("       coalesce(lp.timeout_pesagem, 0) timeout_pesagem, lp.id_layout_pre_etq_erro,"),
+        QStringLiteral("       lp.codigo_almoxarifado_producao,"),
+        QStringLiteral("       coalesce(lp.desativar_controle_pc_produz, 0) desativar_controle_pc_produz,"),
+        QStringLiteral("       coalesce(lp.permite_selecionar_op, 0) permite_selecionar_op"),
         QStringLiteral("  FROM vorna_pcp.linha_producao lp"),
         QStringLiteral(" WHERE lp.id_linha_producao = :id_linha_producao"),
         QStringLiteral("   AND lp.codigo_empresa IN (SELECT codigo_empresa FROM vorna.empresas_permitidas)"),
@@ -114,6 +133,9 @@ std::optional<RegrasItemAutomatico::Linha> RegrasItemAutomatico::LinhaProducao(q
     l.imprimeEtiquetaErro = q.fieldByName(QStringLiteral("imprime_etiqueta_erro")).asInteger();
     l.timeoutPesagem = q.fieldByName(QStringLiteral("timeout_pesagem")).asInteger();
     l.idLayoutErro = q.fieldByName(QStringLiteral("id_layout_pre_etq_erro")).value().toLongLong();
+    l.codigoAlmoxarifadoProducao = q.fieldByName(QStringLiteral("codigo_almoxarifado_producao")).value();
+    l.desativarControlePcProduz = q.fieldByName(QStringLiteral("desativar_controle_pc_produz")).asInteger();
+    l.permiteSelecionarOp = q.fieldByName(QStringLiteral("permite_selecionar_op")).asInteger();
     return l;
 }
 
@@ -159,52 +181,169 @@ void RegrasItemAutomatico::Aplica(ItemAutomatico& item, const Linha& linha) cons
                                                  {QStringLiteral("I"), QStringLiteral("I")},
                                                  {QStringLiteral("T"), QStringLiteral("T")}};
     item.Origem = origens.value(item.Operacao, item.Operacao);
+    item.desativarControlePcProduz = linha.desativarControlePcProduz;
+    ParametrosEmpresa(item);
     BuscaOrdemProducao(item, linha);
     if (item.vERRO.isEmpty())
+        LocalEstoque(item, linha);
+    if (item.vERRO.isEmpty())
         CarregaDadosProduto(item);
+    if (item.vERRO.isEmpty())
+        VerificaPecas(item);
+    if (item.vERRO.isEmpty())
+        VerificaPeso(item);
+    if (item.vERRO.isEmpty())
+        VerificaPecasRestantes(item);
     if (item.vERRO.isEmpty())
         LayoutEtiquetaAutomatica(item);
 }
 
-void RegrasItemAutomatico::BuscaOrdemProducao(ItemAutomatico& item, const Linha& linha) const
+void RegrasItemAutomatico::ParametrosEmpresa(ItemAutomatico& item) const
 {
-    // The open item of the line's open orders for the product, by order
-    // priority, item priority and label date; a concluded item is found only
-    // when no open one is left, so that it is refused as concluded.
+    // Read for every item: a monitor left open across the day's start dates
+    // each box by the server's time when it is weighed.
     Query q(m_db);
     q.setSql(QStringList{
-        QStringLiteral("SELECT t.id_tabela_pcp, i.id_item_tabela_pcp, i.situacao"),
-        QStringLiteral("  FROM vorna_pcp.tabela_pcp t"),
-        QStringLiteral("  JOIN vorna_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp"),
-        QStringLiteral("  JOIN vorna_ven.produto p ON p.sequencial_produto = i.sequencial_produto"),
-        QStringLiteral(" WHERE t.id_linha_producao = :id_linha_producao"),
-        QStringLiteral("   AND t.situacao = 'A'"),
-        QStringLiteral("   AND i.situacao IN ('A', 'C')"),
-        QStringLiteral("   AND trim(p.codigo_produto) = :codigo_produto"),
-        QStringLiteral(" ORDER BY CASE WHEN i.situacao = 'A' THEN 0 ELSE 1 END, t.prioridade, i.prioridade_producao,"),
-        QStringLiteral("          i.data_etiqueta, t.id_tabela_pcp, i.id_item_tabela_pcp"),
-        QStringLiteral(" LIMIT 1"),
+        QStringLiteral("SELECT pa.producao, tm.codigo_especie, e.sif, pa.hora_inicio_dia,"),
+        QStringLiteral("       to_char(localtimestamp, 'HH24:MI') hora_transacao, current_date hoje,"),
+        QStringLiteral("       coalesce(pa.tara_carretilha, 0) tara_carretilha,"),
+        QStringLiteral("       coalesce(pa.tara_gancheira, 0) tara_gancheira,"),
+        QStringLiteral("       coalesce(pa.informar_layout_reprocesso, 0) informar_layout_reprocesso"),
+        QStringLiteral("  FROM vorna_fis.empresa e"),
+        QStringLiteral("  LEFT JOIN vorna_pcp.parametros pa ON pa.codigo_empresa = e.codigo_empresa"),
+        QStringLiteral("  LEFT JOIN vorna_mat.tipo_movimentacao tm ON tm.codigo_tipo_movimentacao = pa.producao"),
+        QStringLiteral(" WHERE e.codigo_empresa = :codigo_empresa"),
     });
-    q.paramByName(QStringLiteral("id_linha_producao")).setValue(linha.idLinhaProducao);
-    q.paramByName(QStringLiteral("codigo_produto")).setValue(item.FCodigoProduto.trimmed());
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(item.codigoEmpresa);
     q.open();
     if (q.isEmpty()) {
-        item.vERRO = erro::E0006;
+        item.diaProducao = vorna::db::dataHoraServidor(m_db).date();
         return;
     }
-    item.numero_op = q.fieldByName(QStringLiteral("id_tabela_pcp")).value().toLongLong();
-    item.idItemTabelaPcp = q.fieldByName(QStringLiteral("id_item_tabela_pcp")).value().toLongLong();
+    const auto campo = [&q](const char* nome) -> const vorna::db::Field& {
+        return q.fieldByName(QString::fromLatin1(nome));
+    };
+    item.tipo_movimento = campo("producao").asFloat();
+    item.v_especieMovimento = campo("codigo_especie").asString();
+    item.codigoSif = campo("sif").asString();
+    item.taraCarretilhaEmpresa = campo("tara_carretilha").asFloat();
+    item.taraGancheiraEmpresa = campo("tara_gancheira").asFloat();
+    item.informarLayoutReprocesso = campo("informar_layout_reprocesso").asInteger();
+    item.diaProducao = vorna::station::DiaProducao(campo("hoje").asDate(), campo("hora_transacao").asString(),
+                                                   campo("hora_inicio_dia").asString().trimmed());
+}
+
+void RegrasItemAutomatico::LocalEstoque(ItemAutomatico& item, const Linha& linha) const
+{
+    // The chosen process's location, else the line's, else the order's (read with the order).
+    if (m_processo.codigoAlmoxarifado > 0)
+        item.codigo_almoxarifado = m_processo.codigoAlmoxarifado;
+    else if (!linha.codigoAlmoxarifadoProducao.isNull())
+        item.codigo_almoxarifado = linha.codigoAlmoxarifadoProducao;
+}
+
+void RegrasItemAutomatico::gravaOrdensCandidatas(Query& ordens) const
+{
+    // Key 9 of the thread's own session: the list is private to a connection.
+    vorna::db::executa(m_db, QStringLiteral("DELETE FROM vorna.clausula_in WHERE chave = 9"));
+    for (ordens.first(); !ordens.eof(); ordens.next()) {
+        bool ok = false;
+        const qint64 id = ordens.fieldByName(QStringLiteral("ID_TABELA_PCP")).asString().trimmed().toLongLong(&ok);
+        if (ok)
+            vorna::db::executa(m_db, QStringLiteral("INSERT INTO vorna.clausula_in (chave, numero) VALUES (9, :id)"),
+                               {{QStringLiteral("id"), id}});
+    }
+    ordens.first();
+}
+
+void RegrasItemAutomatico::BuscaOrdemProducao(ItemAutomatico& item, const Linha& linha) const
+{
+    if (item.Operacao == u"RE")
+        return;
+    item.vIdTabelaPcP = -1;
+    const QString codigoProduto = item.FCodigoProduto.trimmed().isEmpty() ? QStringLiteral("0") : item.FCodigoProduto;
+
+    // The orders of the line (those scheduled for the production day first),
+    // else the line's open items by priority as the shift sees them.
+    Query padrao(m_db);
+    padrao.setSql(vorna::station::sqlOrdemProducaoDefault());
+    padrao.paramByName(QStringLiteral("codigo_empresa")).setValue(linha.codigoEmpresa);
+    padrao.paramByName(QStringLiteral("id_linha_producao")).setValue(linha.idLinhaProducao);
+    padrao.paramByName(QStringLiteral("data")).setValue(item.diaProducao);
+    padrao.paramByName(QStringLiteral("id_processo")).setValue(m_processo.idProcesso);
+    padrao.paramByName(QStringLiteral("codigo_produto")).setValue(codigoProduto);
+    padrao.open();
+    Query prioridade(m_db);
+    Query* fonte = nullptr;
+    if (!padrao.isEmpty() && linha.tipoProcesso != u"I") {
+        fonte = &padrao;
+    } else {
+        prioridade.setSql(vorna::station::sqlPrioridadeOP());
+        prioridade.paramByName(QStringLiteral("id_linha_producao")).setValue(linha.idLinhaProducao);
+        prioridade.paramByName(QStringLiteral("codigo_produto")).setValue(codigoProduto);
+        prioridade.paramByName(QStringLiteral("id_processo")).setValue(m_processo.idProcesso);
+        prioridade.open();
+        if (!prioridade.isEmpty())
+            fonte = &prioridade;
+    }
+    if (fonte) {
+        item.generica = fonte->fieldByName(QStringLiteral("GENERICA")).asInteger();
+        item.vIdTabelaPcP = fonte->fieldByName(QStringLiteral("ID_TABELA_PCP")).asString().trimmed().toLongLong();
+        item.data_etiqueta_informada_op = !fonte->fieldByName(QStringLiteral("DATA_ETIQUETA")).isNull();
+        gravaOrdensCandidatas(*fonte);
+    } else {
+        // No candidates: nothing of the previous item may be taken for this one.
+        vorna::db::executa(m_db, QStringLiteral("DELETE FROM vorna.clausula_in WHERE chave = 9"));
+    }
+
+    Query ordens(m_db);
+    ordens.setSql(vorna::station::sqlOrdemProducao());
+    ordens.paramByName(QStringLiteral("codigo_produto")).setValue(codigoProduto);
+    ordens.paramByName(QStringLiteral("permite_selecionar_op")).setValue(linha.permiteSelecionarOp);
+    ordens.open();
+    const qint64 ordem = ordens.isEmpty() ? 0 : ordens.fieldByName(QStringLiteral("ID_TABELA_PCP")).asLargeInt();
+    if (ordem == 0) {
+        // An item concluded by the line's last box is told apart from a product without orders.
+        const bool concluido = vorna::db::existe(
+            m_db,
+            QStringList{
+                QStringLiteral("SELECT 1 FROM vorna_pcp.tabela_pcp t"),
+                QStringLiteral("  JOIN vorna_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp"),
+                QStringLiteral("  JOIN vorna_ven.produto p ON p.sequencial_produto = i.sequencial_produto"),
+                QStringLiteral(" WHERE t.id_linha_producao = :id_linha_producao AND t.situacao = 'A'"),
+                QStringLiteral("   AND i.situacao = 'C' AND p.codigo_produto = :codigo_produto"),
+            }
+                .join(u'\n'),
+            {{QStringLiteral("id_linha_producao"), linha.idLinhaProducao},
+             {QStringLiteral("codigo_produto"), codigoProduto}});
+        item.vERRO = concluido ? erro::E0016 : erro::E0006;
+        return;
+    }
+    item.numero_op = ordem;
+    item.idItemTabelaPcp = ordens.fieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).value().toLongLong();
+    item.codigo_almoxarifado = ordens.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).value();
 }
 
 void RegrasItemAutomatico::CarregaDadosProduto(ItemAutomatico& item) const
 {
+    if (item.numero_op == 0 || item.idItemTabelaPcp == 0) {
+        item.vERRO = erro::E0006;
+        return;
+    }
     Query q(m_db);
     q.setSql(QStringList{
         QStringLiteral("SELECT i.situacao, i.id_processo, i.id_idioma, i.id_parametro_lote, i.id_ordem_venda,"),
         QStringLiteral("       i.qtd_minima_pecas, i.qtd_maxima_pecas, i.limite_minimo_peso, i.limite_maximo_peso,"),
         QStringLiteral("       i.data_producao, i.data_etiqueta, i.data_validade, i.dias_validade, i.data_abate,"),
-        QStringLiteral("       i.sexo, p.sequencial_produto, p.codigo_produto, p.codigo_unidade_medida,"),
-        QStringLiteral("       p.peso_bruto, p.dias_validade dias_validade_produto"),
+        QStringLiteral("       i.sexo, i.operacao, p.sequencial_produto, p.codigo_produto, p.codigo_unidade_medida,"),
+        QStringLiteral("       p.peso_bruto, p.dias_validade dias_validade_produto,"),
+        QStringLiteral("       coalesce(p.permite_peso_padrao, 0) permite_peso_padrao, p.tipo_peso_padrao,"),
+        QStringLiteral("       coalesce(p.peso_liquido, 0) peso_liquido, p.tipo_classificacao,"),
+        QStringLiteral("       coalesce(p.utiliza_gancheira, 0) utiliza_gancheira,"),
+        QStringLiteral("       coalesce(p.tara_gancheira, 0) tara_gancheira,"),
+        QStringLiteral("       coalesce(p.tara_carretilha, 0) tara_carretilha,"),
+        QStringLiteral("       coalesce(p.variacao_peso_padrao_minimo, 0) variacao_peso_padrao_minimo,"),
+        QStringLiteral("       coalesce(p.variacao_peso_padrao_maximo, 0) variacao_peso_padrao_maximo"),
         QStringLiteral("  FROM vorna_pcp.item_tabela_pcp i"),
         QStringLiteral("  JOIN vorna_ven.produto p ON p.sequencial_produto = i.sequencial_produto"),
         QStringLiteral(" WHERE i.id_item_tabela_pcp = :id_item_tabela_pcp"),
@@ -229,6 +368,7 @@ void RegrasItemAutomatico::CarregaDadosProduto(ItemAutomatico& item) const
     item.idIdioma = campo("id_idioma").value();
     item.idOrdemVenda = campo("id_ordem_venda").value();
     item.sexo = campo("sexo").value();
+    item.operacaoItem = campo("operacao").asString();
     if (item.Operacao != u"RE" && item.Origem != u"T")
         item.idParametroLote = campo("id_parametro_lote").value();
     const double pesoBruto = campo("peso_bruto").asFloat();
@@ -238,6 +378,19 @@ void RegrasItemAutomatico::CarregaDadosProduto(ItemAutomatico& item) const
     item.peso_minimo = minimo > 0 ? minimo : pesoBruto * 0.7;
     item.peca_minima = campo("qtd_minima_pecas").asInteger();
     item.peca_maxima = campo("qtd_maxima_pecas").asInteger();
+
+    auto& produto = item.produto;
+    produto.codigo_produto = item.codigoProduto;
+    produto.id_item_tabela_pcp = item.idItemTabelaPcp;
+    produto.tipo_classificacao = campo("tipo_classificacao").asString();
+    produto.utiliza_gancheira = campo("utiliza_gancheira").asInteger();
+    produto.tara_gancheira = campo("tara_gancheira").asFloat();
+    produto.tara_carretilha = campo("tara_carretilha").asFloat();
+    produto.permite_peso_padrao = campo("permite_peso_padrao").asInteger();
+    produto.tipo_peso_padrao = campo("tipo_peso_padrao").asString();
+    produto.peso_liquido = campo("peso_liquido").asFloat();
+    item.variacaoPesoPadraoMinimo = campo("variacao_peso_padrao_minimo").asFloat();
+    item.variacaoPesoPadraoMaximo = campo("variacao_peso_padrao_maximo").asFloat();
 
     DataProducaoAutomatica(item);
     if (!campo("data_producao").isNull())
@@ -257,45 +410,117 @@ void RegrasItemAutomatico::CarregaDadosProduto(ItemAutomatico& item) const
     else
         item.data_Validade = item.data_producao.addDays(campo("dias_validade_produto").asInteger());
     CalculaTara(item);
+    if (item.operacaoItem == u"P")
+        DestinoControlePecas(item);
+}
+
+void RegrasItemAutomatico::DestinoControlePecas(ItemAutomatico& item) const
+{
+    // The destination of the item's sales order, or the domestic one.
+    item.utilizaControlePC = false;
+    item.DataProducaoDataAbate = false;
+    try {
+        Query q(m_db);
+        q.setSql(QStringList{
+            QStringLiteral("SELECT coalesce(da.utiliza_controle_peca, 0) utiliza_controle_peca,"),
+            QStringLiteral("       coalesce(da.data_producao_data_abate, 0) data_producao_data_abate"),
+            QStringLiteral("  FROM vorna_pec.destino_abate da"),
+            QStringLiteral(" WHERE da.id_destino_abate = coalesce("),
+            QStringLiteral("         (SELECT ov.id_destino_abate FROM vorna_ven.ordem_venda ov"),
+            QStringLiteral("           WHERE ov.id_ordem_venda = :id_ordem_venda),"),
+            QStringLiteral("         (SELECT min(d.id_destino_abate) FROM vorna_pec.destino_abate d"),
+            QStringLiteral("           WHERE d.tipo_destino = 'D'))"),
+        });
+        q.paramByName(QStringLiteral("id_ordem_venda")).setValue(item.idOrdemVenda);
+        q.open();
+        if (q.isEmpty())
+            return;
+        item.utilizaControlePC = q.fieldByName(QStringLiteral("utiliza_controle_peca")).asInteger() == 1 &&
+                                 item.desativarControlePcProduz == 0;
+        item.DataProducaoDataAbate = q.fieldByName(QStringLiteral("data_producao_data_abate")).asInteger() == 1;
+    } catch (const vorna::db::DatabaseError& e) {
+        // The destination's flags only switch checks on; unread, they stay off.
+        qWarning("automated line: destination of order item %lld not read: %s", item.idItemTabelaPcp, e.what());
+    }
 }
 
 void RegrasItemAutomatico::DataProducaoAutomatica(ItemAutomatico& item) const
 {
-    Query q(m_db);
-    q.setSql(QStringList{
-        QStringLiteral("SELECT pa.producao, tm.codigo_especie, e.sif,"),
-        QStringLiteral("       CASE WHEN pa.hora_inicio_dia IS NOT NULL"),
-        QStringLiteral("             AND to_char(localtimestamp, 'HH24:MI') < pa.hora_inicio_dia"),
-        QStringLiteral("            THEN current_date - 1 ELSE current_date END dia"),
-        QStringLiteral("  FROM vorna_fis.empresa e"),
-        QStringLiteral("  LEFT JOIN vorna_pcp.parametros pa ON pa.codigo_empresa = e.codigo_empresa"),
-        QStringLiteral("  LEFT JOIN vorna_mat.tipo_movimentacao tm ON tm.codigo_tipo_movimentacao = pa.producao"),
-        QStringLiteral(" WHERE e.codigo_empresa = :codigo_empresa"),
-    });
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(item.codigoEmpresa);
-    q.open();
-    if (q.isEmpty())
-        return;
-    item.tipo_movimento = q.fieldByName(QStringLiteral("producao")).asFloat();
-    item.v_especieMovimento = q.fieldByName(QStringLiteral("codigo_especie")).asString();
-    item.codigoSif = q.fieldByName(QStringLiteral("sif")).asString();
-    item.data_producao = q.fieldByName(QStringLiteral("dia")).asDateTime();
+    item.data_producao = item.diaProducao.startOfDay();
 }
 
 void RegrasItemAutomatico::CalculaTara(ItemAutomatico& item) const
 {
-    // The box arrives weighed net (the record carries the net weight): no
-    // tare is taken from it here.
-    item.p_tara = 0;
+    const QString pecas = item.FPecas.trimmed();
+    const QVariant qtdPecas = pecas.isEmpty() || pecas.toInt() == 0 ? QVariant() : QVariant(pecas.toInt());
+    Query q(m_db);
+    q.setSql(vorna::station::sqlTara());
+    vorna::station::AbreTara(q, item.produto, qtdPecas);
+    const vorna::station::TarasEmpresa empresa{item.taraCarretilhaEmpresa, item.taraGancheiraEmpresa};
+    const auto tara = vorna::station::CalculaTara(q, item.produto, empresa, item.vTaraTotalRecipiente);
+    // Weights are kept to the gram.
+    item.p_tara = aoGrama(tara.p_tara);
+    item.p_pesoCarretilha = aoGrama(tara.p_pesoCarretilha);
+    item.p_pesoGancheira = aoGrama(tara.p_pesoGancheira);
+    item.peso_embalagem_externa = aoGrama(tara.peso_embalagem_externa);
+    item.tara_embalagem = aoGrama(tara.tara_embalagem);
+    item.peso_embalagem_agregado = aoGrama(tara.peso_embalagem_agregado);
+    item.taraAgregada = aoGrama(tara.taraAgregada);
+    item.vUtilizaEmbalagemPlastica = tara.vUtilizaEmbalagemPlastica;
+}
+
+void RegrasItemAutomatico::VerificaPecas(ItemAutomatico& item) const
+{
+    const int pecas = item.FPecas.trimmed().toInt();
+    if (pecas < item.peca_minima)
+        item.vERRO = erro::E0011;
+    else if (pecas > item.peca_maxima)
+        item.vERRO = erro::E0012;
+}
+
+void RegrasItemAutomatico::VerificaPeso(ItemAutomatico& item) const
+{
+    item.Peso_Gravar = aoGrama(item.Peso_Gravar - item.p_tara);
+    const auto& produto = item.produto;
+    if (produto.permite_peso_padrao != 1 || produto.tipo_peso_padrao != u"V") {
+        if (gramas(item.Peso_Gravar) < gramas(item.peso_minimo))
+            item.vERRO = erro::E0008;
+        else if (gramas(item.Peso_Gravar) > gramas(item.peso_maximo))
+            item.vERRO = erro::E0009;
+        return;
+    }
+    item.vPesoPadraoReal = item.Peso_Gravar;
+    item.pesopadraoMinimo = produto.peso_liquido - item.variacaoPesoPadraoMinimo;
+    item.pesopadraoMaximo = produto.peso_liquido + item.variacaoPesoPadraoMaximo;
+    if (gramas(item.Peso_Gravar) >= gramas(item.pesopadraoMinimo) &&
+        gramas(item.Peso_Gravar) <= gramas(item.pesopadraoMaximo))
+        item.Peso_Gravar = produto.peso_liquido;
+    else
+        item.vERRO = erro::E0015;
+}
+
+void RegrasItemAutomatico::VerificaPecasRestantes(ItemAutomatico& item) const
+{
+    if (!item.utilizaControlePC || item.FCodigoProduto.trimmed().isEmpty())
+        return;
+    const QVariant restante = vorna::db::valor(
+        m_db, QStringLiteral("SELECT /*PRG# 8214*/ vorna_pcp.quantidade_pc_restante(:codigo_produto, :id_item)"),
+        {{QStringLiteral("codigo_produto"), item.codigoProduto}, {QStringLiteral("id_item"), item.idItemTabelaPcp}});
+    if (item.FPecas.trimmed().toInt() > restante.toDouble())
+        item.vERRO = erro::E0017;
 }
 
 void RegrasItemAutomatico::LayoutEtiquetaAutomatica(ItemAutomatico& item) const
 {
-    // The order item's layout, else the active layout of the product's material.
+    // The order item's layout (its reprocess layout when the company asks for
+    // one and the line reprocesses), else the active layout of the product's
+    // material; 0 when none, which the label job refuses.
+    const bool reprocesso = item.informarLayoutReprocesso == 1 && item.Operacao == u"RP";
     const QVariant layout = vorna::db::valor(
         m_db,
         QStringList{
-            QStringLiteral("SELECT coalesce(i.id_layout_exp,"),
+            QStringLiteral("SELECT coalesce(CASE WHEN :reprocesso = 1 THEN i.id_layout_exp_reprocesso"),
+            QStringLiteral("                     ELSE i.id_layout_exp END,"),
             QStringLiteral("         (SELECT m.id_layout_exp FROM vorna_ven.produto p"),
             QStringLiteral("            JOIN vorna_mat.material m ON m.codigo_material = p.codigo_material"),
             QStringLiteral("            JOIN vorna_ven.layout_exp l ON l.id_layout_exp = m.id_layout_exp"),
@@ -303,7 +528,8 @@ void RegrasItemAutomatico::LayoutEtiquetaAutomatica(ItemAutomatico& item) const
             QStringLiteral("  FROM vorna_pcp.item_tabela_pcp i WHERE i.id_item_tabela_pcp = :id_item_tabela_pcp"),
         }
             .join(u'\n'),
-        {{QStringLiteral("id_item_tabela_pcp"), item.idItemTabelaPcp}});
+        {{QStringLiteral("reprocesso"), reprocesso ? 1 : 0},
+         {QStringLiteral("id_item_tabela_pcp"), item.idItemTabelaPcp}});
     item.idLayoutImpressao = layout.toLongLong();
 }
 
@@ -358,6 +584,18 @@ qint64 RegrasItemAutomatico::GravaItemAceito(ItemAutomatico& item, const Linha& 
             item.vERRO = erro::E0005;
             return 0;
         }
+        // The lot before the box: a box the lots refuse records nothing; a
+        // sample keeps its place in the lot and is set aside.
+        switch (LotesSeparacao(m_db).Separa(item)) {
+        case LotesSeparacao::Resultado::Recusado:
+            return 0;
+        case LotesSeparacao::Resultado::Amostra:
+            transacao.commit();
+            return 0;
+        case LotesSeparacao::Resultado::SemSeparacao:
+        case LotesSeparacao::Resultado::NoLote:
+            break;
+        }
         item.numeroCaixa = GeraNumeroCaixa(item);
         if (item.numeroCaixa.trimmed().isEmpty()) {
             item.vERRO = erro::E9999 + QStringLiteral(": número da caixa não gerado");
@@ -380,11 +618,12 @@ qint64 RegrasItemAutomatico::GravaItemAceito(ItemAutomatico& item, const Linha& 
             QStringLiteral("   :sequencial_produto, :peso, :tipo_movimento, :especie_movimento,"),
             QStringLiteral(
                 "   date_trunc('day', CAST(:data_validade AS timestamp)), :quantidade, '1', :tara_total, 0,"),
-            QStringLiteral("   0, 0, 0, 1, 0, lp.codigo_almoxarifado_producao, :tara_embalagem, :tara_caixa,"),
+            QStringLiteral("   0, 0, 0, 1, 0, :codigo_almoxarifado, :tara_embalagem, :tara_caixa,"),
             QStringLiteral("   localtimestamp, vorna.usuario(), :id_idioma,"),
             QStringLiteral("   date_trunc('day', CAST(:data_impressa AS timestamp)), :sexo, :origem, :nome_terminal,"),
             QStringLiteral("   :id_tabela_pcp, :id_item_tabela_pcp, :id_parametro_lote, lp.id_linha_producao,"),
-            QStringLiteral("   :codigo_sif, 0, 0, 0, 0, :id_ordem_venda, CAST(:data_abate AS timestamp), NULL,"),
+            QStringLiteral("   :codigo_sif, 0, 0, 0, 0, :id_ordem_venda, CAST(:data_abate AS timestamp),"),
+            QStringLiteral("   NULLIF(CAST(:peso_padrao_real AS numeric), 0),"),
             QStringLiteral("   :id_processo"),
             QStringLiteral("   FROM vorna_pcp.linha_producao lp WHERE lp.id_linha_producao = :id_linha_producao"),
         });
@@ -416,6 +655,8 @@ qint64 RegrasItemAutomatico::GravaItemAceito(ItemAutomatico& item, const Linha& 
         p("data_abate", item.data_abate);
         p("id_processo", item.idProcesso);
         p("id_linha_producao", linha.idLinhaProducao);
+        p("codigo_almoxarifado", item.codigo_almoxarifado);
+        p("peso_padrao_real", item.vPesoPadraoReal);
         caixa.execSql();
 
         vorna::db::executa(m_db,
@@ -488,7 +729,8 @@ labels::TEtiqueta RegrasItemAutomatico::GeraEtiquetaAutomatica(const ItemAutomat
     e.operacaoProcessoTela = item.Operacao;
     e.origemProcessoLinha = item.Origem;
     e.pesoLiquido = item.Peso_Gravar;
-    e.pesoBruto = item.Peso_Gravar;
+    e.pesoBruto = item.Peso_Gravar + item.taraAgregada;
+    e.pesoPadraoReal = item.vPesoPadraoReal;
     e.qtdPC = item.FPecas.trimmed().toInt();
     e.qtdPcMinima = item.peca_minima;
     e.qtdPcMaxima = item.peca_maxima;
@@ -500,7 +742,9 @@ labels::TEtiqueta RegrasItemAutomatico::GeraEtiquetaAutomatica(const ItemAutomat
     e.tipoEmbalagem = 1;
     e.tipoMovimento = item.tipo_movimento;
     e.especieMovimento = item.v_especieMovimento;
-    e.tara = item.p_tara;
+    // The box's own tare: trolley, hooks and the plastic's weight are not the label's.
+    e.tara = aoGrama(item.p_tara - item.p_pesoCarretilha - item.p_pesoGancheira - item.peso_embalagem_agregado +
+                     item.taraAgregada);
     e.taraEmbalagem = item.tara_embalagem;
     e.taraCaixa = item.peso_embalagem_externa;
     e.idLinhaProducao = double(item.vLinhaProducao);

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace vorna::db {
+class Query;
+}
+
 namespace vorna::automation {
 
 // The plant database's side of an automated line's item: the box and
@@ -36,7 +40,17 @@ public:
         int imprimeEtiquetaErro = 0;
         int timeoutPesagem = 0;
         qint64 idLayoutErro = 0;
+        QVariant codigoAlmoxarifadoProducao;
+        int desativarControlePcProduz = 0;
+        int permiteSelecionarOp = 0;
     };
+    // The process chosen on the monitor (its first process of manual output):
+    // the orders are looked up for it and its stock location comes first.
+    struct Processo {
+        qint64 idProcesso = 0;
+        int codigoAlmoxarifado = 0;
+    };
+    void defineProcesso(const Processo& processo) { m_processo = processo; }
 
     bool CaixaJaUtilizada(qint64 idPreEtiqueta) const;
     std::optional<PreEtiqueta> BuscaPreEtiqueta(qint64 idPreEtiqueta) const;
@@ -57,6 +71,13 @@ public:
     void DataProducaoAutomatica(ItemAutomatico& item) const;
     void CalculaTara(ItemAutomatico& item) const;
     void LayoutEtiquetaAutomatica(ItemAutomatico& item) const;
+    // Pieces against the order item's limits (ERROR_0011, ERROR_0012).
+    void VerificaPecas(ItemAutomatico& item) const;
+    // The net weight (the tare taken off) against the limits, or the
+    // product's standard weight (ERROR_0008, ERROR_0009, ERROR_0015).
+    void VerificaPeso(ItemAutomatico& item) const;
+    // Pieces against those the raw material still allows (ERROR_0017).
+    void VerificaPecasRestantes(ItemAutomatico& item) const;
 
     // Records an accepted item in one transaction: its box (numbered here;
     // an item that gets no number is rejected with the cause, nothing
@@ -75,10 +96,17 @@ public:
 private:
     QString GeraNumeroCaixa(const ItemAutomatico& item) const;
     bool linhaExiste(qint64 idProducaoAutomatica) const;
+    // The company's parameters the item rules read, at the server's time now.
+    void ParametrosEmpresa(ItemAutomatico& item) const;
+    void LocalEstoque(ItemAutomatico& item, const Linha& linha) const;
+    // The candidate orders of a statement into the thread's IN-list key 9.
+    void gravaOrdensCandidatas(vorna::db::Query& ordens) const;
+    void DestinoControlePecas(ItemAutomatico& item) const;
 
     QString m_db;
     QString m_vEsteira;
     QString m_nomeEstacao;
+    Processo m_processo;
 };
 
 } // namespace vorna::automation

@@ -51,9 +51,10 @@ void TThreadLeitura::run()
                    .arg(QString::fromLatin1(vorna::db::kMainDatabase))
                    .arg(quintptr(this), 0, 16);
         m_sessao = std::make_unique<vorna::db::Session>(m_db);
-        m_sessao->setParams(principal.params());
+        m_sessao->setParams(m_config.parametrosSessao.isEmpty() ? principal.params() : m_config.parametrosSessao);
         m_sessao->afterConnect = principal.afterConnect;
         m_regras = std::make_unique<RegrasItemAutomatico>(m_db, m_config.vEsteira, m_config.nomeEstacao);
+        m_regras->defineProcesso(m_config.processo);
         Execute();
     } catch (const std::exception& e) {
         motivo = QString::fromUtf8(e.what());

@@ -29,6 +29,10 @@ struct ConfiguracaoLeitura {
     QString portaImpressora;        // the station's first printer port
     bool etiquetaErroNaFila = true; // error labels go to the print queue
     std::chrono::milliseconds esperaEtiqueta = std::chrono::seconds(60);
+    RegrasItemAutomatico::Processo processo; // the monitor's chosen process
+    // How the run's own session connects; empty: as the main session. A
+    // session handed over by the host holds no password: the monitor gives it.
+    QStringList parametrosSessao;
 };
 
 // The reading thread of an automated line: waits for the next item on the

@@ -63,9 +63,10 @@ TEST_F(LinhasAutomaticasTest, AplipackItemsFoundByTheirPreLabelKey)
                                 "AB8000004X001001005X00000|AB8000003X001001005X12,50"));
     ASSERT_TRUE(linhas(4));
     EXPECT_EQ(resumo(), "Gerado Lot/80000003/box ERROR_0004/-/- ERROR_0002/-/- ERROR_0005/80000003/-");
+    // Net of the plastic packaging's 20 g.
     EXPECT_EQ(sql("select peso from vorna_pcp.lote_entrada l join vorna_pcp.producao_automatica pa"
                   " on pa.id_lote_entrada = l.id_lote_entrada"),
-              "12.5");
+              "12.48");
     // A rejected message keeps its own text.
     EXPECT_EQ(sql("select string_plc from vorna_pcp.producao_automatica where mensagem_erro like 'ERROR_0004%'"),
               "AB8099999X001001005X12.50");

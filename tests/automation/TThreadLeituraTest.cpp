@@ -114,13 +114,14 @@ TEST_F(TThreadLeituraTest, EachItemLeavesItsRowAnswerAndLabel)
               "ERROR_0002/81/81000003/-/-/- ERROR_0004/-/81000999/-/-/- ERROR_0006/81/81000004/-/-/-");
     EXPECT_EQ(sql("select string_plc from vorna_pcp.producao_automatica where id_lote_entrada is not null"),
               registro(1).toStdString());
-    // The box, its pre-label and the order item, as one.
+    // The box, its pre-label and the order item, as one; the striploin's
+    // plastic packaging (20 g) taken off the weight read.
     EXPECT_EQ(sql("select l.peso || '/' || l.quantidade || '/' || l.id_tabela_pcp || '/' || l.numero_caixa || '/' ||"
                   " pe.peso_liquido || '/' || pe.id_tabela_pcp"
                   "  from vorna_pcp.lote_entrada l join vorna_pcp.producao_automatica pa"
                   "    on pa.id_lote_entrada = l.id_lote_entrada"
                   "  join vorna_pcp.pre_etiqueta pe on pe.id_pre_etiqueta = pa.id_pre_etiqueta"),
-              "12.345/5/81/00001001002/12.345/81");
+              "12.325/5/81/00001001002/12.325/81");
     // The production label and one error label per rejection.
     const auto etiquetas = m_sink.waitForJobs(6);
     ASSERT_EQ(etiquetas.size(), 6);
