@@ -43,6 +43,7 @@ class TarefaEtiqueta;
 
 namespace vorna::station {
 
+class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
 struct EstadoEtiquetaEstacao;
@@ -178,6 +179,15 @@ public:
     void ConfiguraComboBalanca();
     void ConectaBalanca(vorna::devices::TParametrizacaoPeriferico& settings);
     void cmbBalancaClick();
+    // Stops, internal labels, pre-label reading, printer graphics
+    // (TF_ImpressaoEtiquetasParada.cpp): the stop screen, made at start-up
+    // when the company controls stops; it is told the line and the order and
+    // hears every confirmation's stop request.
+    TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
+    void b_pararClick();
+    void InformaLinhaControleParadas();
+    void InformaOrdemControleParadas();
+
     // The connection lamp: on while the serial scale is open with its packet
     // splitter, or the network scale's socket is connected.
     void Timer1Timer();

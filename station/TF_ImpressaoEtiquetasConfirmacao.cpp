@@ -308,6 +308,7 @@ void TF_ImpressaoEtiquetas::Edit2Exit()
     id_tabela_pcp_new = Q_OrdemProducao.isActive() && !Q_OrdemProducao.isEmpty()
                             ? Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).asString().trimmed()
                             : QString();
+    InformaOrdemControleParadas();
     if (id_tabela_pcp_new.isEmpty() || id_tabela_pcp_new.toLongLong() == 0 || vIdTabelaPcP <= 0) {
         if (!AbortaProcesso)
             mostraRecusa(RecusaSemOrdem());
@@ -1032,9 +1033,6 @@ Verificacao TF_ImpressaoEtiquetas::ConfirmaLotesAbate()
 
 void TF_ImpressaoEtiquetas::FechaPalletCompleto()
 {} // pallets: their panel comes with the station's pallet screen
-
-void TF_ImpressaoEtiquetas::AvisaControleParadas()
-{} // the stop control's message 1025 comes with the stop dialog
 
 void TF_ImpressaoEtiquetas::LeituraAutomaticaPreEtiqueta()
 {} // the automatic pre-label reading comes with the pre-label dialog
