@@ -905,7 +905,9 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
         btnProduto->click();
         break;
     case AcaoTecla::PecasOuLote:
-        if (AdrockSpinEdit1->isEnabled())
+        if (vProdutoExigeLeituraEtiqueta)
+            VerificaEtiquetaInterna(true);
+        else if (AdrockSpinEdit1->isEnabled())
             AdrockSpinEdit1->setFocus();
         break;
     case AcaoTecla::Confirma:

@@ -39,7 +39,8 @@ class DBLookupComboBox;
 
 namespace vorna::labels {
 class TarefaEtiqueta;
-}
+struct TEtiqueta;
+} // namespace vorna::labels
 
 namespace vorna::station {
 
@@ -187,6 +188,19 @@ public:
     void b_pararClick();
     void InformaLinhaControleParadas();
     void InformaOrdemControleParadas();
+    // (TF_ImpressaoEtiquetasEtiquetaInterna.cpp) The internal labels held
+    // for the box (`qEtq`: CODBAR_ETIQUETA, ID, CODIGO_PRODUTO), read in
+    // TF_ImpressaoEtiquetaConferencia; at printing they move to `qEtqCaixa`,
+    // which the box's label job links to the new box.
+    vorna::db::Query qEtq;
+    vorna::db::Query qEtqCaixa;
+    // Whether the product entered requires internal labels; when it does and
+    // `abrir` (or a whole code typed into the product edit waits) the label
+    // check dialog runs.
+    bool VerificaEtiquetaInterna(bool abrir);
+    // Enter after a whole internal code in the product edit: its product.
+    void EntraEtiquetaInternaLida();
+    void EntregaEtiquetasInternas(vorna::labels::TEtiqueta& e);
 
     // The connection lamp: on while the serial scale is open with its packet
     // splitter, or the network scale's socket is connected.
@@ -399,10 +413,8 @@ private:
     void EncerraConfirmacao(int encerramento);
     void reabreOrdemMantendoEscolha();
     EstadoEtiquetaEstacao estadoEtiqueta();
-    // Internal labels read for the box (their dialog is not on this station:
-    // none can be held, and a product that needs them is refused).
-    bool LeituraEtiquetasInternasDisponivel() const { return false; }
-    int EtiquetasInternasLidas() const { return 0; }
+    // Internal labels held for the box.
+    int EtiquetasInternasLidas() const;
     // Slaughter lots of the box and the lot panel; pallets; the stop control's
     // message; the automatic pre-label reading; the label quantity dialog.
     Verificacao ConfirmaLotesAbate();

@@ -163,11 +163,7 @@ bool TF_ImpressaoEtiquetas::Edit2KeyPress(QKeyEvent* event)
             return true;
         }
         if (coletorCodigo.etiquetaInternaCompleta()) {
-            // An internal label's code: its product goes into the edit.
-            const QString produto = ProdutoDaEtiquetaInterna(coletorCodigo.etiquetaInterna());
-            coletorCodigo.limpaEtiquetaInterna();
-            Edit2->setText(produto);
-            Edit2Exit();
+            EntraEtiquetaInternaLida();
             return true;
         }
         coletorCodigo.limpaEtiquetaInterna();
@@ -471,7 +467,7 @@ bool TF_ImpressaoEtiquetas::AplicaDetalhesProduto()
     const ParametroLote lote = LeParametroLote(parametro_lote);
     validaPesoMinimoMaximo = lote.validaPeso;
     loteSobra = lote.sobraProducao ? 1 : 0;
-    vProdutoExigeLeituraEtiqueta = detalhe("EXIGE_ETIQUETA_INTERNA").toInt() == 1;
+    vProdutoExigeLeituraEtiqueta = VerificaEtiquetaInterna(true);
     return true;
 }
 
@@ -699,8 +695,8 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
     reabreOrdemMantendoEscolha();
     CarregaDetalhesProduto();
     // 4.
-    if (const Verificacao r = ConfirmacaoEtiqueta::etiquetasInternas(
-            vProdutoExigeLeituraEtiqueta, EtiquetasInternasLidas(), LeituraEtiquetasInternasDisponivel()))
+    if (const Verificacao r =
+            ConfirmacaoEtiqueta::etiquetasInternas(vProdutoExigeLeituraEtiqueta, EtiquetasInternasLidas()))
         return recusa(*r, EncerramentoConfirmacao::Recusada, Edit2);
     // 5.
     if (const Verificacao r = ConfirmaLotesAbate())
@@ -970,6 +966,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     if (!montada.aviso.isEmpty())
         F_Mensagem->mostraOk(montada.aviso, 18);
     vorna::labels::TEtiqueta& e = montada.etiqueta;
+    EntregaEtiquetasInternas(e);
     e.Q_Resumo = &Q_Resumo;
     if (possuiPainelProcesso()) {
         e.Q_SaldoProducao = &Q_SaldoProducao;

@@ -33,9 +33,13 @@ bool soDigitos(const QString& texto)
 
 } // namespace
 
-QString CodigoDoPacoteLeitor(const QString& pacote)
+QString CodigoDoPacoteLeitor(const QString& pacote, const QString& inicio, const QString& fim)
 {
     QString texto = pacote;
+    if (!inicio.isEmpty() && texto.startsWith(inicio))
+        texto.remove(0, inicio.size());
+    if (!fim.isEmpty() && texto.endsWith(fim))
+        texto.chop(fim.size());
     texto.remove(QChar(0));
     const qsizetype igual = texto.indexOf(QLatin1Char('='));
     if (igual >= 0) {

@@ -17,11 +17,12 @@ struct EtiquetaInternaLida {
     qint64 produto = 0;
 };
 
-// The code a serial reader's packet carries: NULs dropped; a QR packet's
+// The code a serial reader's packet carries: the reader's start and stop
+// texts (`inicio`, `fim`) and NULs dropped; a QR packet's
 // code is what follows its first "=" up to "&"; any other packet is the code
 // as it stands (an over-long one is refused as such, never cut into another
 // label's code).
-QString CodigoDoPacoteLeitor(const QString& pacote);
+QString CodigoDoPacoteLeitor(const QString& pacote, const QString& inicio = {}, const QString& fim = {});
 
 // The checks of a code read for the box, in order, the first failure
 // refusing it: its length, digits only, a repeat in `lidas`, the product of

@@ -35,6 +35,12 @@ TEST(ConferenciaEtiquetaInternaRegras, ReaderPacketGivesItsCodeWhole)
     // NULs a reader sends are dropped wherever they are.
     const QString comNul = QStringLiteral("00000000020000") + QChar(0) + QStringLiteral("10020001") + QChar(0);
     EXPECT_EQ(CodigoDoPacoteLeitor(comNul).toStdString(), "0000000002000010020001");
+    // The reader's start and stop texts frame the packet.
+    EXPECT_EQ(CodigoDoPacoteLeitor(QStringLiteral("\x02"
+                                                  "0000000002000010020001#"),
+                                   QStringLiteral("\x02"), QStringLiteral("#"))
+                  .toStdString(),
+              "0000000002000010020001");
 }
 
 TEST(ConferenciaEtiquetaInternaRegras, KeyboardReaderCollectsTheQrDigits)
