@@ -2,6 +2,7 @@
 
 #include "forms/ToolBarPanel.h"
 #include "platform/db/Field.h"
+#include "platform/db/OneShot.h"
 #include "platform/ui/ApplicationExceptions.h"
 #include "shell/core/U_VORNA.h"
 #include "station/CriaControle.h"
@@ -164,7 +165,15 @@ void TF_ControleParadaProducao::gerenciarParada(TPrograma programa, double linha
     programaAtivo = programa;
     vIdLinhaProducaoAtiva = linhaProducaoDefault;
     m_paradas = std::make_unique<ParadasEstacao>(nomeTerminal, programa);
-    m_ociosidade->setIntervalo(m_paradas->intervaloOcioso(vorna::shell::EmpresaAtual()));
+    // The session's company; a session without one takes the line's, whose
+    // parameters switched the stop control on.
+    QVariant empresa = vorna::shell::EmpresaAtual();
+    if (empresa.isNull())
+        empresa = vorna::db::valor(QString::fromLatin1(vorna::shell::kDataBase),
+                                   QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_PCP.LINHA_PRODUCAO"
+                                                  " WHERE ID_LINHA_PRODUCAO = :id_linha_producao"),
+                                   {{QStringLiteral("id_linha_producao"), qint64(linhaProducaoDefault)}});
+    m_ociosidade->setIntervalo(m_paradas->intervaloOcioso(empresa));
     if (!m_filtroAtividade) {
         m_filtroAtividade = new FiltroAtividade(*m_ociosidade, nullptr);
         qApp->installEventFilter(m_filtroAtividade);

@@ -1074,7 +1074,5 @@ void TF_ImpressaoEtiquetas::FechaLeitorSerial()
 }
 void TF_ImpressaoEtiquetas::ConfiguraLote()
 {}
-void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta()
-{}
 
 } // namespace vorna::station

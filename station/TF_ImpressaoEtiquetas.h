@@ -201,6 +201,12 @@ public:
     // Enter after a whole internal code in the product edit: its product.
     void EntraEtiquetaInternaLida();
     void EntregaEtiquetasInternas(vorna::labels::TEtiqueta& e);
+    // (TF_ImpressaoEtiquetasPreEtiqueta.cpp) F9: the pre-label reading. On
+    // lines whose PRE_ETIQUETA_SAIDA_PRODUCAO is 1 the first reading turns
+    // the automatic reading on (every box's end opens the next reading);
+    // cancelling a reading turns it off.
+    bool vAumomatizarLeituraPreEtiquetaSaidaProducao = false;
+    void btnLerPreEtiquetaClick();
 
     // The connection lamp: on while the serial scale is open with its packet
     // splitter, or the network scale's socket is connected.

@@ -1031,7 +1031,4 @@ Verificacao TF_ImpressaoEtiquetas::ConfirmaLotesAbate()
 void TF_ImpressaoEtiquetas::FechaPalletCompleto()
 {} // pallets: their panel comes with the station's pallet screen
 
-void TF_ImpressaoEtiquetas::LeituraAutomaticaPreEtiqueta()
-{} // the automatic pre-label reading comes with the pre-label dialog
-
 } // namespace vorna::station

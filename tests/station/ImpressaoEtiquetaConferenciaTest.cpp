@@ -308,8 +308,11 @@ protected:
             if (auto* c = qobject_cast<TF_ImpressaoEtiquetaConferencia*>(w)) {
                 emCurso = c;
                 ++dialogos;
-                if (naConferencia)
-                    naConferencia(*c);
+                // Answered after this poll returns: the poll answers the windows it opens.
+                QTimer::singleShot(0, c, [this, c] {
+                    if (naConferencia)
+                        naConferencia(*c);
+                });
                 return;
             }
             if (auto* m = qobject_cast<vorna::forms::TF_MensagemPadrao*>(w))
