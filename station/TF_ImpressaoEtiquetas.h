@@ -207,6 +207,10 @@ public:
     // cancelling a reading turns it off.
     bool vAumomatizarLeituraPreEtiquetaSaidaProducao = false;
     void btnLerPreEtiquetaClick();
+    // (TF_ImpressaoEtiquetasGRF.cpp) "&Carregar GRF": shown while a graphics
+    // package is linked to a layout of the station's current orders.
+    void AtualizaBotaoGRF();
+    void btnCarregarGRFClick();
 
     // The connection lamp: on while the serial scale is open with its packet
     // splitter, or the network scale's socket is connected.

@@ -532,6 +532,7 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
 
     // 18.
     coletorCodigo.limpaEtiquetaInterna();
+    AtualizaBotaoGRF();
     // Bar-code-only lines: the serial reader, or the pre-label of a pre-weighed
     // product, brings the product; the keyboard-wedge reader types it.
     if (ProdutoSomenteLeitor())

@@ -69,6 +69,33 @@ QStringList sqlPacotesGrf()
         QStringLiteral(" ORDER BY P.ID_PACOTE_GRF")};
 }
 
+void GravaLayoutsDaEstacao()
+{
+    vorna::shell::ApagaClausulaIn(99);
+    vorna::db::executa(
+        kDataBase,
+        QStringLiteral("INSERT INTO VORNA.CLAUSULA_IN (CHAVE, NUMERO)"
+                       " SELECT DISTINCT 99, L.ID_LAYOUT FROM VORNA_PCP.ITEM_TABELA_PCP I"
+                       " CROSS JOIN LATERAL (VALUES (I.ID_LAYOUT_EXP), (I.ID_LAYOUT_EXP_SECUNDARIO),"
+                       "   (I.ID_LAYOUT_EXP_REPROCESSO), (I.ID_LAYOUT_ETIQUETA_PALLET)) L(ID_LAYOUT)"
+                       " WHERE L.ID_LAYOUT IS NOT NULL"
+                       "   AND I.ID_TABELA_PCP IN (SELECT C.NUMERO FROM VORNA.CLAUSULA_IN C WHERE C.CHAVE = 9)"));
+}
+
+bool PossuiPacoteGrf()
+{
+    return vorna::db::existe(kDataBase, QStringLiteral("SELECT 1 FROM VORNA_VEN.LAYOUT_EXP_GRF LG"
+                                                       " WHERE LG.ID_LAYOUT_EXP IN (SELECT C.NUMERO FROM"
+                                                       " VORNA.CLAUSULA_IN C WHERE C.CHAVE = 99)"));
+}
+
+QStringList sqlLayoutsUtilizados()
+{
+    return {QStringLiteral("SELECT L.ID_LAYOUT_EXP, L.DESCRICAO FROM VORNA_VEN.LAYOUT_EXP L"),
+            QStringLiteral(" WHERE L.ID_LAYOUT_EXP IN (SELECT C.NUMERO FROM VORNA.CLAUSULA_IN C WHERE C.CHAVE = 99)"),
+            QStringLiteral(" ORDER BY L.ID_LAYOUT_EXP")};
+}
+
 QList<ArquivoGrf> ArquivosDosPacotes()
 {
     vorna::db::Query q(kDataBase);

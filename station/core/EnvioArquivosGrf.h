@@ -18,6 +18,13 @@ struct ArquivoGrf {
 // The packages, every column (Q_Grf), and marked (SELECIONADO) those linked
 // to a layout of IN-list key 99 (the layouts of the station's orders).
 QStringList sqlPacotesGrf();
+// IN-list key 99 := the layouts (box, secondary, reprocessing, pallet) of the
+// items of the station's candidate orders (IN-list key 9).
+void GravaLayoutsDaEstacao();
+// Whether a package is linked to a layout of key 99.
+bool PossuiPacoteGrf();
+// The layouts of key 99 with their descriptions ("Layouts Utilizados").
+QStringList sqlLayoutsUtilizados();
 // The files of the packages of IN-list key 1, by package (Q_GrfItem).
 QList<ArquivoGrf> ArquivosDosPacotes();
 

@@ -29,7 +29,10 @@ protected:
         session = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("OPERADOR"),
                                            QStringLiteral("operador"));
         // Package 1 on layout 1, package 2 on layouts 1 and 3, 3 without files, 4 linked to nothing.
-        db.exec("INSERT INTO vorna_pcp.pacote_grf (id_pacote_grf, descricao) VALUES"
+        // The demo's packages make way for these.
+        db.exec("DELETE FROM vorna_ven.layout_exp_grf; DELETE FROM vorna_pcp.arquivos_grf;"
+                "DELETE FROM vorna_pcp.pacote_grf;"
+                "INSERT INTO vorna_pcp.pacote_grf (id_pacote_grf, descricao) VALUES"
                 " (1, 'Logotipo'), (2, 'Selos'), (3, 'Vazio'), (4, 'Antigo');"
                 "INSERT INTO vorna_pcp.arquivos_grf (id_arquivos_grf, id_pacote_grf, nome_arquivo, arquivo) VALUES"
                 " (11, 1, 'LOGO.GRF', '~DGR:LOGO.GRF,4,1,FF00' || chr(13) || chr(10) || 'ção'),"
@@ -91,7 +94,7 @@ TEST_F(EnvioArquivosGrfTest, FilesReachTheSinkAsStoredAndEachSentFileIsLogged)
     ASSERT_EQ(jobs.size(), 2);
     EXPECT_EQ(jobs[0], QByteArray("~DGR:LOGO.GRF,4,1,FF00\r\nção")); // UTF-8, no BOM, no line end added
     EXPECT_EQ(jobs[1], QByteArray("~DGR:HALAL.GRF,2,1,F0"));
-    EXPECT_FALSE(lista[0].selecionado); // sent: unmarked
+    EXPECT_FALSE(lista[0].selecionado);     // sent: unmarked
     EXPECT_TRUE(lista[1].status.isEmpty()); // not chosen, untouched
     EXPECT_EQ(lista[2].status.toStdString(), "Enviado com sucesso!");
     const std::string porta = sink.address().toStdString();
