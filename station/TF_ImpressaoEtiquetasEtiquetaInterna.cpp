@@ -95,6 +95,11 @@ void TF_ImpressaoEtiquetas::EntregaEtiquetasInternas(vorna::labels::TEtiqueta& e
 {
     if (EtiquetasInternasLidas() == 0)
         return;
+    // Labels read for a product that required them never go into a box of another.
+    if (!vProdutoExigeLeituraEtiqueta) {
+        esvazia(qEtq);
+        return;
+    }
     // The previous box's job has linked its labels before the list is reused.
     AguardaEtiqueta();
     preparaLista(qEtqCaixa, "qEtqCaixa");
