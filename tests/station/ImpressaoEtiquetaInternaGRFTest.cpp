@@ -2,6 +2,8 @@
 // writing PORT.INI, packages of the station's layouts marked, a package
 // without files, and the files sent to the printer sink with their statuses.
 #include "station/TF_ImpressaoEtiquetaInternaGRF.h"
+#include "station/TF_ImpressaoEtiquetas.h"
+#include "station/TF_ImpressaoEtiquetasLogin.h"
 
 #include "labels/ArquivoPorta.h"
 #include "platform/db/Session.h"
@@ -11,14 +13,17 @@
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +145,39 @@ TEST_F(ImpressaoEtiquetaInternaGRFTest, ChoosesThePortThenSendsTheMarkedPackages
     EXPECT_EQ(db.scalar("SELECT count(*) FROM vorna_pcp.arquivos_grf_impressao"), "2");
     pacotes.btnSair->click();
     EXPECT_FALSE(PossuiPacoteGrf()); // "Sair" clears the station's layouts
+}
+
+// The station shows "Carregar GRF" once a product of an order whose layouts
+// carry packages is entered (the demo's packages 91 and 92 on layout 3).
+TEST(ImpressaoEtiquetaInternaGRFEstacao, ButtonShowsForTheOrdersLayouts)
+{
+    qputenv("ClientName", "ESTACAO01");
+    TestDatabase db;
+    const auto session = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("OPERADOR"),
+                                                  QStringLiteral("operador"));
+    // Messages of the start-up (unmapped devices) are closed unread.
+    QTimer fecha;
+    fecha.setInterval(20);
+    QObject::connect(&fecha, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    fecha.start();
+    vorna::station::TF_ImpressaoEtiquetasLogin login;
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    ASSERT_TRUE(login.Q_Linha.locate(QStringLiteral("ID_LINHA_PRODUCAO"), 1));
+    login.DBLookupComboBox2CloseUp();
+    vorna::station::TF_ImpressaoEtiquetas estacao(login);
+    vorna::station::F_ImpressaoEtiquetas = &estacao;
+    estacao.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&estacao));
+    EXPECT_FALSE(estacao.btnCarregarGRF->isVisible());
+    estacao.B_ProducaoClick();
+    estacao.Edit2->setText(QStringLiteral("1001"));
+    estacao.Edit2Exit();
+    EXPECT_TRUE(estacao.btnCarregarGRF->isVisible());
+    estacao.AguardaEtiqueta();
 }
 
 } // namespace
