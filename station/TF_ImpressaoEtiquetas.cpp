@@ -592,6 +592,7 @@ void TF_ImpressaoEtiquetas::ReiniciaProducao()
 
 void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
 {
+    InformaLinhaControleParadas();
     AbreParametros(false);
     if (DBLookupComboBox2->currentText() != m_ultimaLinha)
         EsqueceOrdens();
@@ -904,7 +905,9 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
         btnProduto->click();
         break;
     case AcaoTecla::PecasOuLote:
-        if (AdrockSpinEdit1->isEnabled())
+        if (vProdutoExigeLeituraEtiqueta)
+            VerificaEtiquetaInterna(true);
+        else if (AdrockSpinEdit1->isEnabled())
             AdrockSpinEdit1->setFocus();
         break;
     case AcaoTecla::Confirma:
@@ -1050,7 +1053,7 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
     StatusBalanca->setStyleSheet(m_statusBalanca ? QStringLiteral("color: green;") : QStringLiteral("color: red;"));
 }
 
-// Not yet built: lots, stops, the pre-label reading and the product details.
+// Not yet built: lots, the pre-label reading and the product details.
 bool TF_ImpressaoEtiquetas::LeitorSerial() const
 {
     return parametroPeriferico.TipoLeitor == QLatin1String("S");
@@ -1070,10 +1073,6 @@ void TF_ImpressaoEtiquetas::FechaLeitorSerial()
         vorna::devices::FecharDispositivo(ComPortLeitor);
 }
 void TF_ImpressaoEtiquetas::ConfiguraLote()
-{}
-void TF_ImpressaoEtiquetas::IniciaControleParadas()
-{}
-void TF_ImpressaoEtiquetas::HabilitaLeituraPreEtiqueta()
 {}
 
 } // namespace vorna::station

@@ -39,10 +39,12 @@ class DBLookupComboBox;
 
 namespace vorna::labels {
 class TarefaEtiqueta;
-}
+struct TEtiqueta;
+} // namespace vorna::labels
 
 namespace vorna::station {
 
+class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
 struct EstadoEtiquetaEstacao;
@@ -178,6 +180,38 @@ public:
     void ConfiguraComboBalanca();
     void ConectaBalanca(vorna::devices::TParametrizacaoPeriferico& settings);
     void cmbBalancaClick();
+    // Stops, internal labels, pre-label reading, printer graphics
+    // (TF_ImpressaoEtiquetasParada.cpp): the stop screen, made at start-up
+    // when the company controls stops; it is told the line and the order and
+    // hears every confirmation's stop request.
+    TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
+    void b_pararClick();
+    void InformaLinhaControleParadas();
+    void InformaOrdemControleParadas();
+    // (TF_ImpressaoEtiquetasEtiquetaInterna.cpp) The internal labels held
+    // for the box (`qEtq`: CODBAR_ETIQUETA, ID, CODIGO_PRODUTO), read in
+    // TF_ImpressaoEtiquetaConferencia; at printing they move to `qEtqCaixa`,
+    // which the box's label job links to the new box.
+    vorna::db::Query qEtq;
+    vorna::db::Query qEtqCaixa;
+    // Whether the product entered requires internal labels; when it does and
+    // `abrir` (or a whole code typed into the product edit waits) the label
+    // check dialog runs.
+    bool VerificaEtiquetaInterna(bool abrir);
+    // Enter after a whole internal code in the product edit: its product.
+    void EntraEtiquetaInternaLida();
+    void EntregaEtiquetasInternas(vorna::labels::TEtiqueta& e);
+    // (TF_ImpressaoEtiquetasPreEtiqueta.cpp) F9: the pre-label reading. On
+    // lines whose PRE_ETIQUETA_SAIDA_PRODUCAO is 1 the first reading turns
+    // the automatic reading on (every box's end opens the next reading);
+    // cancelling a reading turns it off.
+    bool vAumomatizarLeituraPreEtiquetaSaidaProducao = false;
+    void btnLerPreEtiquetaClick();
+    // (TF_ImpressaoEtiquetasGRF.cpp) "&Carregar GRF": shown while a graphics
+    // package is linked to a layout of the station's current orders.
+    void AtualizaBotaoGRF();
+    void btnCarregarGRFClick();
+
     // The connection lamp: on while the serial scale is open with its packet
     // splitter, or the network scale's socket is connected.
     void Timer1Timer();
@@ -389,10 +423,8 @@ private:
     void EncerraConfirmacao(int encerramento);
     void reabreOrdemMantendoEscolha();
     EstadoEtiquetaEstacao estadoEtiqueta();
-    // Internal labels read for the box (their dialog is not on this station:
-    // none can be held, and a product that needs them is refused).
-    bool LeituraEtiquetasInternasDisponivel() const { return false; }
-    int EtiquetasInternasLidas() const { return 0; }
+    // Internal labels held for the box.
+    int EtiquetasInternasLidas() const;
     // Slaughter lots of the box and the lot panel; pallets; the stop control's
     // message; the automatic pre-label reading; the label quantity dialog.
     Verificacao ConfirmaLotesAbate();

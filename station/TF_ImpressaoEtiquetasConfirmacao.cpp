@@ -163,11 +163,7 @@ bool TF_ImpressaoEtiquetas::Edit2KeyPress(QKeyEvent* event)
             return true;
         }
         if (coletorCodigo.etiquetaInternaCompleta()) {
-            // An internal label's code: its product goes into the edit.
-            const QString produto = ProdutoDaEtiquetaInterna(coletorCodigo.etiquetaInterna());
-            coletorCodigo.limpaEtiquetaInterna();
-            Edit2->setText(produto);
-            Edit2Exit();
+            EntraEtiquetaInternaLida();
             return true;
         }
         coletorCodigo.limpaEtiquetaInterna();
@@ -308,6 +304,7 @@ void TF_ImpressaoEtiquetas::Edit2Exit()
     id_tabela_pcp_new = Q_OrdemProducao.isActive() && !Q_OrdemProducao.isEmpty()
                             ? Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).asString().trimmed()
                             : QString();
+    InformaOrdemControleParadas();
     if (id_tabela_pcp_new.isEmpty() || id_tabela_pcp_new.toLongLong() == 0 || vIdTabelaPcP <= 0) {
         if (!AbortaProcesso)
             mostraRecusa(RecusaSemOrdem());
@@ -470,7 +467,7 @@ bool TF_ImpressaoEtiquetas::AplicaDetalhesProduto()
     const ParametroLote lote = LeParametroLote(parametro_lote);
     validaPesoMinimoMaximo = lote.validaPeso;
     loteSobra = lote.sobraProducao ? 1 : 0;
-    vProdutoExigeLeituraEtiqueta = detalhe("EXIGE_ETIQUETA_INTERNA").toInt() == 1;
+    vProdutoExigeLeituraEtiqueta = VerificaEtiquetaInterna(true);
     return true;
 }
 
@@ -535,6 +532,7 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
 
     // 18.
     coletorCodigo.limpaEtiquetaInterna();
+    AtualizaBotaoGRF();
     // Bar-code-only lines: the serial reader, or the pre-label of a pre-weighed
     // product, brings the product; the keyboard-wedge reader types it.
     if (ProdutoSomenteLeitor())
@@ -698,8 +696,8 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
     reabreOrdemMantendoEscolha();
     CarregaDetalhesProduto();
     // 4.
-    if (const Verificacao r = ConfirmacaoEtiqueta::etiquetasInternas(
-            vProdutoExigeLeituraEtiqueta, EtiquetasInternasLidas(), LeituraEtiquetasInternasDisponivel()))
+    if (const Verificacao r =
+            ConfirmacaoEtiqueta::etiquetasInternas(vProdutoExigeLeituraEtiqueta, EtiquetasInternasLidas()))
         return recusa(*r, EncerramentoConfirmacao::Recusada, Edit2);
     // 5.
     if (const Verificacao r = ConfirmaLotesAbate())
@@ -969,6 +967,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     if (!montada.aviso.isEmpty())
         F_Mensagem->mostraOk(montada.aviso, 18);
     vorna::labels::TEtiqueta& e = montada.etiqueta;
+    EntregaEtiquetasInternas(e);
     e.Q_Resumo = &Q_Resumo;
     if (possuiPainelProcesso()) {
         e.Q_SaldoProducao = &Q_SaldoProducao;
@@ -1032,11 +1031,5 @@ Verificacao TF_ImpressaoEtiquetas::ConfirmaLotesAbate()
 
 void TF_ImpressaoEtiquetas::FechaPalletCompleto()
 {} // pallets: their panel comes with the station's pallet screen
-
-void TF_ImpressaoEtiquetas::AvisaControleParadas()
-{} // the stop control's message 1025 comes with the stop dialog
-
-void TF_ImpressaoEtiquetas::LeituraAutomaticaPreEtiqueta()
-{} // the automatic pre-label reading comes with the pre-label dialog
 
 } // namespace vorna::station

@@ -21,14 +21,10 @@ const QString kDataBase = QString::fromLatin1(vorna::shell::kDataBase);
 
 } // namespace
 
-Verificacao ConfirmacaoEtiqueta::etiquetasInternas(bool produtoExige, int etiquetasLidas, bool leituraDisponivel)
+Verificacao ConfirmacaoEtiqueta::etiquetasInternas(bool produtoExige, int etiquetasLidas)
 {
     if (!produtoExige)
         return std::nullopt;
-    if (!leituraDisponivel)
-        return Recusa{tr("Este produto exige a leitura das etiquetas internas, que esta estação ainda não faz. "
-                         "Pese-o em uma estação com a leitura de etiquetas internas."),
-                      18, true};
     if (etiquetasLidas == 0)
         return Recusa{tr("É necessário informar as etiquetas Internas <F3> "), 18, true};
     return std::nullopt;

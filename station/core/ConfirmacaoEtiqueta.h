@@ -20,9 +20,8 @@ enum class EncerramentoConfirmacao {
 
 class ConfirmacaoEtiqueta final {
 public:
-    // Internal labels are read by a dialog this station does not have yet:
-    // a product that needs them cannot be confirmed here.
-    static Verificacao etiquetasInternas(bool produtoExige, int etiquetasLidas, bool leituraDisponivel);
+    // A product that requires internal labels needs some read for the box.
+    static Verificacao etiquetasInternas(bool produtoExige, int etiquetasLidas);
     // Slaughter lots on the label need lot rows.
     static Verificacao lotes(bool lotesNaEtiqueta, int linhasLote);
     // With no current or no previous item, a previous item already concluded.

@@ -207,7 +207,7 @@ TEST_F(ImpressaoEtiquetasConfirmacaoTest, EachRefusalShowsItsTextChangesNothingA
          true, "Peso Líquido Inválido\nDeve estar entre 19.500 Kg e 20.500 Kg !"},
         {"internal labels required",
          "update vorna_pcp.tabela_pcp set operacao = 'P'; update vorna_ven.produto set exige_etiqueta_interna = 1", 20,
-         1, false, "Este produto exige a leitura das etiquetas internas"},
+         1, false, "É necessário informar as etiquetas Internas <F3>"},
         {"pieces outside the range the lot checks", "update vorna_pcp.parametro_lote set valida_qtde_peca = 1", 20, 50,
          false, "A quantidade de peças informada está fora do intervalo"},
     };

@@ -164,11 +164,10 @@ TEST(CodigoProdutoTest, ConfirmationRefusalsWithoutTheDatabase)
     EXPECT_FALSE(ConfirmacaoEtiqueta::ordem(1));
     EXPECT_TRUE(ConfirmacaoEtiqueta::lotes(true, 0));
     EXPECT_FALSE(ConfirmacaoEtiqueta::lotes(false, 0));
-    // Internal labels cannot be read on this station yet: such a product is refused.
-    EXPECT_TRUE(ConfirmacaoEtiqueta::etiquetasInternas(true, 0, false));
-    EXPECT_TRUE(ConfirmacaoEtiqueta::etiquetasInternas(true, 2, false));
-    EXPECT_TRUE(ConfirmacaoEtiqueta::etiquetasInternas(true, 0, true));
-    EXPECT_FALSE(ConfirmacaoEtiqueta::etiquetasInternas(false, 0, false));
+    // A product that requires internal labels needs some read for the box.
+    EXPECT_TRUE(ConfirmacaoEtiqueta::etiquetasInternas(true, 0));
+    EXPECT_FALSE(ConfirmacaoEtiqueta::etiquetasInternas(true, 2));
+    EXPECT_FALSE(ConfirmacaoEtiqueta::etiquetasInternas(false, 0));
     // The station shows weights with "." while it is open.
     auto formato = vorna::sys::formatSettings();
     formato.decimalSeparator = QLatin1Char('.');
