@@ -14,6 +14,7 @@
 #include "shell/HabilitaControles.h"
 #include "shell/core/U_VORNA.h"
 #include "station/CriaControle.h"
+#include "station/FocoControle.h"
 #include "station/RegistroAtual.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
@@ -60,8 +61,14 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
 
 TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 {
-    AguardaEtiqueta();    // the job refreshes this station's grids
-    delete m_focoProduto; // hiding moves the focus: no product entry then
+    AguardaEtiqueta(); // the job refreshes this station's grids
+    // Hiding moves the focus, after this station's fields are gone: no
+    // control's enter or exit step may run then (product entry, pieces).
+    const QObjectList filhos = children();
+    for (QObject* filho : filhos)
+        delete dynamic_cast<FocoControle*>(filho);
+    for (QWidget* controle : findChildren<QWidget*>())
+        controle->blockSignals(true);
     Timer1->stop();
     DesligaPacoteBalanca();
     FListaDeBalanca.libera();

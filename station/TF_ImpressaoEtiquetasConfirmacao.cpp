@@ -933,6 +933,13 @@ EstadoEtiquetaEstacao TF_ImpressaoEtiquetas::estadoEtiqueta()
     s.pesoMaximo = peso_maximo;
     s.pesoPadraoReal = vPesoPadraoReal;
     s.taraTotalVara = vTaraTotalVara;
+    s.qtdeVara = edtVaras->value();
+    if (!pnlTaraRecipienteIndustrial->isHidden() && Q_RecipienteIndustrial.isActive() &&
+        !Q_RecipienteIndustrial.isEmpty()) {
+        s.idRecipienteIndustrial =
+            Q_RecipienteIndustrial.fieldByName(QStringLiteral("ID_RECIPIENTE_INDUSTRIAL")).asFloat();
+        s.pesoRecipiente = Q_RecipienteIndustrial.fieldByName(QStringLiteral("PESO")).asFloat();
+    }
     s.quantidade = p_quantidade;
     s.dataProducao = dataProducao;
     s.dataImpressa = p_data;
