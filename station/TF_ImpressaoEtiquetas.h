@@ -243,6 +243,11 @@ public:
     QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
     // Serves the events until the last label job ended.
     void AguardaEtiqueta();
+    // End-to-end and speed
+    // The last-labels grid read again only when it lists another order or
+    // process than the box's: the label job reads it back once it recorded
+    // the box, and reading an order's boxes twice per box slowed the label.
+    void AtualizaResumoSeOutraOrdem(const QVariant& idOrdem);
     void ConfirmaPesoPedido();
 
     // Weighing: readings, tare, standard weight
