@@ -251,7 +251,7 @@ TEST_F(ImpressaoEtiquetasTest, OrdersForAProductTheDaysOrderTwiceInKeyNine)
         for (int c = 0; c < grade->model()->columnCount(); ++c)
             if (!grade->isColumnHidden(c))
                 cabecalhos << grade->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(cabecalhos.join(u',').toStdString(), "Produto,Hora,Etiqueta,Peso");
+        EXPECT_EQ(cabecalhos.join(u',').toStdString(), "Etiqueta,Peso,Hora,Produto");
     }
 }
 
