@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -318,6 +319,25 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     cmbClassificar->addItems({tr("Descrição"), tr("Código Produto"), tr("Mais Produzido")});
     cmbClassificar->setCurrentIndex(qMax(0, classificar));
     retranslatePesagem();
+    AjustaBarraFerramentas();
+}
+
+void TF_ImpressaoEtiquetas::AjustaBarraFerramentas()
+{
+    QToolBar* barra = Panel_ToolBar->toolBar();
+    for (QToolButton* b : barra->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->objectName().startsWith(QLatin1String("qt_")))
+            continue; // the toolbar's own overflow button
+        if (!b->property("larguraPadrao").isValid())
+            b->setProperty("larguraPadrao", b->width());
+        constexpr int kFolga = 6; // room around the caption
+        const int legenda = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
+        b->setFixedWidth(qMax(b->property("larguraPadrao").toInt(), legenda + kFolga));
+    }
+    const QScreen* tela = screen();
+    const int necessaria =
+        barra->sizeHint().width() + Panel_ToolBar->contentsMargins().left() + Panel_ToolBar->contentsMargins().right();
+    setMinimumWidth(tela ? qMin(necessaria, tela->availableGeometry().width()) : necessaria);
 }
 
 void TF_ImpressaoEtiquetas::FormCreate()
