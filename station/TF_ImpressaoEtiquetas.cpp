@@ -14,6 +14,7 @@
 #include "shell/HabilitaControles.h"
 #include "shell/core/U_VORNA.h"
 #include "station/CriaControle.h"
+#include "station/FocoControle.h"
 #include "station/RegistroAtual.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -60,8 +62,14 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
 
 TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 {
-    AguardaEtiqueta();    // the job refreshes this station's grids
-    delete m_focoProduto; // hiding moves the focus: no product entry then
+    AguardaEtiqueta(); // the job refreshes this station's grids
+    // Hiding moves the focus, after this station's fields are gone: no
+    // control's enter or exit step may run then (product entry, pieces).
+    const QObjectList filhos = children();
+    for (QObject* filho : filhos)
+        delete dynamic_cast<FocoControle*>(filho);
+    for (QWidget* controle : findChildren<QWidget*>())
+        controle->blockSignals(true);
     Timer1->stop();
     DesligaPacoteBalanca();
     FListaDeBalanca.libera();
@@ -311,6 +319,25 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     cmbClassificar->addItems({tr("Descrição"), tr("Código Produto"), tr("Mais Produzido")});
     cmbClassificar->setCurrentIndex(qMax(0, classificar));
     retranslatePesagem();
+    AjustaBarraFerramentas();
+}
+
+void TF_ImpressaoEtiquetas::AjustaBarraFerramentas()
+{
+    QToolBar* barra = Panel_ToolBar->toolBar();
+    for (QToolButton* b : barra->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->objectName().startsWith(QLatin1String("qt_")))
+            continue; // the toolbar's own overflow button
+        if (!b->property("larguraPadrao").isValid())
+            b->setProperty("larguraPadrao", b->width());
+        constexpr int kFolga = 6; // room around the caption
+        const int legenda = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
+        b->setFixedWidth(qMax(b->property("larguraPadrao").toInt(), legenda + kFolga));
+    }
+    const QScreen* tela = screen();
+    const int necessaria =
+        barra->sizeHint().width() + Panel_ToolBar->contentsMargins().left() + Panel_ToolBar->contentsMargins().right();
+    setMinimumWidth(tela ? qMin(necessaria, tela->availableGeometry().width()) : necessaria);
 }
 
 void TF_ImpressaoEtiquetas::FormCreate()

@@ -277,6 +277,15 @@ public:
     QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
     // Serves the events until the last label job ended.
     void AguardaEtiqueta();
+    // End-to-end and speed
+    // The last-labels grid read again only when it lists another order or
+    // process than the box's: the label job reads it back once it recorded
+    // the box, and reading an order's boxes twice per box slowed the label.
+    void AtualizaResumoSeOutraOrdem(const QVariant& idOrdem);
+    // Every toolbar caption whole, in any language: the buttons as wide as
+    // their captions need (never narrower than laid out) and the form as wide
+    // as its toolbar, within the screen.
+    void AjustaBarraFerramentas();
     void ConfirmaPesoPedido();
 
     // Weighing: readings, tare, standard weight

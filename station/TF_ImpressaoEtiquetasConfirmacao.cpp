@@ -931,6 +931,13 @@ EstadoEtiquetaEstacao TF_ImpressaoEtiquetas::estadoEtiqueta()
     s.pesoMaximo = peso_maximo;
     s.pesoPadraoReal = vPesoPadraoReal;
     s.taraTotalVara = vTaraTotalVara;
+    s.qtdeVara = edtVaras->value();
+    if (!pnlTaraRecipienteIndustrial->isHidden() && Q_RecipienteIndustrial.isActive() &&
+        !Q_RecipienteIndustrial.isEmpty()) {
+        s.idRecipienteIndustrial =
+            Q_RecipienteIndustrial.fieldByName(QStringLiteral("ID_RECIPIENTE_INDUSTRIAL")).asFloat();
+        s.pesoRecipiente = Q_RecipienteIndustrial.fieldByName(QStringLiteral("PESO")).asFloat();
+    }
     s.quantidade = p_quantidade;
     s.dataProducao = dataProducao;
     s.dataImpressa = p_data;
@@ -986,7 +993,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     // 6. The box shows at the top of the last labels at once; the job
     // refreshes the grid once it recorded the box.
     try {
-        BuscaResumoProducao(Label14->text(), cmbPrioridadeOP->keyValue());
+        AtualizaResumoSeOutraOrdem(cmbPrioridadeOP->keyValue());
         Q_Resumo.first();
         Q_Resumo.insert();
         Q_Resumo.fieldByName(QStringLiteral("NUMERO_CAIXA")).setValue(e.numeroCaixa);
@@ -1007,6 +1014,21 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     ConfiguraDataImpressao();
     vPreEtiquetasID = 0;
     return usado;
+}
+
+void TF_ImpressaoEtiquetas::AtualizaResumoSeOutraOrdem(const QVariant& idOrdem)
+{
+    const auto parametro = [this](const char* nome) {
+        return Q_Resumo.paramByName(QString::fromLatin1(nome)).value().toLongLong();
+    };
+    const bool porProcesso = processoEscolhido();
+    const qint64 processo =
+        porProcesso ? m_login.Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asLargeInt() : 0;
+    const bool mesmaLista = Q_Resumo.isActive() && parametro("id_tabela_pcp") == idOrdem.toLongLong() &&
+                            parametro("filtra_processo") == (porProcesso ? 1 : 0) &&
+                            parametro("id_processo") == processo;
+    if (!mesmaLista)
+        BuscaResumoProducao(Label14->text(), idOrdem);
 }
 
 void TF_ImpressaoEtiquetas::AguardaEtiqueta()

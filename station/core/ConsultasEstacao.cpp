@@ -156,8 +156,9 @@ QStringList sqlOrdemProducao()
 QStringList sqlResumo()
 {
     return {
-        QStringLiteral("SELECT L.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO, to_char(L.DATA_ETIQUETA, 'HH24:MI') HORA,"),
-        QStringLiteral("       L.NUMERO_CAIXA, L.PESO"),
+        // In the grid's order: box, weight, hour, product (the box id stays out of sight).
+        QStringLiteral("SELECT L.NUMERO_CAIXA, L.PESO, to_char(L.DATA_ETIQUETA, 'HH24:MI') HORA, PR.CODIGO_PRODUTO,"),
+        QStringLiteral("       L.ID_LOTE_ENTRADA"),
         QStringLiteral("  FROM VORNA_PCP.LOTE_ENTRADA L"),
         QStringLiteral("  JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"),
         QStringLiteral(" WHERE L.ID_TABELA_PCP = :id_tabela_pcp"),

@@ -238,6 +238,32 @@ TEST_F(ImpressaoEtiquetasConfirmacaoTest, EachRefusalShowsItsTextChangesNothingA
     }
 }
 
+TEST_F(ImpressaoEtiquetasConfirmacaoTest, RecipientAndRodsGoWithTheBoxAndAreSuggestedForTheNext)
+{
+    // Cooked tripe, in a recipient on rods of 0.150, weighed at the deboning line.
+    db.exec("update vorna_pcp.item_tabela_pcp set id_tabela_pcp = 1 where id_item_tabela_pcp = 11;"
+            " insert into vorna_ven.produto_ean (codigo_ean, sequencial_produto, codigo_empresa, padrao)"
+            " values ('7890000020020', 6, 1, '13')");
+    abre();
+    digita(QStringLiteral("2002"));
+    ASSERT_FALSE(estacao->pnlTaraRecipienteIndustrial->isHidden());
+    ASSERT_TRUE(estacao->Q_RecipienteIndustrial.locate(QStringLiteral("ID_RECIPIENTE_INDUSTRIAL"), 2)); // 8.500
+    estacao->edtVaras->setValue(3);
+    estacao->CalculaTaraRecipiente();
+    pesa(20.5, estacao->lblTara->text().toDouble());
+    confirma();
+    EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
+    EXPECT_EQ(db.scalar("select id_recipiente_industrial || ':' || peso_recipiente || ':' || qtde_vara || ':' ||"
+                        " round(tara_total_vara, 3) from vorna_pcp.lote_entrada"),
+              "2:8.5:3:0.450");
+    // The station suggests the recipient and rods of the line's last box of the product.
+    abre();
+    digita(QStringLiteral("2002"));
+    EXPECT_EQ(estacao->edtVaras->value(), 3);
+    EXPECT_EQ(estacao->Q_RecipienteIndustrial.fieldByName(QStringLiteral("ID_RECIPIENTE_INDUSTRIAL")).asInteger(), 2);
+    EXPECT_EQ(estacao->lblTaraRecipiente->text().toStdString(), "8.500");
+}
+
 TEST_F(ImpressaoEtiquetasConfirmacaoTest, PiecesOutOfRangePassWithoutTheLotsCheckAndTheWindowsEdgesPass)
 {
     for (const int dias : {-3, 3}) {

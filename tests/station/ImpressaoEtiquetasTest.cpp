@@ -5,6 +5,7 @@
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 
+#include "forms/ToolBarPanel.h"
 #include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
 #include "platform/sys/FormatSettings.h"
@@ -18,8 +19,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,23 @@ protected:
     std::unique_ptr<vorna::db::Session> session;
     std::unique_ptr<TF_ImpressaoEtiquetasLogin> login;
 };
+
+TEST_F(ImpressaoEtiquetasTest, ToolbarCaptionsAreWholeAndTheFormMakesRoomForThem)
+{
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 1);
+    auto estacao = abre();
+    QToolBar* barra = estacao->Panel_ToolBar->toolBar();
+    int botoes = 0;
+    for (QToolButton* b : barra->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->objectName().startsWith(QLatin1String("qt_")) || b->text().isEmpty())
+            continue;
+        ++botoes;
+        const QString legenda = QString(b->text()).remove(u'&');
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(legenda)) << qPrintable(b->objectName());
+    }
+    EXPECT_GE(botoes, 12);
+    EXPECT_GE(estacao->minimumWidth(), qMin(barra->sizeHint().width(), estacao->screen()->availableGeometry().width()));
+}
 
 TEST_F(ImpressaoEtiquetasTest, LineTypeGivesTheOriginAndItsName)
 {
@@ -251,7 +271,7 @@ TEST_F(ImpressaoEtiquetasTest, OrdersForAProductTheDaysOrderTwiceInKeyNine)
         for (int c = 0; c < grade->model()->columnCount(); ++c)
             if (!grade->isColumnHidden(c))
                 cabecalhos << grade->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(cabecalhos.join(u',').toStdString(), "Produto,Hora,Etiqueta,Peso");
+        EXPECT_EQ(cabecalhos.join(u',').toStdString(), "Etiqueta,Peso,Hora,Produto");
     }
 }
 

@@ -156,6 +156,18 @@ bool HostOnDisplay::type(const QString& text)
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 
+bool HostOnDisplay::scan(const QString& code)
+{
+    // One xdotool run, a key a character: a second run for the Enter may come
+    // after the station's 200 ms clearing of an unfinished code, and "type"
+    // would take the words after it as text.
+    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
+    for (const QChar c : code)
+        args << QString(c);
+    args << QStringLiteral("Return");
+    return xdotool(args);
+}
+
 bool HostOnDisplay::key(const QString& keys)
 {
     return xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys});

@@ -57,6 +57,9 @@ public:
     // Types text into the focused window, a key at a time as a keyboard or a
     // keyboard-wedge scanner sends it.
     bool type(const QString& text);
+    // What a keyboard-wedge scanner sends for a bar code of digits and
+    // letters: its characters and Enter in one burst, with no pause between them.
+    bool scan(const QString& code);
     // Presses keys by X keysym name ("Return", "Escape", "F1", "ctrl+s").
     bool key(const QString& keys);
     // Saves the whole screen to build/test-artefacts/<name>.png; the path, or
