@@ -449,12 +449,6 @@ void TF_PreEtiquetaProduto::mostraPrevia()
     if (!MainTable.isActive() || MainTable.isEmpty())
         return;
     MainTable.checkBrowseMode();
-    // Label jobs still running share the main connection: a preview waits
-    // for them rather than wrap their statements in its own transaction.
-    if (!m_registro.fila().ociosa()) {
-        QMessageBox::information(this, windowTitle(), tr("Aguarde o fim da impressão em andamento para ver a prévia."));
-        return;
-    }
     const QVariant idLayout = m_registro.campoLinha(QStringLiteral("ID_LAYOUT_PRE_ETQ_PRODUTO"));
     const LayoutPreEtiqueta layout = leLayout(idLayout.toDouble());
     if (!layout.ativo) {
