@@ -46,19 +46,15 @@ ImpressaoZPL::ImpressaoZPL(QByteArray& job) : m_job(&job)
 
 QString ImpressaoZPL::resolucaoDaEstacao()
 {
+    // The session's company (EmpresaAtual) read by the same statement: one
+    // round trip for each label instead of two.
     Query q(kDataBase);
     q.setSql(QStringList{
         QStringLiteral(" select B.RESOLUCAO_IMPRESSORA_ZEBRA "),
         QStringLiteral("   from vorna_pcp.parametro_balanca b "),
-        QStringLiteral("  where b.codigo_empresa = :codigo_empresa "),
+        QStringLiteral("  where b.codigo_empresa = vorna.pkg_vorna_get_empresa() "),
         QStringLiteral("    and b.estacao = :estacao "),
     });
-    const QVariant empresa = vorna::shell::EmpresaAtual();
-    auto& codigoEmpresa = q.paramByName(QStringLiteral("codigo_empresa"));
-    if (empresa.isNull())
-        codigoEmpresa.clear();
-    else
-        codigoEmpresa.setAsInteger(empresa.toLongLong());
     q.paramByName(QStringLiteral("estacao")).setAsString(vorna::shell::NomeEstacao());
     q.open();
     if (q.isEmpty())
@@ -87,15 +83,30 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
         throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
                                      "Layout Etiqueta (%1) não localizado. Por favor verifique."),
                    id);
+    return ImprimeEtiquetaZPL(parametros, porta, sqlFixa, codigo, idLayout,
+                              Modelo{layout.fieldByName(QStringLiteral("SQL")).asString(),
+                                     layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).asString(),
+                                     layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString(),
+                                     layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString()});
+}
 
-    const QString sqlLayout = layout.fieldByName(QStringLiteral("SQL")).asString();
+bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta,
+                                      const QString& sqlFixa, const QString& resolucao, double idLayout,
+                                      const Modelo& lido)
+{
+    m_envio = {};
+    const QString id = vorna::db::floatToText(idLayout);
+    const QString codigo = resolucao.isEmpty() ? resolucaoDaEstacao() : resolucao;
+    m_envio.resolucao = codigo;
+
+    const QString& sqlLayout = lido.sql;
     if (sqlLayout.trimmed().isEmpty())
         throw erro(QT_TRANSLATE_NOOP("vorna::labels::ImpressaoZPL",
                                      "O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique."),
                    id);
-    const QString zpl203 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).asString();
-    const QString zpl300 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
-    const QString zpl600 = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString();
+    const QString& zpl203 = lido.zpl203;
+    const QString& zpl300 = lido.zpl300;
+    const QString& zpl600 = lido.zpl600;
     if (codigo == QLatin1String("1") && zpl203.trimmed().isEmpty())
         throw campoVazio("203", id);
     if (codigo == QLatin1String("2") && zpl300.trimmed().isEmpty())

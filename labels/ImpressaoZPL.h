@@ -35,6 +35,19 @@ public:
     bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sqlFixa,
                             const QString& resolucao, double idLayout);
 
+    // A template layout's row (VORNA_VEN.LAYOUT_EXP with NOVO_LAYOUT = 1) as
+    // a caller already read it.
+    struct Modelo {
+        QString sql;
+        QString zpl203;
+        QString zpl300;
+        QString zpl600;
+    };
+    // As above, with the layout's row given, so that a label job that read
+    // it to choose how to print does not read it again for each label.
+    bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sqlFixa,
+                            const QString& resolucao, double idLayout, const Modelo& modelo);
+
     // What the last ImprimeEtiquetaZPL sent: a data query without rows, or
     // a resolution without a template, sends nothing and still runs to the end.
     struct Envio {

@@ -20,8 +20,7 @@ public:
         auto& sessao = vorna::db::Session::byName(databaseName);
         if (sessao.inTransaction())
             return;
-        m_transacao.emplace(sessao);
-        sessao.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        m_transacao.emplace(sessao, true);
     }
 
     // Ends the transaction once the rows are read; nothing was written.

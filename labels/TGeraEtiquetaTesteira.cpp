@@ -279,7 +279,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
     layout.setSql(QStringList{
         QStringLiteral("SELECT /*PRG #8214*/ L.ID_LAYOUT_EXP,"),
         QStringLiteral("       L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO, L.ID_IDIOMA, L.SQL, L.ATIVO,"),
-        QStringLiteral("       coalesce(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"),
+        QStringLiteral("       coalesce(L.NOVO_LAYOUT, 0) NOVO_LAYOUT,"),
+        QStringLiteral("       L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi"),
         QStringLiteral("  FROM VORNA_VEN.LAYOUT_EXP L"),
         QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT"),
     });
@@ -302,7 +303,10 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
 
     const QString sqlLayout = layout.fieldByName(QStringLiteral("SQL")).asString();
     if (layout.fieldByName(QStringLiteral("NOVO_LAYOUT")).asInteger() == 1)
-        etiquetaImpressa = imprimeModelo(idLayout, sqlLayout);
+        etiquetaImpressa = imprimeModelo(
+            idLayout, ImpressaoZPL::Modelo{sqlLayout, layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA")).asString(),
+                                           layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString(),
+                                           layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString()});
     else
         etiquetaImpressa =
             imprimePorCampos(idLayout,
@@ -314,8 +318,9 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
     return etiquetaImpressa;
 }
 
-bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLayout)
+bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const ImpressaoZPL::Modelo& modelo)
 {
+    const QString& sqlLayout = modelo.sql;
     const QString id = vorna::db::floatToText(idLayout);
     ImpressaoZPL::Envio envio;
     try {
@@ -328,7 +333,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const QString& sqlLay
                                   ParametrosAdicionais());
         SaidaImpressora saida(*this);
         ImpressaoZPL zpl(saida);
-        zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout);
+        zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout,
+                               modelo);
         envio = zpl.envio();
     } catch (const Parada&) {
         throw;

@@ -3,6 +3,7 @@
 #include "labels/AvisoImpressao.h"
 #include "labels/CatalogoParametros.h"
 #include "labels/GravacaoProducao.h"
+#include "labels/ImpressaoZPL.h"
 #include "labels/MotivoCancelamento.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TLoteAbate.h"
@@ -71,7 +72,8 @@ private:
 
     void Execute();
     bool ImprimeLayout(bool secundaria);
-    bool imprimeModelo(double idLayout, const QString& sqlLayout);
+    // The layout's row as ImprimeLayout read it: the job reads it once a label.
+    bool imprimeModelo(double idLayout, const ImpressaoZPL::Modelo& modelo);
     bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
     static TextoOperador mensagemSemDados(const QString& id, const QList<QPair<QString, QString>>& parametros);
 

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <utility>
 
 namespace vorna::labels {
 
@@ -28,14 +30,34 @@ public:
         return m_fim.wait_for(lock, limite, [this] { return FprocessoTerminado(); });
     }
 
-    void marcaImpressa(bool impressa) { m_impressa.store(impressa, std::memory_order_release); }
-    void marcaTerminado()
+    // Called once when the job ends, on the job's thread (at once, on the
+    // caller's, when it has already ended), so a caller that starts jobs one
+    // after another learns of the end without looking now and then.
+    void aoTerminar(std::function<void()> aviso)
     {
         {
             std::lock_guard lock(m_mutex);
+            if (!FprocessoTerminado()) {
+                m_aviso = std::move(aviso);
+                return;
+            }
+        }
+        if (aviso)
+            aviso();
+    }
+
+    void marcaImpressa(bool impressa) { m_impressa.store(impressa, std::memory_order_release); }
+    void marcaTerminado()
+    {
+        std::function<void()> aviso;
+        {
+            std::lock_guard lock(m_mutex);
             m_terminado.store(true, std::memory_order_release);
+            aviso = std::exchange(m_aviso, {});
         }
         m_fim.notify_all();
+        if (aviso)
+            aviso();
     }
 
 private:
@@ -44,6 +66,7 @@ private:
     std::atomic<bool> m_impressa{false};
     std::mutex m_mutex;
     std::condition_variable m_fim;
+    std::function<void()> m_aviso;
 };
 
 } // namespace vorna::labels

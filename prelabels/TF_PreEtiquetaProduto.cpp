@@ -2,6 +2,8 @@
 
 #include "forms/DBGrid.h"
 #include "forms/GradeAgrupada.h"
+#include "labels/ErroEtiqueta.h"
+#include "labels/ui/PreviaEtiquetaZpl.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/Param.h"
@@ -16,6 +18,7 @@
 #include "prelabels/core/RegrasPreEtiqueta.h"
 #include "shell/core/U_VORNA.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFrame>
@@ -88,7 +91,19 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(TF_PreEtiqueta& registro) : TF_Entr
     topo->addWidget(b_SelecionarTodos);
     topo->addWidget(b_DesmarcarTodos);
     topo->addWidget(b_InverterSelecao);
+    btnPrevia = botao(clientArea(), "btnPrevia");
+    btnPrevia->setEnabled(false);
+    topo->addSpacing(16);
+    topo->addWidget(btnPrevia);
     area->addLayout(topo);
+    Previa1 = new QAction(this);
+    Previa1->setObjectName(QStringLiteral("Previa1"));
+    Previa1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addAction(Previa1);
+    connect(Previa1, &QAction::triggered, btnPrevia, [this] {
+        if (btnPrevia->isEnabled())
+            btnPrevia->click();
+    });
 
     auto* corpo = new QHBoxLayout();
     cxGrid1 = new forms::GradeAgrupada(clientArea());
@@ -134,6 +149,7 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(TF_PreEtiqueta& registro) : TF_Entr
     connect(b_SelecionarTodos, &QToolButton::clicked, this, ui::guarded([this] { b_SelecionarTodosClick(); }));
     connect(b_DesmarcarTodos, &QToolButton::clicked, this, ui::guarded([this] { b_DesmarcarTodosClick(); }));
     connect(b_InverterSelecao, &QToolButton::clicked, this, ui::guarded([this] { b_InverterSelecaoClick(); }));
+    connect(btnPrevia, &QToolButton::clicked, this, ui::guarded([this] { btnPreviaClick(); }));
     connect(btnAdicionar, &QToolButton::clicked, this, ui::guarded([this] { btnAdicionarClick(); }));
     connect(btnExcluir, &QToolButton::clicked, this, ui::guarded([this] { btnExcluirClick(); }));
     connect(cxDateEdit1, &QDateEdit::dateChanged, this, ui::guarded([this] { cxDateEdit1Change(); }));
@@ -196,6 +212,8 @@ void TF_PreEtiquetaProduto::retranslateUi()
     b_InverterSelecao->setToolTip(tr("Inverter Seleção"));
     btnAdicionar->setText(tr("Adicionar"));
     btnExcluir->setText(tr("Excluir"));
+    btnPrevia->setText(tr("Prévia"));
+    btnPrevia->setToolTip(tr("Mostra a etiqueta do produto como será impressa (Ctrl+Shift+P)"));
     rotulaPrograma();
 }
 
@@ -255,7 +273,7 @@ void TF_PreEtiquetaProduto::showEvent(QShowEvent* event)
         btnAdicionar->setEnabled(false);
         btnExcluir->setEnabled(false);
         cxGrid1->grupos()->setDestaque(QStringLiteral("GERAR"), pecas ? QColor() : kAmareloClaro);
-        B_Print->setEnabled(false);
+        habilitaImpressao(false);
     });
 }
 
@@ -282,8 +300,14 @@ void TF_PreEtiquetaProduto::atualizarProdutos(double margem)
         atualizarQuantidadeGerar();
     }
     habilitaPecas();
-    B_Print->setEnabled(MainTable.isActive() && !MainTable.isEmpty());
-    Imprime1->setEnabled(B_Print->isEnabled());
+    habilitaImpressao(MainTable.isActive() && !MainTable.isEmpty());
+}
+
+void TF_PreEtiquetaProduto::habilitaImpressao(bool habilita)
+{
+    B_Print->setEnabled(habilita);
+    Imprime1->setEnabled(habilita);
+    btnPrevia->setEnabled(habilita);
 }
 
 void TF_PreEtiquetaProduto::habilitaPecas()
@@ -371,7 +395,7 @@ void TF_PreEtiquetaProduto::cxDateEdit1Change()
     pnlRigth->setEnabled(false);
     btnAdicionar->setEnabled(false);
     btnExcluir->setEnabled(false);
-    B_Print->setEnabled(false);
+    habilitaImpressao(false);
     vAtualiza = true;
 }
 
@@ -405,6 +429,11 @@ void TF_PreEtiquetaProduto::marcaTodos(int marca)
 
 double TF_PreEtiquetaProduto::gerarEtiqueta(const QVariant& pecas)
 {
+    return static_cast<double>(prelabels::gerarEtiqueta(dadosDaLinha(pecas)).id);
+}
+
+DadosPreEtiqueta TF_PreEtiquetaProduto::dadosDaLinha(const QVariant& pecas) const
+{
     DadosPreEtiqueta dados;
     dados.sequencialProduto = MainTable.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asLargeInt();
     dados.idFamilia = MainTable.fieldByName(QStringLiteral("ID_FAMILIA")).value();
@@ -412,7 +441,43 @@ double TF_PreEtiquetaProduto::gerarEtiqueta(const QVariant& pecas)
     dados.pecas = pecas;
     dados.quantidadePecas = pecas;
     dados.chaveAlfanumerica = m_registro.campoLinha(QStringLiteral("PRE_ETIQUETA_IDALFANUMERICO")).toInt() == 1;
-    return static_cast<double>(prelabels::gerarEtiqueta(dados).id);
+    return dados;
+}
+
+void TF_PreEtiquetaProduto::mostraPrevia()
+{
+    if (!MainTable.isActive() || MainTable.isEmpty())
+        return;
+    MainTable.checkBrowseMode();
+    const QVariant idLayout = m_registro.campoLinha(QStringLiteral("ID_LAYOUT_PRE_ETQ_PRODUTO"));
+    const LayoutPreEtiqueta layout = leLayout(idLayout.toDouble());
+    if (!layout.ativo) {
+        avisaLayoutInativo(idLayout.toString());
+        return;
+    }
+    // In pieces mode the label carries the first plan row's pieces, as the run prints it first.
+    QVariant pecas;
+    if (modoPecas() && Q_QtdePecas.isActive() && !Q_QtdePecas.isEmpty()) {
+        Q_QtdePecas.checkBrowseMode();
+        Q_QtdePecas.first();
+        pecas = Q_QtdePecas.fieldByName(QStringLiteral("QUANTIDADE_PECAS")).value();
+    }
+    EtiquetasPreEtiqueta::Previa previa;
+    try {
+        previa = EtiquetasPreEtiqueta::previaProduto(layout, shell::EmpresaAtual(), dadosDaLinha(pecas));
+    } catch (const labels::ErroEtiqueta& e) {
+        QMessageBox::warning(this, windowTitle(), e.mensagem());
+        return;
+    }
+    labels::PreviaEtiquetaZpl::mostra(this, previa.job, previa.resolucao);
+}
+
+void TF_PreEtiquetaProduto::avisaLayoutInativo(const QString& idLayout)
+{
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para "
+                            "prosseguir com a copia!")
+                             .arg(idLayout));
 }
 
 bool TF_PreEtiquetaProduto::enviarImpressao()
@@ -420,10 +485,7 @@ bool TF_PreEtiquetaProduto::enviarImpressao()
     const QVariant idLayout = m_registro.campoLinha(QStringLiteral("ID_LAYOUT_PRE_ETQ_PRODUTO"));
     const LayoutPreEtiqueta layout = leLayout(idLayout.toDouble());
     if (!layout.ativo) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para "
-                                "prosseguir com a copia!")
-                                 .arg(idLayout.toString()));
+        avisaLayoutInativo(idLayout.toString());
         return false;
     }
     const QString porta = m_registro.porta();

@@ -4,7 +4,9 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "prelabels/core/PreEtiqueta.h"
 
+class QAction;
 class QDateEdit;
 class QFrame;
 class QLineEdit;
@@ -39,6 +41,9 @@ public:
     QToolButton* b_SelecionarTodos = nullptr;
     QToolButton* b_DesmarcarTodos = nullptr;
     QToolButton* b_InverterSelecao = nullptr;
+    // The current product's label as it will print (Ctrl+Shift+P).
+    QToolButton* btnPrevia = nullptr;
+    QAction* Previa1 = nullptr;
     QFrame* pnlRigth = nullptr;
     QFrame* pnQuantidadePecas = nullptr;
     forms::DBGrid* view_QtdePecas = nullptr;
@@ -56,6 +61,7 @@ public:
     void carregarQuantidadePecas();
     void atualizarQuantidadeGerar();
     double gerarEtiqueta(const QVariant& pecas);
+    void mostraPrevia();
     bool enviarImpressao();
     void imprimeEtiquetas();
 
@@ -68,6 +74,7 @@ public slots:
     void btnExcluirClick();
     void cxDateEdit1Change();
     void B_PrintClick() override;
+    void btnPreviaClick() { mostraPrevia(); }
 
 protected:
     void FormShow() override {}
@@ -80,6 +87,11 @@ private:
     void salvaPecas();
     void habilitaPecas();
     void rotulaPrograma();
+    // The current programme row's pre-label as it will be written.
+    DadosPreEtiqueta dadosDaLinha(const QVariant& pecas) const;
+    // Print and preview follow whether there is a list to print.
+    void habilitaImpressao(bool habilita);
+    void avisaLayoutInativo(const QString& idLayout);
 
     TF_PreEtiqueta& m_registro;
     double m_idLinhaProducao = 0;

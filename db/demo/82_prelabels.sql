@@ -27,7 +27,7 @@ VALUES
     JOIN vorna_ven.produto p ON p.sequencial_produto = e.sequencial_produto
    WHERE e.id_pre_etiqueta = CAST(:NUMERO_CAIXA AS bigint)',
  1, 1, 1, 1,
- '^XA^FO40,30^A0N,28,28^FD<<DESCRICAO>>^FS^FO40,70^BCN,90,Y,N,N^FD<<CODIGO>>^FS^FO40,200^A0N,24,24^FD<<ID_ALFA>> <<PECAS>>^FS^XZ',
+ '^XA^CI28^FO40,30^A0N,28,28^FD<<DESCRICAO>>^FS^FO40,70^BCN,90,Y,N,N^FD<<CODIGO>>^FS^FO40,200^A0N,24,24^FD<<ID_ALFA>> <<PECAS>>^FS^XZ',
  NULL, NULL),
 (81, 'Etiqueta de Quantidade',
  'SELECT CAST(:NUMERO_CAIXA AS text) AS "PECAS", CAST(CAST(:QUANTIDADE AS integer) AS text) AS "COPIAS"',

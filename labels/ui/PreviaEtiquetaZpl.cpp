@@ -153,7 +153,12 @@ void PreviaEtiquetaZpl::mostraLayout(QWidget* parent, const TParametrosEtiquetaL
         QMessageBox::warning(parent, tr("Prévia da etiqueta"), e.mensagem());
         return;
     }
-    const int dpmm = ZplRenderer::dotsPerMmOfResolution(impressao.envio().resolucao);
+    mostra(parent, job, impressao.envio().resolucao);
+}
+
+void PreviaEtiquetaZpl::mostra(QWidget* parent, const QByteArray& job, const QString& resolucao)
+{
+    const int dpmm = ZplRenderer::dotsPerMmOfResolution(resolucao);
     mostra(parent, job, dpmm > 0 ? dpmm : 8);
 }
 

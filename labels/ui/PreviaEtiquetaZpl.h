@@ -24,6 +24,10 @@ public:
 
     // One line for a screen: the job shown modally.
     static void mostra(QWidget* parent, const QByteArray& job, int dotsPerMm);
+    // One line for a screen that filled the job itself (ImpressaoZPL into
+    // bytes): shown at the resolution it was filled for (code "1", "2", "3";
+    // another code: 203 dpi).
+    static void mostra(QWidget* parent, const QByteArray& job, const QString& resolucao);
     // One line for a screen: the layout filled from the plant database as a
     // label job fills it (resolution code "1", "2", "3"; empty: the station's),
     // shown modally; a layout error is shown as the job would show it.

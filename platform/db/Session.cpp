@@ -373,11 +373,11 @@ Result Session::runCommand(const char* sql, bool duringCommit)
     return Result(res);
 }
 
-void Session::startTransaction()
+void Session::startTransaction(bool readOnly)
 {
     const auto lock = lockForThisThread();
     if (m_depth == 0) {
-        runCommand("BEGIN", false);
+        runCommand(readOnly ? "BEGIN READ ONLY" : "BEGIN", false);
         ++m_txSerial;
         m_txOwner = std::this_thread::get_id();
     }

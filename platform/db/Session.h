@@ -84,8 +84,10 @@ public:
     bool isConnected() const;
     bool ownsConnection() const { return m_conn && m_owned; }
 
-    // Waits while another thread's transaction is open.
-    void startTransaction();
+    // Waits while another thread's transaction is open. readOnly: a
+    // transaction started here refuses every write ("BEGIN READ ONLY", in the
+    // same round trip); joining an open one leaves it as it is.
+    void startTransaction(bool readOnly = false);
     void commit();   // at the outermost level only; throws CommitInDoubt when the line drops
     void rollback(); // whole transaction; no-op when none is open
     // Whether the calling thread has a transaction open on this session.

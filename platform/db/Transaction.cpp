@@ -5,9 +5,9 @@
 
 namespace vorna::db {
 
-Transaction::Transaction(Session& session) : m_session(session)
+Transaction::Transaction(Session& session, bool readOnly) : m_session(session)
 {
-    m_session.startTransaction();
+    m_session.startTransaction(readOnly);
     m_serial = m_session.transactionSerial();
 }
 

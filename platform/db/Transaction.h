@@ -12,7 +12,8 @@ class Session;
 // transaction was rolled back meanwhile throws instead of pretending success.
 class Transaction final {
 public:
-    explicit Transaction(Session& session);
+    // readOnly: see Session::startTransaction.
+    explicit Transaction(Session& session, bool readOnly = false);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

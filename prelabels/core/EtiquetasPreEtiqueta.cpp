@@ -1,8 +1,16 @@
 #include "prelabels/core/EtiquetasPreEtiqueta.h"
 
+#include "labels/CatalogoParametros.h"
+#include "labels/ImpressaoZPL.h"
+#include "labels/TParametrosEtiquetaList.h"
+#include "platform/db/MainDatabase.h"
+#include "platform/db/OneShot.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 #include "prelabels/core/ConsultasPreEtiqueta.h"
+#include "prelabels/core/RegrasPreEtiqueta.h"
 
 namespace vorna::prelabels {
 
@@ -63,6 +71,26 @@ labels::TEtiqueta quantidade(const LayoutPreEtiqueta& layout, const QString& por
     e.qtdPC = gerar;
     e.numeroCaixa = QString::number(numeroPecas);
     return e;
+}
+
+Previa previaProduto(const LayoutPreEtiqueta& layout, const QVariant& empresa, const DadosPreEtiqueta& dados)
+{
+    const QString sqlLayout =
+        db::valor(QString::fromLatin1(db::kMainDatabase),
+                  QStringLiteral("SELECT sql FROM vorna_ven.layout_exp WHERE id_layout_exp = :id_layout_exp"),
+                  {{QStringLiteral("id_layout_exp"), db::keyValue(layout.id)}})
+            .toString();
+    Previa previa;
+    db::Transaction transacao(db::Session::byName(QString::fromLatin1(db::kMainDatabase)));
+    const PreEtiqueta nova = gerarEtiqueta(dados);
+    const labels::TEtiqueta etiqueta = produto(layout, QString(), empresa, nova.id, contagem(dados.pecas));
+    labels::TParametrosEtiquetaList parametros;
+    labels::CatalogoParametros::Monta(parametros, etiqueta, labels::CatalogoParametros::NomesDeclarados(sqlLayout), 0);
+    labels::ImpressaoZPL zpl(previa.job);
+    zpl.ImprimeEtiquetaZPL(parametros, QString(), QString(), QString(), layout.id);
+    previa.resolucao = zpl.envio().resolucao;
+    transacao.rollback();
+    return previa;
 }
 
 } // namespace EtiquetasPreEtiqueta

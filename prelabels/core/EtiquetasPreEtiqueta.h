@@ -1,7 +1,9 @@
 #pragma once
 
 #include "labels/TEtiqueta.h"
+#include "prelabels/core/PreEtiqueta.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -31,6 +33,18 @@ labels::TEtiqueta produto(const LayoutPreEtiqueta& layout, const QString& porta,
 // make as the pieces.
 labels::TEtiqueta quantidade(const LayoutPreEtiqueta& layout, const QString& porta, const QVariant& empresa,
                              int numeroPecas, int gerar);
+
+// A product pre-label as its label will print, before printing: the job
+// filled from the plant database exactly as a label job fills it (same
+// parameters, same layout query), with the pre-label row written inside a
+// transaction that is rolled back once the label is filled, so no row is
+// kept (its id is spent, as a refused insert spends it). Throws the job's
+// layout errors (labels::ErroEtiqueta) and database errors.
+struct Previa {
+    QByteArray job;
+    QString resolucao; // the template's resolution code: "1", "2" or "3"
+};
+Previa previaProduto(const LayoutPreEtiqueta& layout, const QVariant& empresa, const DadosPreEtiqueta& dados);
 
 } // namespace EtiquetasPreEtiqueta
 } // namespace vorna::prelabels

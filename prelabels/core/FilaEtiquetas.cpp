@@ -20,7 +20,8 @@ FilaEtiquetas::FilaEtiquetas(int maximoVivas, Inicia inicia, QObject* parent)
 {
     if (!m_inicia)
         m_inicia = [](const labels::TEtiqueta& e) { return labels::TGeraEtiquetaTesteira::CriarEtq(e, false); };
-    // Jobs say they ended through their shared state only: look now and then.
+    // Jobs end on their own threads: each sends a queued notice, and the
+    // queue also looks now and then.
     m_verifica.setInterval(kVerificacaoMs);
     connect(&m_verifica, &QTimer::timeout, this, &FilaEtiquetas::avanca);
 }
@@ -46,6 +47,17 @@ void FilaEtiquetas::avanca()
         labels::TEtiqueta proxima = std::move(m_fila.front());
         m_fila.pop_front();
         m_vivas.push_back(m_inicia(proxima));
+        // The next label starts as soon as one ends, not at the next look.
+        if (auto* app = QCoreApplication::instance())
+            m_vivas.back()->aoTerminar([app, viva = std::weak_ptr<char>(m_viva), this] {
+                QMetaObject::invokeMethod(
+                    app,
+                    [viva, this] {
+                        if (!viva.expired())
+                            avanca();
+                    },
+                    Qt::QueuedConnection);
+            });
         ++m_iniciadas;
         m_maiorVivas = std::max(m_maiorVivas, static_cast<int>(m_vivas.size()));
     }

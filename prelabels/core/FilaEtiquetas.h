@@ -59,6 +59,9 @@ private:
     std::deque<labels::TEtiqueta> m_fila;
     std::vector<std::shared_ptr<labels::TarefaEtiqueta>> m_vivas;
     QTimer m_verifica;
+    // Alive as long as the queue: a job's end notice, queued to this thread,
+    // reaches the queue only while it exists.
+    std::shared_ptr<char> m_viva = std::make_shared<char>();
     int m_maiorVivas = 0;
     qint64 m_iniciadas = 0;
 };

@@ -68,14 +68,17 @@ TEST_F(DemoPlantTest, EveryTemplatePlaceholderIsAColumnOfTheLayoutsDataQuery)
         " sequencial_produto, peso, tara_total, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao)"
         " values (nextval('vorna_pcp.sq_lote_entrada'), '501', current_date, current_date + 90,"
         " 1, 20.5, 0.8, 1, 1, 1) returning id_lote_entrada");
+    // The demo has no pallet yet: one, opened by the station, with the box on it.
+    db.exec("insert into vorna_pcp.pallet (id_pallet, situacao, sequencial_produto, data_abertura)"
+            " values (1, 'A', 1, localtimestamp);"
+            "update vorna_pcp.lote_entrada set id_pallet = 1 where id_lote_entrada = " +
+            box);
     // Parameters as the label engine fills them, by name.
     // One number names both the box (box layouts find it by its number) and
     // the pre-label (pre-label layouts find it by its id).
-    const std::map<std::string, std::string> values{{"ID_LOTE_ENTRADA", box},
-                                                    {"SEQUENCIAL_PRODUTO", "1"},
-                                                    {"PESO", "20.5"},
-                                                    {"NUMERO_CAIXA", "501"},
-                                                    {"QUANTIDADE", "3"}};
+    const std::map<std::string, std::string> values{{"ID_LOTE_ENTRADA", box}, {"SEQUENCIAL_PRODUTO", "1"},
+                                                    {"PESO", "20.5"},         {"NUMERO_CAIXA", "501"},
+                                                    {"QUANTIDADE", "3"},      {"ID_PALLET", "1"}};
     const int layouts = std::stoi(operador.value("select count(*) from vorna_ven.layout_exp where novo_layout = 1"));
     ASSERT_GT(layouts, 0);
     for (int i = 0; i < layouts; ++i) {

@@ -1,7 +1,11 @@
 // The line register end to end: the module loaded as the host loads it,
 // Ex_F_LinhaProducao after DBSync, driven by objectName. The supervisor
 // creates a line with a user, a process with an entry station and an
-// indicator band; the operator only looks.
+// indicator band; the operator only looks. Then the real host on a virtual
+// display, driven by the keys a user types: the supervisor creates a line,
+// the operator's keys change nothing.
+#include "tests/support/Espera.h"
+#include "tests/support/HostOnDisplay.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/ModuleInProcess.h"
 #include "tests/support/TestCluster.h"
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+using vorna::test::HostOnDisplay;
 using vorna::test::ModuleInProcess;
 using vorna::test::TestDatabase;
 
@@ -131,6 +136,63 @@ TEST(LinhaProducaoEndToEndTest, OperatorSeesTheLinesReadOnly)
     });
     module.open(true);
     EXPECT_TRUE(watcher.allAnswered());
+}
+
+TEST(LinhaProducaoEndToEndTest, OnTheHostTheSupervisorCreatesALineWithTheKeyboard)
+{
+    if (!HostOnDisplay::available())
+        GTEST_SKIP() << "Xvfb, xdotool or import is not installed (scripts/install-deps)";
+    TestDatabase db;
+    HostOnDisplay host;
+    ASSERT_TRUE(host.startDisplay()) << qPrintable(host.error());
+    host.start(db, QStringLiteral("SUPERVISOR"), QStringLiteral("supervisor"), {"--screen", "linha"});
+    ASSERT_FALSE(host.waitForWindow("^Linha de Produ").isEmpty()) << qPrintable(host.error() + host.output());
+    ASSERT_TRUE(host.key(QStringLiteral("Insert"))) << qPrintable(host.error());
+    ASSERT_FALSE(host.waitForWindow("^Detalhes Linha").isEmpty()) << qPrintable(host.error() + host.output());
+    // The company box has the focus; Enter moves on as Tab does.
+    ASSERT_TRUE(host.type(QStringLiteral("1")));
+    ASSERT_TRUE(host.key(QStringLiteral("Return")));
+    ASSERT_TRUE(host.type(QStringLiteral("Linha do Host")));
+    // Cost object, process type, "Ativa", storage plan, the tabs, S.I.F., factory code.
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(host.key(QStringLiteral("Tab")));
+    ASSERT_TRUE(host.type(QStringLiteral("654")));
+    host.screenshot(QStringLiteral("linha-host-detalhe"));
+    ASSERT_TRUE(host.key(QStringLiteral("ctrl+s"))) << qPrintable(host.error());
+
+    const std::string linha = "select codigo_empresa || ':' || codigo_fabrica || ':' || tipo_processo || ':' || ativa"
+                              " from vorna_pcp.linha_producao where descricao = 'Linha do Host'";
+    EXPECT_TRUE(vorna::test::esperar([&] { return !db.scalar(linha).empty(); }, 20000)) << qPrintable(host.output());
+    EXPECT_EQ(db.scalar(linha), "1:654:D:1");
+    // Saving closed the detail: the register is back, and closes the host.
+    ASSERT_FALSE(host.waitForWindow("^Linha de Produ").isEmpty()) << qPrintable(host.error() + host.output());
+    EXPECT_FALSE(host.hasWindow("^Detalhes Linha"));
+    host.screenshot(QStringLiteral("linha-host-registro"));
+    ASSERT_TRUE(host.key(QStringLiteral("alt+F4"))) << qPrintable(host.error());
+    EXPECT_EQ(host.waitForExit(), 0) << qPrintable(host.output());
+    EXPECT_FALSE(host.output().contains(QStringLiteral("supervisor"))) << qPrintable(host.output());
+}
+
+TEST(LinhaProducaoEndToEndTest, OnTheHostTheOperatorsKeysChangeNothing)
+{
+    if (!HostOnDisplay::available())
+        GTEST_SKIP() << "Xvfb, xdotool or import is not installed (scripts/install-deps)";
+    TestDatabase db;
+    const std::string linhas = "select count(*) || ':' || sum(length(descricao)) from vorna_pcp.linha_producao";
+    const std::string antes = db.scalar(linhas);
+    HostOnDisplay host;
+    ASSERT_TRUE(host.startDisplay()) << qPrintable(host.error());
+    host.start(db, QStringLiteral("OPERADOR"), QStringLiteral("operador"), {"--screen", "linha"});
+    ASSERT_FALSE(host.waitForWindow("^Linha de Produ").isEmpty()) << qPrintable(host.error() + host.output());
+    // New, delete and change: none opens the detail or asks anything, so the
+    // register keeps the keyboard and Alt+F4 closes the host.
+    for (const char* tecla : {"Insert", "ctrl+Delete", "alt+Return"})
+        ASSERT_TRUE(host.key(QString::fromLatin1(tecla))) << tecla << qPrintable(host.error());
+    host.screenshot(QStringLiteral("linha-host-operador"));
+    EXPECT_FALSE(host.hasWindow("^Detalhes Linha"));
+    ASSERT_TRUE(host.key(QStringLiteral("alt+F4"))) << qPrintable(host.error());
+    EXPECT_EQ(host.waitForExit(), 0) << qPrintable(host.output());
+    EXPECT_EQ(db.scalar(linhas), antes);
 }
 
 } // namespace

@@ -12,15 +12,20 @@
 #include "prelabels/TF_PreEtiqueta.h"
 #include "prelabels/TF_PreEtiquetaProduto.h"
 #include "prelabels/TF_PreEtiquetaQuantidade.h"
+#include "prelabels/core/EtiquetasPreEtiqueta.h"
 #include "prelabels/core/FilaEtiquetas.h"
 #include "shell/core/U_VORNA.h"
 #include "tests/support/Espera.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/PrinterSinkProcess.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
@@ -254,6 +259,74 @@ TEST_F(PreEtiquetaTest, InPiecesModeThePlanGivesTheLabelsAndTheirPieces)
     pecasImpressas.sort();
     EXPECT_EQ(pecasImpressas, (QStringList{"10", "10", "12"}));
     EXPECT_EQ(f.MainTable.fieldByName("IMPRESSAS").asInteger(), 3);
+}
+
+TEST_F(PreEtiquetaTest, ThePreviewShowsTheCurrentProductsLabelAsItWillPrintAndKeepsNoRow)
+{
+    // A layout that reads the pre-label row itself, as the plant's do.
+    exec("INSERT INTO vorna_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, id_idioma, sql,"
+         " layout_etiqueta) VALUES (9503, 'Pre lida', 1, 1, 1, 'SELECT p.codigo_produto AS \"C\", e.id_alfa AS \"K\","
+         " e.quantidade_pecas AS \"P\" FROM vorna_pcp.pre_etiqueta e JOIN vorna_ven.produto p"
+         " ON p.sequencial_produto = e.sequencial_produto WHERE e.id_pre_etiqueta = CAST(:NUMERO_CAIXA AS bigint)',"
+         " '^XA^PW400^LL200^FO20,20^A0N,30,30^FD<<C>>;<<K>>;<<P>>^FS^XZ')");
+    linha(9001, 1, 1, 0, 9503); // pieces mode, alphanumeric keys
+    ordem(9301, 9001, 9101, 9201, "100", 'U');
+    pecas(9601, 9201, 12, 3, 0);
+    pecas(9602, 9201, 8, 2, 0);
+    abreRegistro();
+    TF_PreEtiquetaProduto& f = abreProduto();
+    ASSERT_TRUE(f.btnPrevia->isEnabled());
+    EXPECT_EQ(f.btnPrevia->text(), "Prévia");
+    const long long antes = numero("SELECT count(*) FROM vorna_pcp.pre_etiqueta");
+
+    // The filled job: product, a 7-character key and the first plan row's pieces.
+    DadosPreEtiqueta dados;
+    dados.sequencialProduto = 9201;
+    dados.idFamilia = 9101;
+    dados.idLinhaProducao = 9001;
+    dados.pecas = dados.quantidadePecas = 12;
+    dados.chaveAlfanumerica = true;
+    const EtiquetasPreEtiqueta::Previa previa = EtiquetasPreEtiqueta::previaProduto(leLayout(9503), 1, dados);
+    const QStringList campos = QString::fromUtf8(previa.job).section("^FD", 1).section("^FS", 0, 0).split(';');
+    ASSERT_EQ(campos.size(), 3) << previa.job.toStdString();
+    EXPECT_EQ(campos[0], "A1");
+    EXPECT_EQ(campos[1].size(), 7);
+    EXPECT_EQ(campos[2], "12");
+    EXPECT_EQ(previa.resolucao, "1");
+
+    // The key a user reaches for; the dialog shows one page without findings.
+    int paginas = 0;
+    bool desenhada = false;
+    QString achado;
+    {
+        ModalWatcher watcher(ModalWatcher::Strict);
+        watcher.expect("PreviaEtiquetaZpl", [&](QWidget* dialogo) {
+            paginas = dialogo->findChild<QTabWidget*>("paginas")->count();
+            desenhada = dialogo->findChild<QLabel*>("imagem1") != nullptr;
+            achado = dialogo->findChild<QListWidget*>("achados")->item(0)->text();
+            dialogo->close();
+        });
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(watcher.allAnswered());
+    }
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(desenhada); // a label, not the page of a job without one
+    EXPECT_EQ(achado, "Nenhum problema encontrado.");
+    // Nothing kept: no pre-label, no label sent, the layout's last use as it was.
+    EXPECT_EQ(numero("SELECT count(*) FROM vorna_pcp.pre_etiqueta"), antes);
+    EXPECT_EQ(scalar("SELECT count(*) FROM vorna_ven.layout_exp WHERE id_layout_exp = 9503"
+                     " AND data_utilizacao IS NULL"),
+              "1");
+    EXPECT_TRUE(sink.jobsBeforeSentinel().isEmpty());
+
+    // An inactive layout: the printing message, no preview.
+    exec("UPDATE vorna_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 9503");
+    CaixasMensagem caixas;
+    f.btnPrevia->click();
+    EXPECT_EQ(caixas.textos, QStringList{"Layout (9503) encontra-se Inativo! Alterar o layout no Produto Origem para "
+                                         "prosseguir com a copia!"});
 }
 
 TEST_F(PreEtiquetaTest, PiecesRowsAreAddedSavedAtOnceAndDeletedAfterTheQuestion)

@@ -1,5 +1,5 @@
 // The pre-label screens' rules that need no database: the margin, the
-// quantity list's save rule and the label queue's bound.
+// quantity list's save rule and the label queue's bound and hand-over.
 #include "prelabels/core/RegrasPreEtiqueta.h"
 #include "labels/TarefaEtiqueta.h"
 #include "prelabels/core/FilaEtiquetas.h"
@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace vorna::prelabels;
 
@@ -69,4 +71,32 @@ TEST(RegrasPreEtiquetaTest, TheQueueKeepsAtMostItsBoundAliveAndStartsEveryLabelI
     }
     EXPECT_EQ(iniciadas, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(fila.maiorVivas(), 3);
+}
+
+TEST(RegrasPreEtiquetaTest, AJobsEndStartsTheNextLabelWithoutWaitingForTheQueuesLook)
+{
+    std::vector<std::shared_ptr<vorna::labels::TarefaEtiqueta>> tarefas;
+    FilaEtiquetas fila(1, [&](const vorna::labels::TEtiqueta& e) {
+        tarefas.push_back(std::make_shared<vorna::labels::TarefaEtiqueta>());
+        // Label "2" ends before the queue has its hold on it.
+        if (e.numeroCaixa == QLatin1String("2"))
+            tarefas.back()->marcaTerminado();
+        return tarefas.back();
+    });
+    for (const char* numero : {"1", "2", "3"}) {
+        vorna::labels::TEtiqueta e;
+        e.numeroCaixa = QString::fromLatin1(numero);
+        fila.enfileira(e);
+    }
+    ASSERT_EQ(fila.iniciadas(), 1);
+    // The job ends on a thread of its own; only the notices queued to this
+    // thread are served (the queue's timer is not), and they start label 2,
+    // whose own end starts label 3.
+    std::thread([&] { tarefas[0]->marcaTerminado(); }).join();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(fila.iniciadas(), 3);
+    tarefas[2]->marcaTerminado();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(fila.ociosa());
 }
