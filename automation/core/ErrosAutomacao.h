@@ -28,6 +28,8 @@ inline const QString E9996 =
     QStringLiteral("ERROR_9996: Tag referente ao identificador de leitura divergente ou não parametrizada");
 inline const QString E9997 =
     QStringLiteral("ERROR_9997: Tag referente aos dados da balança divergente ou não parametrizada");
+inline const QString E9998 =
+    QStringLiteral("ERROR_9998: Tag referente a confirmação de leitura divergente ou não parametrizada");
 
 inline const QString E9999 = QStringLiteral("ERROR_9999: Erro geral");
 
