@@ -121,6 +121,8 @@ bool CanalAsuan::conectaETags()
 bool CanalAsuan::abrir(vorna::devices::AvisoDispositivo& aviso)
 {
     QMutexLocker lock(&m_chamadas);
+    if (myconnectionhandle >= 0 && m_falhaAbertura.isEmpty())
+        return true; // open already
     m_falhaAbertura.clear();
     const bool tags = !m_plc.TagServer.trimmed().isEmpty() && !m_plc.TagIdent.trimmed().isEmpty() &&
                       !m_plc.TagRead.trimmed().isEmpty() && !m_plc.TagWrite.trimmed().isEmpty();
