@@ -278,7 +278,10 @@ std::optional<LeituraEquipamento> CanalAsuan::proximoRegistro(ConsultasCanal& /*
         EscreverItemOPC(kIndiceEscrita, QStringLiteral("0"));
         m_livre = false;
         const RegistroComposto registro = registroAsuan(codigos);
-        const QString chave = registro.FRetorno + u'\n' + registro.vERRO;
+        // The codes as read: two faulty items in a row are two items.
+        QString chave;
+        for (const int codigo : codigos)
+            chave += QString::number(codigo) + u',';
         if (chave == m_ultimo) {
             ++m_reenvios;
             dorme(kIntervaloLeitura);
