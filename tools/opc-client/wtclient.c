@@ -2,7 +2,6 @@
  * PLC simulator (tools/plc-sim) and one line back, "OK ..." or "ERR ...".
  * Each connection handle is a TCP connection of its own; calls on one handle
  * are serialised, and a silent simulator fails a call after two seconds. */
-#define _GNU_SOURCE
 #include "wtclient.h"
 
 #include <arpa/inet.h>
