@@ -1,6 +1,8 @@
 #include "automation/TF_ProducaoAutomatizada.h"
 
+#include "automation/core/AberturaCanal.h"
 #include "automation/core/CanalAplipack.h"
+#include "automation/core/CanalAsuan.h"
 #include "automation/core/CanalLeitorBalanca.h"
 #include "automation/core/CanalTorfresma.h"
 #include "automation/core/ConsultasMonitor.h"
@@ -100,7 +102,7 @@ std::unique_ptr<CanalEquipamento> canalPadrao(const TF_ProducaoAutomatizada::Lin
         return std::make_unique<CanalTorfresma>(ok ? quint16(porta) : CanalTorfresma::kPortaPadrao);
     }
     if (linha.fornecedor == u"Asuan")
-        return nullptr; // the controller's library is not loaded by this monitor
+        return std::make_unique<CanalAsuan>(AberturaCanal::BuscaParametrosPlc(linha.codigoEmpresa, shell::NomeEstacao()));
     return std::make_unique<CanalLeitorBalanca>(
         devices::BuscaParametrizacaoPerifericoPadrao(linha.codigoEmpresa.toInt(), shell::NomeEstacao()));
 }

@@ -63,6 +63,10 @@ public:
     // Reading thread: the answer to an item's message (most kinds answer nothing).
     virtual void responder(const MensagemEquipamento& /*origem*/, const QString& /*resposta*/) {}
 
+    // An error the opening left for the run to record before it ends (the
+    // OPC library or its tags); empty when the channel can work.
+    virtual QString falhaAbertura() const { return {}; }
+
     virtual void interromper() = 0;
     virtual void retomar() = 0;
 };

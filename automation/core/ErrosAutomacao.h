@@ -58,6 +58,7 @@ inline const QString E9997 =
     QStringLiteral("ERROR_9997: Tag referente aos dados da balança divergente ou não parametrizada");
 inline const QString E9998 =
     QStringLiteral("ERROR_9998: Tag referente a confirmação de leitura divergente ou não parametrizada");
+
 inline const QString E9999 = QStringLiteral("ERROR_9999: Erro geral");
 
 // Every code in the order the line raises them (the monitor's error table).

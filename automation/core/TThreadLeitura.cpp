@@ -10,6 +10,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include <stdexcept>
 
 namespace vorna::automation {
 
@@ -55,6 +56,7 @@ void TThreadLeitura::run()
         m_sessao->afterConnect = principal.afterConnect;
         m_regras = std::make_unique<RegrasItemAutomatico>(m_db, m_config.vEsteira, m_config.nomeEstacao);
         m_regras->defineProcesso(m_config.processo);
+        registraFalhaAbertura();
         Execute();
     } catch (const std::exception& e) {
         motivo = QString::fromUtf8(e.what());
@@ -66,6 +68,18 @@ void TThreadLeitura::run()
     m_regras.reset();
     m_sessao.reset();
     m_status.Fim(motivo);
+}
+
+void TThreadLeitura::registraFalhaAbertura()
+{
+    const QString falha = m_canal.falhaAbertura();
+    if (falha.isEmpty())
+        return;
+    ItemAutomatico item;
+    item.vLinhaProducao = m_config.idLinhaProducao;
+    item.vERRO = falha;
+    m_regras->GravaItemRejeitado(item);
+    throw std::runtime_error(falha.toStdString());
 }
 
 void TThreadLeitura::LimparLeitura()

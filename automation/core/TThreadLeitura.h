@@ -68,6 +68,9 @@ private:
     void rejeita(ItemAutomatico& item, const MensagemEquipamento& origem);
     bool GeraEtiquetaAutomatica(ItemAutomatico& item);
     void LimparLeitura();
+    // A channel whose opening failed (the OPC library or its tags): the
+    // error's row on the chosen line, and the run ends with it.
+    void registraFalhaAbertura();
 
     std::optional<qint64> idPreEtiquetaDoAlfa(const QString& idAlfa) override;
     Janela janelaPesagem(qint64 idPreEtiqueta) override;

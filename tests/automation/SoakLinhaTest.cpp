@@ -1,8 +1,9 @@
-// A long, seeded mix of good items and every fault on the Torfresma and
-// Aplipack lines; afterwards the database must account for every item once.
+// A long, seeded mix of good items and every fault on the Torfresma, Aplipack
+// and OPC lines; afterwards the database must account for every item once.
 // VORNA_SOAK_N items per line (small in the suite), VORNA_SOAK_SEED repeats a run.
 
 #include "automation/core/CanalAplipack.h"
+#include "automation/core/CanalAsuan.h"
 #include "automation/core/CanalTorfresma.h"
 #include "tests/automation/CanaisTeste.h"
 #include "tests/automation/LinhaTeste.h"
@@ -45,7 +46,7 @@ protected:
         // every label at the printer is an accepted box.
         db.exec("insert into vorna_pcp.pre_etiqueta (id_pre_etiqueta, id_alfa, sequencial_produto, id_linha_producao,"
                 " pecas, amostra) select l * 1000000 + n, case when l = 80 then lpad(cast(l * 100000 + n as text), 7,"
-                " '0') end, 1, l, 5, 'N' from generate_series(80, 81) l, generate_series(21, " +
+                " '0') end, 1, l, 5, 'N' from (values (80), (81), (83)) v(l), generate_series(21, " +
                 std::to_string(3 * m_n + 40) + ") n");
         db.exec("update vorna_pcp.linha_producao set imprime_etiqueta_erro = 0");
     }
@@ -92,6 +93,12 @@ QString registroTorfresma(int caixa, const char* gramas = "12345")
 QString mensagemAplipack(int caixa, const char* quilos = "12.34")
 {
     return QStringLiteral("AB%1X001001005X").arg(8000000 + caixa, 7, 10, QLatin1Char('0')) + QLatin1String(quilos);
+}
+
+QString registroOpc(int caixa, const char* gramas = "12345")
+{
+    return QStringLiteral("000001001%1A1005%").arg(83000000 + caixa, 10, 10, QLatin1Char('0')) +
+           QString::fromLatin1(gramas) + u'g';
 }
 
 } // namespace
@@ -232,4 +239,75 @@ TEST_F(SoakLinhaTest, AplipackAccountsForEveryItem)
     EXPECT_EQ(m_thread->itensProcessados(), itens);
     EXPECT_EQ(std::stoi(db.scalar("select count(*) from vorna_pcp.producao_automatica")), itens);
     confereBanco(80);
+}
+
+TEST_F(SoakLinhaTest, OpcAccountsForEveryItem)
+{
+    Simulador plc(programa("plc-sim", "vorna-plc-sim"), {QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(plc.pronto());
+    qputenv("VORNA_PLC_ADDRESS", QByteArrayLiteral("127.0.0.1:") + plc.onde().toLatin1());
+    auto canalNovo = std::make_unique<CanalAsuan>(
+        ParametrosPlc{QStringLiteral("WTClient.DLL"), QStringLiteral("Simulador.PLC.1"), QStringLiteral("Linha.Ident"),
+                      QStringLiteral("Linha.Dados"), QStringLiteral("Linha.Livre")},
+        qEnvironmentVariable("VORNA_BINARY_DIR") + QStringLiteral("/host"));
+    canalNovo->setPausaAposFalha(std::chrono::milliseconds(50));
+    auto& canal = canalDe(std::move(canalNovo));
+    iniciaThread(configuracao(83, "Asuan"), canal);
+
+    int proxima = 21;
+    int itens = 0;
+    // An item equal to the last one taken is a resend: no item.
+    QString ultimo;
+    const auto envia = [&](const QStringList& comandos, int novos) {
+        for (const QString& c : comandos) {
+            plc.comando(c);
+            if (c.startsWith(QLatin1String("item ")) || c.startsWith(QLatin1String("badcodes ")))
+                novos -= int(std::exchange(ultimo, c) == c);
+        }
+        itens += novos;
+        ASSERT_TRUE(esperar([&] { return m_thread->itensProcessados() >= itens; }, 30000))
+            << comandos.join(u';').toStdString() << " items " << m_thread->itensProcessados() << " of " << itens;
+    };
+    const auto item = [](const QString& registro) { return QStringLiteral("item ") + registro; };
+    for (int i = 0; i < m_n && !HasFatalFailure(); ++i) {
+        switch (sorteia()) {
+        case Passo::Boa:
+            envia({item(registroOpc(proxima++))}, 1);
+            break;
+        case Passo::Repetida:
+            envia({item(registroOpc(proxima - 1, "999"))}, 1);
+            break;
+        case Passo::PesoZero:
+            envia({item(registroOpc(proxima++, "0"))}, 1);
+            break;
+        case Passo::CaixaInexistente:
+            envia({item(registroOpc(999999))}, 1);
+            break;
+        case Passo::Lixo: // a code that is no character
+            envia({QStringLiteral("badcodes ") + registroOpc(proxima++)}, 1);
+            break;
+        case Passo::Reenvio: { // the same item offered again: read, not recorded again
+            const int reenvios = canal.reenvios();
+            const QString r = registroOpc(proxima++);
+            envia({item(r), item(r)}, 2);
+            ASSERT_TRUE(esperar([&] { return canal.reenvios() > reenvios; }));
+            break;
+        }
+        case Passo::Rajada:
+            envia({item(registroOpc(proxima)), item(registroOpc(proxima + 1))}, 2);
+            proxima += 2;
+            break;
+        case Passo::Partida: // the identifier tag gone for a while: one error row
+            envia({QStringLiteral("missing Linha.Ident")}, 1);
+            envia({QStringLiteral("restore Linha.Ident"), item(registroOpc(proxima++))}, 1);
+            break;
+        case Passo::Queda: // the server gone and back: one error row
+            envia({QStringLiteral("gone")}, 1);
+            envia({QStringLiteral("back"), item(registroOpc(proxima++))}, 1);
+            break;
+        }
+    }
+    EXPECT_EQ(m_thread->itensProcessados(), itens);
+    EXPECT_EQ(std::stoi(db.scalar("select count(*) from vorna_pcp.producao_automatica")), itens);
+    confereBanco(83);
 }

@@ -1,6 +1,7 @@
 // The automated production monitor on real widgets (offscreen), the demo
 // plant, the Torfresma peer on a loopback port and the raw printer sink.
 #include "automation/TF_ProducaoAutomatizada.h"
+#include "automation/core/CanalAsuan.h"
 #include "automation/core/CanalTorfresma.h"
 #include "automation/core/ConsultasMonitor.h"
 #include "automation/core/ErrosAutomacao.h"
@@ -245,6 +246,33 @@ TEST_F(MonitorTest, AFailedRunReturnsToReadyAndAnotherRestartsWhenChecked)
     EXPECT_GE(std::stoi(sql("select count(*) from vorna_pcp.producao_automatica where mensagem_erro like"
                             " 'ERROR_9999%'")),
               1);
+}
+
+TEST_F(MonitorTest, F10OnAnAsuanRunTellsTheControllerTheLineIsNoLongerFree)
+{
+    auto& m = *m_monitor;
+    Simulador plc(programa("plc-sim", "vorna-plc-sim"), {QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(plc.pronto());
+    qputenv("VORNA_PLC_ADDRESS", QByteArrayLiteral("127.0.0.1:") + plc.onde().toLatin1());
+    m.setFabricaCanal([](const TF_ProducaoAutomatizada::LinhaEscolhida&) {
+        const ParametrosPlc tags{QStringLiteral("WTClient.DLL"), QStringLiteral("Simulador.PLC.1"),
+                                 QStringLiteral("Linha.Ident"), QStringLiteral("Linha.Dados"),
+                                 QStringLiteral("Linha.Livre")};
+        return std::make_unique<CanalAsuan>(tags, qEnvironmentVariable("VORNA_BINARY_DIR") + QStringLiteral("/host"));
+    });
+    m.escolheLinha(83);
+    m.btnInicio->click();
+    const auto chamadas = [&] { return plc.linhasCom(QStringLiteral("call ")); };
+    // The run says the line is free, then polls the identifier.
+    ASSERT_TRUE(esperar([&] { return chamadas().contains(QStringLiteral("WRITE 1 1 1")); })) << status().toStdString();
+    f10();
+    ASSERT_TRUE(esperar([&] { return chamadas().contains(QStringLiteral("BYE")); }));
+    const QStringList feitas = chamadas();
+    const qsizetype zero = feitas.lastIndexOf(QStringLiteral("WRITE 1 1 0"));
+    ASSERT_GE(zero, 0);
+    EXPECT_LT(zero, feitas.indexOf(QStringLiteral("BYE")));
+    EXPECT_TRUE(esperar([&] { return !m.thread(); }));
+    EXPECT_FALSE(m.emExecucao());
 }
 
 TEST_F(MonitorTest, ErrorTableListsEveryCodeWithSamplesAndExportsToPdf)
