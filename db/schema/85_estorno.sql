@@ -46,3 +46,7 @@ CREATE UNIQUE INDEX uk_solicitacao_estorno_producao_pendente
     ON vorna_pcp.solicitacao_estorno_producao (id_lote_entrada) WHERE situacao = 'P';
 CREATE INDEX ix_solicitacao_estorno_producao_id_motivo_estorno
     ON vorna_pcp.solicitacao_estorno_producao (id_motivo_estorno);
+
+-- A deboning weighing made by the automatic process: its box, cancelled,
+-- may still be reversed (the label lookup of the reversal reads it).
+ALTER TABLE vorna_pec.pesagem_desossa ADD COLUMN gerada_processo_automatico smallint DEFAULT 0;
