@@ -54,6 +54,7 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetas"));
     criaControles();
     criaConfirmacao();
+    criaEstorno();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }

@@ -10,6 +10,7 @@
 #include "station/core/Recusa.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -244,6 +245,31 @@ public:
     // Serves the events until the last label job ended.
     void AguardaEtiqueta();
     void ConfirmaPesoPedido();
+
+    // Dialogs, box lookup and reversal (TF_ImpressaoEtiquetasEstorno.cpp;
+    // the checks and the reversal's one transaction are in core/EstornoEtiqueta).
+    void B_EstornoClick();
+    void b_EstornaUltimaEtiquetaClick();
+    void B_SegundaViaClick();
+    void B_UltimaEtiquetaClick();
+    // Pallet steps the station's pallet screen carries out: a new label for a
+    // closed pallet a reversal took a box from, and the pallet mode after the
+    // last-label reversal. Until then they only note what was asked.
+    void ImprimeEtiquetaPallet(qint64 idPallet);
+    void habilitarPallet(bool habilitar);
+    qint64 idPalletEtiquetaPedida = 0;
+    int palletHabilitadoVezes = 0;
+    // The lookup of the reversal or second copy while one is open (tests and
+    // the station's keys find it here).
+    QPointer<QDialog> F_Detalhe;
+    // The buttons' wiring, the ending the four operations share, and what
+    // they read of the station: whether pre-labels are read here, a column of
+    // the chosen order, the grids refreshed after a reversal.
+    void criaEstorno();
+    void EncerraOperacaoEtiqueta(bool configuraData);
+    bool pnlPreEtiquetaVisivel() const;
+    QVariant campoOrdem(const QString& nome) const;
+    void AtualizaGradesAposEstorno();
 
     // Weighing: readings, tare, standard weight
     //
