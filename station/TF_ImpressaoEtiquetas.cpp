@@ -54,7 +54,7 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetas"));
     criaControles();
     criaConfirmacao();
-    criaEstorno();
+    criaDialogos();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }

@@ -40,12 +40,14 @@ class DBLookupComboBox;
 
 namespace vorna::labels {
 class TarefaEtiqueta;
-}
+struct TEtiqueta;
+} // namespace vorna::labels
 
 namespace vorna::station {
 
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
+class TF_ImpressaoEtiquetaQuantidade;
 struct EstadoEtiquetaEstacao;
 
 // "Saída da Produção": the weighing station. It works on the line, process
@@ -262,10 +264,17 @@ public:
     // The lookup of the reversal or second copy while one is open (tests and
     // the station's keys find it here).
     QPointer<QDialog> F_Detalhe;
-    // The buttons' wiring, the ending the four operations share, and what
-    // they read of the station: whether pre-labels are read here, a column of
-    // the chosen order, the grids refreshed after a reversal.
-    void criaEstorno();
+    // The label quantity dialog of "&Múltiplas Etiquetas" (created once), the
+    // station's multiple-label mode, the confirmation's step that shows the
+    // dialog, and the gauge and status bar its jobs advance.
+    TF_ImpressaoEtiquetaQuantidade* F_Quantidade = nullptr;
+    int multiplas_etiquetas = 0;
+    void ImprimeMultiplasEtiquetas();
+    void AplicaBarrasMultiplas(vorna::labels::TEtiqueta& e) const;
+    // The dialogs' and buttons' wiring, the ending the four operations share,
+    // and what they read of the station: whether pre-labels are read here, a
+    // column of the chosen order, the grids refreshed after a reversal.
+    void criaDialogos();
     void EncerraOperacaoEtiqueta(bool configuraData);
     bool pnlPreEtiquetaVisivel() const;
     QVariant campoOrdem(const QString& nome) const;

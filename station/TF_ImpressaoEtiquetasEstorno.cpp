@@ -48,15 +48,6 @@ QMessageBox* caixaMensagem(QWidget* pai, const char* nome, QMessageBox::Icon ico
 
 } // namespace
 
-void TF_ImpressaoEtiquetas::criaEstorno()
-{
-    connect(B_Estorno, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_EstornoClick(); }));
-    connect(b_EstornaUltimaEtiqueta, &QToolButton::clicked, this,
-            vorna::ui::guarded([this] { b_EstornaUltimaEtiquetaClick(); }));
-    connect(B_SegundaVia, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_SegundaViaClick(); }));
-    connect(B_UltimaEtiqueta, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_UltimaEtiquetaClick(); }));
-}
-
 void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(qint64 idPallet)
 {
     idPalletEtiquetaPedida = idPallet;

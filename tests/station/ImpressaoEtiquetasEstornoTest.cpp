@@ -8,10 +8,12 @@
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 #include "station/TF_VerificaSenha.h"
 
+#include "forms/ModalResult.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/ui/TelaEtiquetaWidgets.h"
 #include "platform/db/Session.h"
+#include "tests/forms/RespostaModal.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PrinterSinkProcess.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -381,6 +384,44 @@ TEST_F(ImpressaoEtiquetasEstornoTest, ReprintOfTheLastLabelOfThisTerminalAndOrde
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Etiqueta Inexistente!")});
     EXPECT_TRUE(estacao->B_Producao->isEnabled());
     EXPECT_EQ(sink->jobs().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImpressaoEtiquetasMensagemTest, AnswersGiveTheResultAndTheModalResult)
+{
+    vorna::station::TF_ImpressaoEtiquetasMensagem m;
+    const struct {
+        const char* botao;
+        int resultado;
+        int modal;
+    } casos[] = {{"SpeedButton2", 6, vorna::forms::mrOk},
+                 {"SpeedButton3", 7, vorna::forms::mrCancel},
+                 {"Esc", 7, vorna::forms::mrCancel}};
+    for (const auto& c : casos) {
+        QPointer<QTimer> resposta = vorna::test::RespostaModal::quandoAbrir([&](QWidget* w) {
+            if (QLatin1String(c.botao) == QLatin1String("Esc"))
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                w->findChild<QPushButton*>(QString::fromLatin1(c.botao))->click();
+        });
+        const bool sim = m.pergunta(QStringLiteral("Deseja substituí-la?"));
+        delete resposta.data();
+        EXPECT_EQ(m.resultado, c.resultado) << c.botao;
+        EXPECT_EQ(m.result(), c.modal) << c.botao;
+        EXPECT_EQ(sim, c.resultado == 6) << c.botao;
+    }
+    // A plain message waits for "&OK": Esc does not answer it.
+    QPointer<QTimer> resposta = vorna::test::RespostaModal::quandoAbrir([](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        w->findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+    });
+    m.mostraOk(QStringLiteral("Etiqueta Inexistente!"));
+    delete resposta.data();
+    EXPECT_EQ(m.resultado, 1);
 }
 
 } // namespace
