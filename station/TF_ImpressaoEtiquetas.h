@@ -48,6 +48,7 @@ namespace vorna::station {
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
 class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetaSaldoProducao;
 struct EstadoEtiquetaEstacao;
 
 // "Saída da Produção": the weighing station. It works on the line, process
@@ -271,6 +272,12 @@ public:
     int multiplas_etiquetas = 0;
     void ImprimeMultiplasEtiquetas();
     void AplicaBarrasMultiplas(vorna::labels::TEtiqueta& e) const;
+    // The production balance window (created once, shown by "Saldo
+    // &Produção" while a product is loaded) and the lot dialog of the lot
+    // button, whose lot the station takes only on OK.
+    TF_ImpressaoEtiquetaSaldoProducao* F_SaldoProducao = nullptr;
+    void B_SaldoProducaoClick();
+    void B_LoteClick();
     // The dialogs' and buttons' wiring, the ending the four operations share,
     // and what they read of the station: whether pre-labels are read here, a
     // column of the chosen order, the grids refreshed after a reversal.

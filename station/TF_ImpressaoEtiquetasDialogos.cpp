@@ -1,14 +1,19 @@
-// The station's small dialogs: the buttons of the label operations and the
-// label quantity dialog of "&Múltiplas Etiquetas".
+// The station's small dialogs: the buttons of the label operations, the
+// label quantity dialog of "&Múltiplas Etiquetas", the production balance
+// window and the lot dialog.
 #include "station/TF_ImpressaoEtiquetas.h"
 
+#include "forms/ModalResult.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TarefaEtiqueta.h"
 #include "platform/ui/ApplicationExceptions.h"
 #include "station/TF_ImpressaoEtiquetaQuantidade.h"
+#include "station/TF_ImpressaoEtiquetaSaldoProducao.h"
+#include "station/TF_ImpressaoEtiquetasAlteraLote.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -38,6 +43,37 @@ void TF_ImpressaoEtiquetas::criaDialogos()
     // The company of the station's parameters: its line's.
     estacao.codigoEmpresa = [this] { return QVariant(empresaDaLinha()); };
     F_Quantidade = new TF_ImpressaoEtiquetaQuantidade(std::move(estacao), this);
+
+    TF_ImpressaoEtiquetaSaldoProducao::Estacao saldo;
+    saldo.operacao = [this] { return Operacao; };
+    saldo.idTabelaPcp = [this] { return detalhe("ID_TABELA_PCP"); };
+    saldo.sequencialProduto = [this] { return detalhe("SEQUENCIAL_PRODUTO"); };
+    F_SaldoProducao = new TF_ImpressaoEtiquetaSaldoProducao(std::move(saldo), this);
+    connect(B_SaldoProducao, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_SaldoProducaoClick(); }));
+    connect(B_Lote, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_LoteClick(); }));
+}
+
+void TF_ImpressaoEtiquetas::B_SaldoProducaoClick()
+{
+    if (!B_SaldoProducao->isEnabled() || !ProdutoEntrado())
+        return;
+    F_SaldoProducao->show();
+    F_SaldoProducao->raise();
+}
+
+void TF_ImpressaoEtiquetas::B_LoteClick()
+{
+    if (!B_Lote->isEnabled())
+        return;
+    TF_ImpressaoEtiquetasAlteraLote dialogo(empresaDaLinha(), Origem, Operacao, this);
+    dialogo.Edit1->setText(Label22->text());
+    if (dialogo.exec() != vorna::forms::mrOk || !dialogo.lote())
+        return;
+    const LoteProducao& lote = *dialogo.lote();
+    parametro_lote = lote.idParametroLote;
+    validaPesoMinimoMaximo = lote.validaPeso;
+    Label22->setText(lote.numeroLote);
+    Label16->setText(lote.descricao);
 }
 
 void TF_ImpressaoEtiquetas::AplicaBarrasMultiplas(vorna::labels::TEtiqueta& e) const

@@ -2,7 +2,7 @@
 -- station's last label and types it; the supervisor reverses any label, by
 -- reader or by hand. Bar-code layouts of the box labels: the full code (24
 -- digits: box number and factory, net weight, production date, decimals)
--- and the printed box number alone (11 digits).
+-- and the printed box number alone (11 digits); the lots the users may choose.
 
 UPDATE vorna_pcp.parametro_usuario_estorno SET forma_leitura = 'M' WHERE usuario = 'OPERADOR';
 
@@ -20,3 +20,9 @@ VALUES
     (1, 'NUMERO_DECIMAIS', 24, 1),
     (2, 'NUMERO_CAIXA', 1, 8),
     (2, 'CODIGO_FABRICA', 9, 3);
+
+-- The production lots each user may choose at the station.
+INSERT INTO vorna_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES
+    (1, 'OPERADOR'),
+    (1, 'SUPERVISOR'),
+    (2, 'SUPERVISOR');

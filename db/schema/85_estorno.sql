@@ -50,3 +50,13 @@ CREATE INDEX ix_solicitacao_estorno_producao_id_motivo_estorno
 -- A deboning weighing made by the automatic process: its box, cancelled,
 -- may still be reversed (the label lookup of the reversal reads it).
 ALTER TABLE vorna_pec.pesagem_desossa ADD COLUMN gerada_processo_automatico smallint DEFAULT 0;
+
+-- The contract and client an order item is produced for (the station's
+-- production balance window groups by them).
+ALTER TABLE vorna_pcp.item_tabela_pcp
+    ADD COLUMN id_contrato bigint
+        CONSTRAINT fk_item_tabela_pcp_id_contrato REFERENCES vorna_pcp.contrato (id_contrato),
+    ADD COLUMN codigo_cliente bigint
+        CONSTRAINT fk_item_tabela_pcp_codigo_cliente REFERENCES vorna_fin.cliente (codigo_cliente);
+CREATE INDEX ix_item_tabela_pcp_id_contrato ON vorna_pcp.item_tabela_pcp (id_contrato);
+CREATE INDEX ix_item_tabela_pcp_codigo_cliente ON vorna_pcp.item_tabela_pcp (codigo_cliente);
