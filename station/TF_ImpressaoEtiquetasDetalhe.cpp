@@ -370,7 +370,9 @@ void TF_ImpressaoEtiquetasDetalhe::LimpaDetalhes()
         l->setText(QStringLiteral("0.0"));
     lblIdPreEtiqueta->clear();
     pnlIdPreEtiqueta->hide();
+    // No box shown, none to confirm.
     m_caixa.reset();
+    SpeedButton2->setEnabled(false);
 }
 
 void TF_ImpressaoEtiquetasDetalhe::MostraDetalhes(const vorna::db::Dataset& q, bool comUsuario)
