@@ -209,7 +209,7 @@ ResultadoEstorno Estorna(const PedidoEstorno& pedido, const QString& dataBase)
 {
     using Situacao = ResultadoEstorno::Situacao;
     const QVariant id = pedido.idLoteEntrada;
-    const auto executa = [&](const QString& sql, vorna::db::Parametros parametros) {
+    const auto executa = [&](const QString& sql, const vorna::db::Parametros& parametros) {
         vorna::db::Query q(dataBase);
         q.setSql(sql);
         for (const auto& [nome, valor] : parametros)
