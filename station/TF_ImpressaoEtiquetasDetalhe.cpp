@@ -424,19 +424,23 @@ void TF_ImpressaoEtiquetasDetalhe::AbreEtiqueta(const QString& valor)
     Q_Etiqueta.open();
 }
 
+NumeroDoCodigo TF_ImpressaoEtiquetasDetalhe::numeroDoCodigo(const QString& dados)
+{
+    QList<ItemCodigoBarras> itens;
+    for (Q_LocalizaParametros.first(); !Q_LocalizaParametros.eof(); Q_LocalizaParametros.next())
+        itens.append({texto(Q_LocalizaParametros, "coluna_relacionada").toUpper(),
+                      Q_LocalizaParametros.fieldByName(QStringLiteral("posicao")).asInteger(),
+                      Q_LocalizaParametros.fieldByName(QStringLiteral("qtd_digitos")).asInteger()});
+    return NumeroCaixaDoCodigo(dados, itens, EmpresaImprimeCodigoFabrica(empresaLinha, kDataBase));
+}
+
 void TF_ImpressaoEtiquetasDetalhe::InterpretaCodigoBarras()
 {
     const QString dados = DadosEntrada;
     DadosEntrada.clear();
     if (dados.isEmpty())
         return;
-    QList<ItemCodigoBarras> itens;
-    for (Q_LocalizaParametros.first(); !Q_LocalizaParametros.eof(); Q_LocalizaParametros.next())
-        itens.append({texto(Q_LocalizaParametros, "coluna_relacionada").toUpper(),
-                      Q_LocalizaParametros.fieldByName(QStringLiteral("posicao")).asInteger(),
-                      Q_LocalizaParametros.fieldByName(QStringLiteral("qtd_digitos")).asInteger()});
-    const NumeroDoCodigo numero =
-        NumeroCaixaDoCodigo(dados, itens, EmpresaImprimeCodigoFabrica(empresaLinha, kDataBase));
+    const NumeroDoCodigo numero = numeroDoCodigo(dados);
     if (numero.situacao == NumeroDoCodigo::Situacao::Invalido) {
         RecusaBusca(tr("Código de barra inválido !"));
         return;
@@ -496,13 +500,7 @@ void TF_ImpressaoEtiquetasDetalhe::Edit1Exit()
     // A typed value as long as a reader's code is read as one: its box number counts.
     if (parametroPeriferico.TipoLeitor == QLatin1String("L") && !CheckBox3->isChecked() &&
         LocalizaParametros(int(valor.size()), QString())) {
-        QList<ItemCodigoBarras> itens;
-        for (Q_LocalizaParametros.first(); !Q_LocalizaParametros.eof(); Q_LocalizaParametros.next())
-            itens.append({texto(Q_LocalizaParametros, "coluna_relacionada").toUpper(),
-                          Q_LocalizaParametros.fieldByName(QStringLiteral("posicao")).asInteger(),
-                          Q_LocalizaParametros.fieldByName(QStringLiteral("qtd_digitos")).asInteger()});
-        const NumeroDoCodigo numero =
-            NumeroCaixaDoCodigo(valor, itens, EmpresaImprimeCodigoFabrica(empresaLinha, kDataBase));
+        const NumeroDoCodigo numero = numeroDoCodigo(valor);
         if (numero.situacao == NumeroDoCodigo::Situacao::Numero) {
             valor = numero.numero;
             Edit1->setText(valor);

@@ -3,6 +3,7 @@
 #include "devices/TParametrizacaoPeriferico.h"
 #include "forms/TFilter5.h"
 #include "platform/db/Query.h"
+#include "station/core/DetalheEtiqueta.h"
 
 #include <QString>
 #include <QVariant>
@@ -138,6 +139,8 @@ private:
     void RecusaBusca(const QString& texto);
     void Encontrou(const vorna::db::Dataset& q);
     void LocalizaProduto();
+    // The box number in a code by the layout LocalizaParametros opened.
+    NumeroDoCodigo numeroDoCodigo(const QString& dados);
     void AbreEtiqueta(const QString& valor);
     void PesquisaMotivo(bool estorno);
     void MostraDescricaoMotivo(bool estorno);

@@ -116,6 +116,15 @@ void TF_ImpressaoEtiquetas::EncerraOperacaoEtiqueta(bool configuraData)
 
 namespace {
 
+// How the user may name a label to reverse (FORMA_LEITURA); empty when the
+// user's reversal rights are not configured.
+QString formaLeituraEstorno(const vorna::db::Dataset& direitos)
+{
+    return direitos.isActive() && !direitos.isEmpty()
+               ? direitos.fieldByName(QStringLiteral("FORMA_LEITURA")).asString().trimmed()
+               : QString();
+}
+
 // Messages of the reversal rights that are not configured.
 bool direitosConfigurados(QWidget* pai, const QString& formaLeitura)
 {
@@ -139,10 +148,7 @@ void TF_ImpressaoEtiquetas::B_EstornoClick()
         return;
     }
     // 2.
-    const auto& direitos = m_login.Q_DireitosUsuarioEstorno;
-    const QString formaLeitura = direitos.isActive() && !direitos.isEmpty()
-                                     ? direitos.fieldByName(QStringLiteral("FORMA_LEITURA")).asString().trimmed()
-                                     : QString();
+    const QString formaLeitura = formaLeituraEstorno(m_login.Q_DireitosUsuarioEstorno);
     if (!direitosConfigurados(this, formaLeitura))
         return;
     // 3.
@@ -264,10 +270,7 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
         return;
     }
     // 2.
-    const auto& direitos = m_login.Q_DireitosUsuarioEstorno;
-    const QString formaLeitura = direitos.isActive() && !direitos.isEmpty()
-                                     ? direitos.fieldByName(QStringLiteral("FORMA_LEITURA")).asString().trimmed()
-                                     : QString();
+    const QString formaLeitura = formaLeituraEstorno(m_login.Q_DireitosUsuarioEstorno);
     if (!direitosConfigurados(this, formaLeitura))
         return;
     const QVariant motivo =
