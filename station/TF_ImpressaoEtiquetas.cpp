@@ -56,6 +56,7 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     setObjectName(QStringLiteral("TF_ImpressaoEtiquetas"));
     criaControles();
     criaConfirmacao();
+    criaDialogos();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }

@@ -10,6 +10,7 @@
 #include "station/core/Recusa.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -47,6 +48,8 @@ namespace vorna::station {
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
+class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetaSaldoProducao;
 struct EstadoEtiquetaEstacao;
 
 // "Saída da Produção": the weighing station. It works on the line, process
@@ -287,6 +290,44 @@ public:
     // as its toolbar, within the screen.
     void AjustaBarraFerramentas();
     void ConfirmaPesoPedido();
+
+    // Dialogs, box lookup and reversal (TF_ImpressaoEtiquetasEstorno.cpp;
+    // the checks and the reversal's one transaction are in core/EstornoEtiqueta).
+    void B_EstornoClick();
+    void b_EstornaUltimaEtiquetaClick();
+    void B_SegundaViaClick();
+    void B_UltimaEtiquetaClick();
+    // Pallet steps the station's pallet screen carries out: a new label for a
+    // closed pallet a reversal took a box from, and the pallet mode after the
+    // last-label reversal. Until then they only note what was asked.
+    void ImprimeEtiquetaPallet(qint64 idPallet);
+    void habilitarPallet(bool habilitar);
+    qint64 idPalletEtiquetaPedida = 0;
+    int palletHabilitadoVezes = 0;
+    // The lookup of the reversal or second copy while one is open (tests and
+    // the station's keys find it here).
+    QPointer<QDialog> F_Detalhe;
+    // The label quantity dialog of "&Múltiplas Etiquetas" (created once), the
+    // station's multiple-label mode, the confirmation's step that shows the
+    // dialog, and the gauge and status bar its jobs advance.
+    TF_ImpressaoEtiquetaQuantidade* F_Quantidade = nullptr;
+    int multiplas_etiquetas = 0;
+    void ImprimeMultiplasEtiquetas();
+    void AplicaBarrasMultiplas(vorna::labels::TEtiqueta& e) const;
+    // The production balance window (created once, shown by "Saldo
+    // &Produção" while a product is loaded) and the lot dialog of the lot
+    // button, whose lot the station takes only on OK.
+    TF_ImpressaoEtiquetaSaldoProducao* F_SaldoProducao = nullptr;
+    void B_SaldoProducaoClick();
+    void B_LoteClick();
+    // The dialogs' and buttons' wiring, the ending the four operations share,
+    // and what they read of the station: whether pre-labels are read here, a
+    // column of the chosen order, the grids refreshed after a reversal.
+    void criaDialogos();
+    void EncerraOperacaoEtiqueta(bool configuraData);
+    bool pnlPreEtiquetaVisivel() const;
+    QVariant campoOrdem(const QString& nome) const;
+    void AtualizaGradesAposEstorno();
 
     // Weighing: readings, tare, standard weight
     //

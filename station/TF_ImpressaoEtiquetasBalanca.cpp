@@ -487,8 +487,8 @@ void TF_ImpressaoEtiquetas::ConfiguraPesoPadrao()
     CheckBox2->setEnabled(c.automaticaHabilitada);
     if (c.automaticaMarcada)
         CheckBox2->setChecked(*c.automaticaMarcada);
-    // Several labels per confirmation come with the quantity dialog.
-    CheckBox1->setEnabled(false);
+    // Several labels per confirmation: only at a fixed standard weight.
+    CheckBox1->setEnabled(c.pesoPadraoMarcado);
     if (!c.pesoPadraoMarcado)
         CheckBox1->setChecked(false);
     cbPesoPadraoVariavel->setChecked(c.variavelMarcado);

@@ -96,8 +96,6 @@ void TF_ImpressaoEtiquetas::criaConfirmacao()
     });
     connect(ComDataPacketLeitor, &vorna::devices::ComDataPacket::packet, this,
             vorna::ui::guarded([this](const QString& dados) { ComDataPacketLeitorPacket(dados); }));
-    // Several labels at once come with the label quantity dialog.
-    CheckBox1->setEnabled(false);
 }
 
 void TF_ImpressaoEtiquetas::mostraRecusa(const Recusa& recusa)
@@ -763,7 +761,12 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
         Nova_Pesagem = false;
     if (Origem == QLatin1String("T"))
         acendeConfirmacao(true);
-    // 8.7 "&Múltiplas Etiquetas" stays off until the label quantity dialog exists.
+    // 8.7
+    if (CheckBox1->isChecked()) {
+        ImprimeMultiplasEtiquetas();
+        EncerraConfirmacao(int(EncerramentoConfirmacao::Recusada));
+        return;
+    }
     // 8.8
     FechaPalletCompleto();
     // 8.9
@@ -975,6 +978,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
         F_Mensagem->mostraOk(montada.aviso, 18);
     vorna::labels::TEtiqueta& e = montada.etiqueta;
     EntregaEtiquetasInternas(e);
+    AplicaBarrasMultiplas(e);
     e.Q_Resumo = &Q_Resumo;
     if (possuiPainelProcesso()) {
         e.Q_SaldoProducao = &Q_SaldoProducao;

@@ -1,6 +1,10 @@
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 
+#include "forms/ModalResult.h"
+#include "platform/ui/Sound.h"
+
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,9 +43,9 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : 
         resultado = valor;
         done(modal);
     };
-    connect(SpeedButton1, &QPushButton::clicked, this, [responde] { responde(1, QDialog::Accepted); });
-    connect(SpeedButton2, &QPushButton::clicked, this, [responde] { responde(6, 6); });
-    connect(SpeedButton3, &QPushButton::clicked, this, [responde] { responde(7, 7); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [responde] { responde(1, vorna::forms::mrOk); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [responde] { responde(6, vorna::forms::mrOk); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [responde] { responde(7, vorna::forms::mrCancel); });
     TF_ImpressaoEtiquetasMensagem::retranslateUi();
 }
 
@@ -52,17 +56,49 @@ void TF_ImpressaoEtiquetasMensagem::retranslateUi()
     SpeedButton3->setText(tr("&Não"));
 }
 
-void TF_ImpressaoEtiquetasMensagem::mostraOk(const QString& texto, int tamanhoFonte)
+void TF_ImpressaoEtiquetasMensagem::mostraTexto(const QString& texto, int tamanhoFonte, const QColor& cor)
 {
     QFont fonte = Panel1->font();
     fonte.setPointSize(tamanhoFonte);
     Panel1->setFont(fonte);
+    Panel1->setStyleSheet(cor.isValid() ? QStringLiteral("color: %1;").arg(cor.name()) : QString());
     Panel1->setText(texto);
+    resultado = 0;
+}
+
+void TF_ImpressaoEtiquetasMensagem::mostraOk(const QString& texto, int tamanhoFonte, const QColor& cor)
+{
+    mostraTexto(texto, tamanhoFonte, cor);
     SpeedButton1->show();
     SpeedButton2->hide();
     SpeedButton3->hide();
-    resultado = 0;
     exec();
+}
+
+bool TF_ImpressaoEtiquetasMensagem::pergunta(const QString& texto, int tamanhoFonte)
+{
+    mostraTexto(texto, tamanhoFonte, QColor());
+    SpeedButton1->hide();
+    SpeedButton2->show();
+    SpeedButton3->show();
+    exec();
+    return resultado == 6;
+}
+
+void TF_ImpressaoEtiquetasMensagem::keyPressEvent(QKeyEvent* event)
+{
+    // Esc answers "&Não" when it is offered; a plain message waits for "&OK".
+    if (event->key() == Qt::Key_Escape && !SpeedButton3->isHidden()) {
+        SpeedButton3->click();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void TF_ImpressaoEtiquetasMensagem::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    vorna::ui::playSound(vorna::ui::errorSoundPath());
 }
 
 } // namespace vorna::station

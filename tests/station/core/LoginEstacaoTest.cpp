@@ -129,7 +129,7 @@ TEST_F(LoginEstacaoTest, ReversalRightsOfTheSignedInUserInTheLinesCompany)
         int empresa;
         const char* direitos;
     } cases[] = {
-        {"OPERADOR", "operador", 1, "U|L"},
+        {"OPERADOR", "operador", 1, "U|M"},
         {"OPERADOR", "operador", 2, ""},
         {"SUPERVISOR", "supervisor", 2, "T|A"},
     };

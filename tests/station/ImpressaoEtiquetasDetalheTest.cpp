@@ -1,0 +1,163 @@
+// The label lookup of the reversal and second copy, offscreen on the demo
+// plant at ESTACAO01: bar codes read by the reader simulator on a socat pty
+// mapped to the terminal's reader port, typed numbers and pre-labels.
+#include "station/TF_ImpressaoEtiquetasDetalhe.h"
+#include "station/TF_ImpressaoEtiquetasMensagem.h"
+
+#include "platform/db/Session.h"
+#include "tests/support/Espera.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/TestCluster.h"
+#include "tests/support/TestSession.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using vorna::station::TF_ImpressaoEtiquetasDetalhe;
+using vorna::test::esperar;
+using vorna::test::TestDatabase;
+
+namespace {
+
+class ImpressaoEtiquetasDetalheTest : public ::testing::Test {
+protected:
+    // The port map is read once per process: one folder for the whole suite.
+    static void SetUpTestSuite()
+    {
+        qputenv("ClientName", "ESTACAO01");
+        s_tmp = std::make_unique<QTemporaryDir>();
+        // The terminal's reader (COM3) on a pty; its other ports nowhere.
+        const QString mapa = s_tmp->filePath(QStringLiteral("portmap.ini"));
+        QFile arquivo(mapa);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(("COM1=" + s_tmp->filePath("com1") + "\nCOM3=" + s_tmp->filePath("com3") + '\n').toUtf8());
+        arquivo.close();
+        qputenv("VORNA_PORT_MAP", mapa.toLocal8Bit());
+    }
+    static void TearDownTestSuite() { s_tmp.reset(); }
+
+    void SetUp() override
+    {
+        session = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("SUPERVISOR"),
+                                           QStringLiteral("supervisor"));
+        db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,"
+                " tara_total, producao, id_tabela_pcp, id_item_tabela_pcp, usuario_criacao) values"
+                " (9001, '00009001001', 1, 20.5, 0.8, 1, 1, 1, 'OPERADOR')");
+        db.exec("insert into vorna_pcp.producao_automatica (id_producao_automatica, id_lote_entrada, id_pre_etiqueta,"
+                " mensagem_erro) values (1, null, 502, 'ERROR_0007: balança instável')");
+    }
+
+    bool iniciaLeitor()
+    {
+        leitor.start(qEnvironmentVariable("VORNA_BINARY_DIR") + QStringLiteral("/tools/reader-sim/vorna-reader-sim"),
+                     {"--pty", s_tmp->filePath("com3"), "--suffix", "\\r\\n"});
+        while (leitor.waitForReadyRead(10000))
+            if (leitor.readAllStandardOutput().contains("ready"))
+                return true;
+        return false;
+    }
+    void le(const QByteArray& codigo) { leitor.write(codigo + '\n'); }
+
+    // A reversal's lookup, shown as the station shows it.
+    std::unique_ptr<TF_ImpressaoEtiquetasDetalhe> abre(bool leitorEscolhido)
+    {
+        auto d = std::make_unique<TF_ImpressaoEtiquetasDetalhe>(
+            TF_ImpressaoEtiquetasDetalhe::Contexto{true, QVariant(5), &idioma});
+        d->origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
+        d->empresaLinha = 1;
+        d->AdrockRadioButton1->setChecked(leitorEscolhido);
+        d->AdrockRadioButton2->setChecked(!leitorEscolhido);
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        return d;
+    }
+
+    static std::unique_ptr<QTemporaryDir> s_tmp;
+    TestDatabase db;
+    std::unique_ptr<vorna::db::Session> session;
+    QProcess leitor;
+    QVariant idioma;
+    QStringList mensagens;
+    ModalWatcher watcher{[this](QWidget* w) {
+        auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w);
+        mensagens << (m ? m->Panel1->text() : w->objectName());
+    }};
+};
+
+std::unique_ptr<QTemporaryDir> ImpressaoEtiquetasDetalheTest::s_tmp;
+
+TEST_F(ImpressaoEtiquetasDetalheTest, ReaderPacketsAreDecodedByTheirBarCodeLayout)
+{
+    ASSERT_TRUE(iniciaLeitor()) << qPrintable(leitor.readAllStandardError());
+    auto d = abre(true);
+    EXPECT_TRUE(d->LedLeitor->styleSheet().contains(QStringLiteral("green")));
+    EXPECT_TRUE(d->Edit1->isReadOnly());
+    EXPECT_FALSE(d->SpeedButton2->isEnabled());
+
+    // The full box code: number and factory, net weight, date, decimals.
+    le("000090010010205002612151");
+    ASSERT_TRUE(esperar([&] { return d->SpeedButton2->isEnabled(); }));
+    EXPECT_EQ(d->Edit1->text(), "00009001001");
+    ASSERT_TRUE(d->caixaEncontrada());
+    EXPECT_EQ(d->caixaEncontrada()->idLoteEntrada, 9001);
+    EXPECT_EQ(d->lblPesoBruto->text(), "21.300");
+
+    // A length no layout describes clears what was shown and is ignored.
+    le("7891234567895");
+    ASSERT_TRUE(esperar([&] { return !d->SpeedButton2->isEnabled(); }));
+    EXPECT_TRUE(d->Edit1->text().isEmpty());
+    EXPECT_TRUE(mensagens.isEmpty());
+
+    // A box the plant does not have.
+    le("000099990010205002612151");
+    ASSERT_TRUE(esperar([&] { return !mensagens.isEmpty(); }));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Número de Etiqueta inexistente !")});
+    EXPECT_FALSE(d->SpeedButton2->isEnabled());
+    d->B_CancelaClick();
+    leitor.write("quit\n");
+    leitor.waitForFinished(5000);
+}
+
+TEST_F(ImpressaoEtiquetasDetalheTest, TypedNumbersAndPreLabels)
+{
+    auto d = abre(false);
+    EXPECT_FALSE(d->CheckBox2->isEnabled()); // a reversal names a box, not a product
+
+    d->Edit1->setText(QStringLiteral("00009001001"));
+    d->Edit1Exit();
+    ASSERT_TRUE(d->SpeedButton2->isEnabled());
+    EXPECT_EQ(d->lblUsuario->text(), "OPERADOR");
+    // Typing after the lookup: not the box found any more.
+    d->Edit1->setFocus();
+    QTest::keyClick(d->Edit1, Qt::Key_2);
+    EXPECT_FALSE(d->SpeedButton2->isEnabled());
+    EXPECT_FALSE(d->caixaEncontrada());
+
+    const struct {
+        const char* valor;
+        const char* mensagem;
+    } preEtiquetas[] = {
+        {"502", "Pré-etiqueta não possui produção relacionada!\rÚltima ocorrência: ERROR_0007: balança instável"},
+        {"5O2", "Pré-etiqueta não possui produção relacionada.!"},
+    };
+    d->CheckBox3->click();
+    for (const auto& c : preEtiquetas) {
+        mensagens.clear();
+        d->Edit4->setText(QString::fromUtf8(c.valor));
+        d->Edit1Exit();
+        EXPECT_EQ(mensagens, QStringList{QString::fromUtf8(c.mensagem)}) << c.valor;
+        EXPECT_FALSE(d->SpeedButton2->isEnabled());
+    }
+    d->B_CancelaClick();
+}
+
+} // namespace
