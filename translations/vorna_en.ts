@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AberturaCanal</name>
+    <message>
+        <location filename="../automation/core/AberturaCanal.cpp" line="+107"/>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>WARNING! No scales are configured. Please check.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ATENÇÃO! Terminal sem porta serial configurada. Por favor verifique.</source>
+        <translation>WARNING! This terminal has no serial port configured. Please check.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationExceptions</name>
     <message>
         <location filename="../platform/ui/ApplicationExceptions.cpp" line="+99"/>
@@ -111,6 +124,203 @@
         <location filename="../automation/core/CanalTorfresma.cpp" line="+49"/>
         <source>Não foi possível abrir a porta de comunicação &quot;</source>
         <translation>Could not open the communication port &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::automation::TF_ProducaoAutomatizada</name>
+    <message>
+        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+260"/>
+        <source>Produção Automática - Asuan</source>
+        <translation>Automated Production - Asuan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produção Automática - Conexão Balança/Leitor Serial</source>
+        <translation>Automated Production - Scale/Serial Reader Connection</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação de Trabalho</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+87"/>
+        <location line="+37"/>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+190"/>
+        <source>Iniciar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <source>Atualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atualiza Informações</source>
+        <translation>Refresh Information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erros</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabela de Erros PLC/ERP</source>
+        <translation>PLC/ERP Error Table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legendas:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erros gerais</source>
+        <translation>General errors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caixa já utilizada</source>
+        <translation>Box already used</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Parar Automação Asuan</source>
+        <translation>- Stop Asuan Automation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reiniciar Processo Automaticamente</source>
+        <translation>Restart Process Automatically</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Aguardando iniciar o processo...</source>
+        <translation>Waiting to start the process...</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <location line="+263"/>
+        <source>Aguardando a pesagem...</source>
+        <translation>Waiting for weighing...</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <location line="+48"/>
+        <location line="+8"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+38"/>
+        <source>Parado</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Liquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Qtd</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tabela de Erros do PLC / ERP</source>
+        <translation>PLC / ERP Error Table</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código DataMatrix</source>
+        <translation>DataMatrix Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição do Erro</source>
+        <translation>Error Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exemplo Leitor</source>
+        <translation>Reader Sample</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exemplo Esteira</source>
+        <translation>Conveyor Sample</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Sincronizando...</source>
+        <translation>Synchronizing...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Recebendo do equipamento...</source>
+        <translation>Receiving from the equipment...</translation>
     </message>
 </context>
 <context>
@@ -721,6 +931,190 @@
     </message>
 </context>
 <context>
+    <name>vorna::integration::ClienteHttp</name>
+    <message>
+        <location filename="../integration/core/ClienteHttp.cpp" line="+51"/>
+        <source>nenhum certificado legível em %1</source>
+        <translation>no readable certificate in %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS recusado: %1</source>
+        <translation>TLS refused: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sem resposta em %1 ms</source>
+        <translation>no reply within %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::integration::ContingenciaApi</name>
+    <message>
+        <location filename="../integration/core/ContingenciaApi.cpp" line="+119"/>
+        <source>A contingência desta linha está sendo encerrada em outra estação; aguarde e tente novamente.</source>
+        <translation>This line&apos;s contingency is being closed at another station; wait and try again.</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Não foi possível ativar o modo Online, existe </source>
+        <translation>Could not switch to Online mode, there is </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> log pendente</source>
+        <translation> pending log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não foi possível ativar o modo Online, existem </source>
+        <translation>Could not switch to Online mode, there are </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> logs pendentes</source>
+        <translation> pending logs</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::integration::TF_LinhaProducaoDetalheMorlavikAPIContingencia</name>
+    <message>
+        <location filename="../integration/TF_LinhaProducaoDetalheMorlavikAPIContingencia.cpp" line="+61"/>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Morlavik API - Contingência</source>
+        <translation>Morlavik API - Contingency</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logs Pendentes</source>
+        <translation>Pending Logs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+44"/>
+        <source>Ativar Modo Offline</source>
+        <translation>Switch to Offline Mode</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>API Online</source>
+        <translation>API Online</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>API Offline</source>
+        <translation>API Offline</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ativar Modo Online</source>
+        <translation>Switch to Online Mode</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data/Hora do envio</source>
+        <translation>Sent at</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Identificador</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mensagem Retorno</source>
+        <translation>Reply Message</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON (Enviado)</source>
+        <translation>JSON (Sent)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON (Retorno)</source>
+        <translation>JSON (Reply)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Informe o motivo de contingência!</source>
+        <translation>Enter the reason for the contingency!</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operação Relizada com Sucesso!</source>
+        <translation>Operation completed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::integration::tMorlavikApi</name>
+    <message>
+        <location filename="../integration/core/tMorlavikApi.cpp" line="+217"/>
+        <source>Porta de comunicação não detectada na url MorlavikAPI&quot; Por favor verifique</source>
+        <translation>Communication port not found in the MorlavikAPI url&quot; Please check</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recurso %1 não parametrizado na MorlavikAPI! Por forvor verifique</source>
+        <translation>Resource %1 not configured in MorlavikAPI! Please check</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+2"/>
+        <source>Erro na requisição</source>
+        <translation>Request error</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Ordem de Compra Integração não Informada!</source>
+        <translation>Integration Purchase Order not given!</translation>
+    </message>
+</context>
+<context>
     <name>vorna::labels::ArquivoEtiqueta</name>
     <message>
         <location filename="../labels/ArquivoEtiqueta.cpp" line="+40"/>
@@ -764,12 +1158,12 @@
         <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+49"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+21"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
     </message>
@@ -784,7 +1178,7 @@
         <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+96"/>
         <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
         <translation>The value of column %1 contains printer command characters (^ or ~) outside a data field of the layout.</translation>
     </message>
@@ -861,7 +1255,7 @@
         <translation>Problems opening the connection to printer port %1 !</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+63"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems accessing the print file &quot;%1&quot;!</translation>
     </message>
@@ -909,12 +1303,12 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+295"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+296"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Label not printed: the resolution of the station&apos;s Zebra printer (%1) is not 1, 2 or 3. Layout (%2) !</translation>
     </message>
@@ -1273,7 +1667,7 @@
 <context>
     <name>vorna::labels::zpl::ZplRenderer</name>
     <message>
-        <location filename="../labels/zpl/ZplRenderer.cpp" line="+145"/>
+        <location filename="../labels/zpl/ZplRenderer.cpp" line="+146"/>
         <source>O texto precisa de %1 linhas e o bloco tem %2: o resto não sai.</source>
         <translation>The text needs %1 lines and the block has %2: the rest is not printed.</translation>
     </message>
@@ -1308,7 +1702,7 @@
         <translation>Field at %1 runs past the label&apos;s edge (%2 x %3 dots): printed cut.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <location line="+21"/>
         <location line="+14"/>
         <source>Não foi possível gravar %1.</source>
@@ -1323,7 +1717,7 @@
 <context>
     <name>vorna::lines::CaixasCodigoLinha</name>
     <message>
-        <location filename="../lines/core/CaixasCodigoLinha.cpp" line="+41"/>
+        <location filename="../lines/core/CaixasCodigoLinha.cpp" line="+38"/>
         <source>Empresa não informada ou sem permissão para o usuário!</source>
         <translation>Company not entered or not allowed for the user!</translation>
     </message>
@@ -1358,7 +1752,7 @@
         <translation>Ledger Account is not of the last level or not registered.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <source>Conta Contabil não está ativa ou não está cadastrada.</source>
         <translation>Ledger Account is not active or not registered.</translation>
     </message>
@@ -1611,7 +2005,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalhe</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+154"/>
+        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+150"/>
         <source>Detalhes Linha de Produção</source>
         <translation>Production Line Details</translation>
     </message>
@@ -1676,7 +2070,7 @@
         <translation>Manage Integration</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+111"/>
         <source>Linha</source>
         <translation>Line</translation>
     </message>
@@ -2391,8 +2785,8 @@
         <translation>Indicator</translation>
     </message>
     <message>
-        <location line="+313"/>
-        <location line="+83"/>
+        <location line="+308"/>
+        <location line="+78"/>
         <source>Deseja excluir o Registro?</source>
         <translation>Delete the Record?</translation>
     </message>
@@ -2405,7 +2799,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheIndicadores</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheIndicadores.cpp" line="+44"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadores.cpp" line="+31"/>
         <source>Indicador</source>
         <translation>Indicator</translation>
     </message>
@@ -2436,7 +2830,7 @@
         <translation>Final Band</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+36"/>
         <source>Detalhes Linha de Produção - Indicadores</source>
         <translation>Production Line Details - Indicators</translation>
     </message>
@@ -2459,7 +2853,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheIndicadoresItens</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheIndicadoresItens.cpp" line="+51"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadoresItens.cpp" line="+41"/>
         <source>Segmento</source>
         <translation>Segment</translation>
     </message>
@@ -2519,7 +2913,7 @@
         <translation>Colour</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Detalhes Linha de Produção - Indicadores Itens</source>
         <translation>Production Line Details - Indicator Items</translation>
     </message>
@@ -2527,7 +2921,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheInsumos</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheInsumos.cpp" line="+45"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheInsumos.cpp" line="+27"/>
         <source>Família</source>
         <translation>Family</translation>
     </message>
@@ -2542,7 +2936,7 @@
         <translation>Debit Account</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+22"/>
         <source>Linha Produção Insumos</source>
         <translation>Production Line Inputs</translation>
     </message>
@@ -2567,17 +2961,17 @@
         <translation>Attention! The group entered is not active! Please check!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Família não está cadastrada.</source>
         <translation>Family is not registered.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>Grupo não está cadastrado ou não está ativo.</source>
         <translation>Group is not registered or not active.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Conta Contabil não está ativa ou não está cadastrada.</source>
         <translation>Ledger Account is not active or not registered.</translation>
     </message>
@@ -2585,7 +2979,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheProcesso</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheProcesso.cpp" line="+55"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcesso.cpp" line="+38"/>
         <source>Sequência</source>
         <translation>Sequence</translation>
     </message>
@@ -2660,7 +3054,7 @@
         <translation>Products</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+35"/>
         <source>Entrada</source>
         <translation>Entry</translation>
     </message>
@@ -2670,7 +3064,7 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Linha de Produção Detalhe Processos Produção</source>
         <translation>Production Line Production Process Details</translation>
     </message>
@@ -2701,17 +3095,17 @@
         <translation>Delete exit terminals</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+71"/>
         <source>Processo não cadastrado no sistema! Por favor, verifique! </source>
         <translation>Process not registered in the system! Please check! </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>Almoxarifado não cadastrado no Sistema! Por favor, verifique! </source>
         <translation>Store not registered in the System! Please check! </translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+58"/>
         <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
         <translation>Delete the selected record(s)?</translation>
     </message>
@@ -2719,7 +3113,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheProcessoTerminal</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheProcessoTerminal.cpp" line="+50"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcessoTerminal.cpp" line="+34"/>
         <source>Nome Computador</source>
         <translation>Computer Name</translation>
     </message>
@@ -2739,7 +3133,7 @@
         <translation>Unit</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Detalhes Estação de Trabalho</source>
         <translation>Work Station Details</translation>
     </message>
@@ -2754,12 +3148,12 @@
         <translation>Delete Products</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+37"/>
         <source>Estação não cadastrada no Sistema ou já cadastrada para este processo!</source>
         <translation>Station not registered in the System or already registered for this process!</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+44"/>
         <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
         <translation>Delete the selected record(s)?</translation>
     </message>
@@ -2845,7 +3239,7 @@
 <context>
     <name>vorna::prelabels::TF_PreEtiquetaProduto</name>
     <message>
-        <location filename="../prelabels/TF_PreEtiquetaProduto.cpp" line="+149"/>
+        <location filename="../prelabels/TF_PreEtiquetaProduto.cpp" line="+165"/>
         <source>Peças</source>
         <translation>Pieces</translation>
     </message>
@@ -2913,6 +3307,16 @@
         <translation>Delete</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Prévia</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mostra a etiqueta do produto como será impressa (Ctrl+Shift+P)</source>
+        <translation>Shows the product label as it will print (Ctrl+Shift+P)</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Produto</source>
         <translation>Product</translation>
@@ -2963,17 +3367,17 @@
         <translation>Family</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+139"/>
         <source>Deseja excluir o registro?</source>
         <translation>Delete the record?</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+102"/>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>Layout (%1) is inactive! Change the layout in the source product to go on with the copy!</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+59"/>
         <source>Deseja enviar os dados para impressora?</source>
         <translation>Send the data to the printer?</translation>
     </message>
@@ -3231,25 +3635,219 @@
         <translation> The Date Cannot Be After Today !</translation>
     </message>
     <message>
-        <location filename="../station/core/MontagemEtiqueta.cpp" line="+118"/>
+        <location filename="../station/core/EstornoEtiqueta.cpp" line="+157"/>
+        <source> deverá ser estornada pelo Miúdos!</source>
+        <translation> must be reversed by Offal!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pela Desossa!</source>
+        <translation> must be reversed by Deboning!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pelo Embutidos!</source>
+        <translation> must be reversed by Sausages!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pelo Industrializados!</source>
+        <translation> must be reversed by Processed Products!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pelo Tendal!</source>
+        <translation> must be reversed by Carcass Hall!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+51"/>
+        <location line="+2"/>
+        <source>A Etiqueta </source>
+        <translation>Label </translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <location filename="../station/core/MontagemEtiqueta.cpp" line="+114"/>
         <source>Layout (</source>
         <translation>Layout (</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [</source>
+        <translation>) is Inactive! Change the source product&apos;s layout to go on with the copy! [</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+53"/>
+        <source> já passou pelo Estorno!</source>
+        <translation> has already been reversed!</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <location line="+53"/>
+        <source> já foi Expedida!</source>
+        <translation> has already been Shipped!</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>A quantidade permitida de 2° Via para etiqueta &quot;</source>
+        <translation>The allowed number of second copies of label &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot; foi atingida. Limite: </source>
+        <translation>&quot; has been reached. Limit: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+12"/>
+        <source>Número de Etiqueta inexistente! [</source>
+        <translation>Label number does not exist! [</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>A conexão com o banco de dados caiu durante a gravação do estorno da Etiqueta </source>
+        <translation>The database connection dropped while the reversal of label </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: não se sabe se o estorno foi gravado. Localize a etiqueta novamente antes de repetir.</source>
+        <translation> was being saved: whether it was saved is unknown. Look the label up again before repeating.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A conexão com o banco de dados foi perdida: o estorno da Etiqueta </source>
+        <translation>The database connection was lost: the reversal of label </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> não foi gravado.</source>
+        <translation> was not saved.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O estorno da Etiqueta </source>
+        <translation>The reversal of label </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> não foi gravado: </source>
+        <translation> was not saved: </translation>
+    </message>
+    <message>
+        <location filename="../station/core/MontagemEtiqueta.cpp" line="+1"/>
         <source>) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>) is Inactive! Change the layout in the Source Product to go on with the copy!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+133"/>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATTENTION: The user&apos;s production reversal permission must be set: Production Module Parameters -&gt; Permissions tab -&gt; Production Reversal tab.</translation>
+    </message>
+    <message>
+        <location filename="../station/core/ConferenciaEtiquetaInterna.cpp" line="+61"/>
+        <source>Código de Barras Inválido, deverá possuir 22 posições!</source>
+        <translation>Invalid bar code, it must have 22 positions!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Código de Barras Inválido, deverá possuir somente números!</source>
+        <translation>Invalid bar code, it must have digits only!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+43"/>
+        <source>Etiqueta já Lida!</source>
+        <translation>Label already read!</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Etiqueta pertence ao produto (</source>
+        <translation>The label belongs to product (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>), diferente do produto da produção!</source>
+        <translation>), not the product being produced!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Etiqueta Lida não pertence a ordem de Produção Selecionada !</source>
+        <translation>The label read does not belong to the selected Production Order!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Não foi possível consultar a etiqueta interna. Leia-a novamente.</source>
+        <translation>The internal label could not be looked up. Read it again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Etiqueta Interna não encontrada!</source>
+        <translation>Internal label not found!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Etiqueta interna já foi lida já na montagem da caixa ( </source>
+        <translation>The internal label was already read into box ( </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>)!</source>
+        <translation>)!</translation>
+    </message>
+    <message>
+        <location filename="../station/core/DetalheEtiqueta.cpp" line="+182"/>
+        <source>O Motivo de Estorno informado(</source>
+        <translation>The reversal reason given(</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>) não foi encontrado!</source>
+        <translation>) was not found!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>The label is Cancelled!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>The reversal reason is required!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>É necessário informar o motivo!</source>
+        <translation>The reason is required!</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A Ordem de Produção </source>
+        <translation>Production order </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> já foi encerrada.</source>
+        <translation> has already been closed.</translation>
+    </message>
+    <message>
+        <location filename="../station/core/LeituraPreEtiqueta.cpp" line="+38"/>
+        <source>Não foi possível consultar a pré-etiqueta. Leia-a novamente.</source>
+        <translation>The pre-label could not be looked up. Read it again.</translation>
     </message>
 </context>
 <context>
     <name>vorna::station::ConfirmacaoEtiqueta</name>
     <message>
-        <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+33"/>
-        <source>Este produto exige a leitura das etiquetas internas, que esta estação ainda não faz. Pese-o em uma estação com a leitura de etiquetas internas.</source>
-        <translation>This product requires its internal labels to be read, which this station does not do yet. Weigh it at a station that reads internal labels.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+29"/>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>The internal labels must be entered &lt;F3&gt; </translation>
     </message>
@@ -3340,6 +3938,98 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::EnvioArquivosGrf</name>
+    <message>
+        <location filename="../station/core/EnvioArquivosGrf.cpp" line="+129"/>
+        <source>FALHA: </source>
+        <translation>FAILED: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>. Arquivo </source>
+        <translation>. File </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falhou</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Porta inválida! (</source>
+        <translation>Invalid port! (</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>A porta está ocupada com outra impressão</source>
+        <translation>The port is busy with another print job</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Acesso Negado</source>
+        <translation>Access Denied</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SUCESSO: Arquivo </source>
+        <translation>SUCCESS: File </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> OK!</source>
+        <translation> OK!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enviado com sucesso!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>FALHA: o arquivo </source>
+        <translation>FAILED: file </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> chegou à impressora, mas o envio não foi registrado: </source>
+        <translation> reached the printer, but the sending was not logged: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enviado sem registro</source>
+        <translation>Sent, not logged</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::LeituraPreEtiqueta</name>
+    <message>
+        <location filename="../station/core/LeituraPreEtiqueta.cpp" line="+29"/>
+        <location line="+17"/>
+        <source>ERROR_0004: Código não gerado no encaixotamento (Caixa não existe)</source>
+        <translation>ERROR_0004: Code not generated at packing (box does not exist)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Operação não permitida! Essa etiqueta ainda não foi apontada no Controle de Coleta de Amostra!</source>
+        <translation>Operation not allowed! This label has not been recorded in the Sample Collection Control yet!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Operação não permitida! Pré Etiqueta pertente a OP </source>
+        <translation>Operation not allowed! Pre-label belongs to production order </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)</source>
+        <translation>ERROR_0005: Code with box label already generated (box already used)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A quantidade de peças não pode ser zero.</source>
+        <translation>The number of pieces cannot be zero.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::Origem</name>
     <message>
         <location filename="../station/core/RegrasEstacao.cpp" line="+23"/>
@@ -3368,9 +4058,342 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_ControleParadaProducao</name>
+    <message>
+        <location filename="../station/TF_ControleParadaProducao.cpp" line="+152"/>
+        <source>Controle Parada Produção</source>
+        <translation>Production Stop Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Log off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Workstation Stopped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação de Trabalho</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parado desde</source>
+        <translation>Stopped since</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>WARNING! There is no active Production Order.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Erro na inserção da Parada!</source>
+        <translation>Error inserting the stop!</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>WARNING! The reason for the stop must be given!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>Error saving the reason for the stop!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>Confirm logging off the application?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaConferencia</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaConferencia.cpp" line="+88"/>
+        <source>Etiquetas Lidas</source>
+        <translation>Labels Read</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;F5 - OK</source>
+        <translation>&amp;F5 - OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;ESC - Cancela</source>
+        <translation>&amp;ESC - Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código de Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <location line="+153"/>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>This cancels every label read. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaInternaGRF.cpp" line="+218"/>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Select GRF Packages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the printer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Porta</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marcar Todos</source>
+        <translation>Mark All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Marks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not chosen!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>At least one package with files must be chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <location line="-152"/>
+        <source>Selecionar Arquivos</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arquivo GRF</source>
+        <translation>GRF File</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be chosen!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>Sending finished with failures, check and try again!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>Sending finished!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaQuantidade</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaQuantidade.cpp" line="+54"/>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Enter the Number of Labels.....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sair do programa</source>
+        <translation>Leave the program</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de </source>
+        <translation>The number of multiple labels may not exceed </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>This parameter is set on the Labels tab.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Processo em andamento !!!<byte value="xd"/><byte value="xd"/>Aguarde o encerramento</source>
+        <translation>Job in progress !!!<byte value="xd"/><byte value="xd"/>Wait until it ends</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>Enter the number of labels!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Printing labels...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Processo Cancelado</source>
+        <translation>Job Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaSaldoProducao</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaSaldoProducao.cpp" line="+59"/>
+        <source>Saldo Produção</source>
+        <translation>Production Balance</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade Estimada</source>
+        <translation>Estimated Quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produzida</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falta Produzir</source>
+        <translation>Still to Produce</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Não foi possível atualizar o saldo da produção: </source>
+        <translation>The production balance could not be refreshed: </translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+291"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+281"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>
@@ -3401,12 +4424,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+581"/>
+        <location line="+587"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location line="-580"/>
+        <location line="-586"/>
         <source>Peças (F3)</source>
         <translation>Pieces (F3)</translation>
     </message>
@@ -3541,7 +4564,7 @@
         <translation>Most Produced</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+145"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>The production movement species must be set in the Production Parameters!</translation>
     </message>
@@ -3561,7 +4584,7 @@
         <translation>The Factory Code must be filled in the Production Lines register!</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+213"/>
         <source>A Ordem de Produção escolhida como padrão (</source>
         <translation>The Production Order chosen as default (</translation>
     </message>
@@ -3576,7 +4599,7 @@
         <translation>There is no active Production Order for Product </translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+110"/>
         <source>Etiqueta</source>
         <translation>Label</translation>
     </message>
@@ -3591,12 +4614,12 @@
         <translation>Time</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>Scale %1 has no device at this station. Check its settings.</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+157"/>
+        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+130"/>
         <source>Taras</source>
         <translation>Tares</translation>
     </message>
@@ -3641,24 +4664,22 @@
         <translation>Rod</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="+560"/>
-        <location line="+285"/>
+        <location line="+47"/>
         <source>Aguardando pesagem...</source>
         <translation>Waiting for weighing...</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+202"/>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>The tare cannot be less than zero! Check the packaging weights and tares in the product register!</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="-594"/>
+        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="+222"/>
         <source>Produto informado pelo processo de Pré-Etiqueta</source>
         <translation>Product entered by the pre-label process</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>This terminal is set up to use no serial port. A product that allows standard weight must be entered!!!</translation>
     </message>
@@ -3677,11 +4698,311 @@
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>This Product does not belong to the Bone-in Meat product line!</translation>
     </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+38"/>
+        <location line="+122"/>
+        <source>Estorno de Etiqueta</source>
+        <translation>Label Reversal</translation>
+    </message>
+    <message>
+        <location line="-102"/>
+        <source>Número de Etiqueta inexistente! [</source>
+        <translation>Label number does not exist! [</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Atenção! Essa etiqueta pertence ao Pallet </source>
+        <translation>Attention! This label belongs to pallet </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation>, already closed; if you confirm, a new pallet label will be printed!</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>Reversal sent for approval!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>Label reversed successfully!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>Reverse the last weighing?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+23"/>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>ATTENTION: The reversal reason must be set in the production parameters!</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>ATTENTION: No last label was found for this workstation or this production order! </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+101"/>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>Label number does not exist!</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>Operation not allowed! The last label came from a pre-label. Use the &quot;Reversal&quot; button !</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>User may not print second copies of labels! Check the permissions in the employee register!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Segunda Via</source>
+        <translation>Second Copy</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Operação não permitida! Tipo Etiqueta não informado no cadastro de Materiais, na Aba Geral!</source>
+        <translation>Operation not allowed! No label type in the materials register, General tab!</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Usuário sem permissão para Reimprimir Etiquetas! Verificar permissões no cadastro de Funcionários, aba &quot;Produção&quot;!</source>
+        <translation>User may not reprint labels! Check the permissions in the employee register, &quot;Production&quot; tab!</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Etiqueta Inexistente!</source>
+        <translation>Label does not exist!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a copia!</source>
+        <translation>) is Inactive! Change the source product&apos;s layout to go on with the copy!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Etiqueta &quot;</source>
+        <translation>Label &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot; não localizada !</source>
+        <translation>&quot; not found !</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasEtiquetaInterna.cpp" line="+85"/>
+        <source>Etiqueta pertence ao produto (</source>
+        <translation>The label belongs to product (</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>), diferente do produto da produção!</source>
+        <translation>), not the product being produced!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasPreEtiqueta.cpp" line="+32"/>
+        <source>Atenção! Pesagem não esta ativa! </source>
+        <translation>Warning! Weighing is not active! </translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasAlteraLote</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasAlteraLote.cpp" line="+61"/>
+        <source>Informe o Lote</source>
+        <translation>Enter the Lot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar Definitivo</source>
+        <translation>Change Permanently</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>Invalid lot or not allowed for the user!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasDetalhe</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+234"/>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Set up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Série</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ID Pré-Etiqueta</source>
+        <translation>Pre-label ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motivo Estorno</source>
+        <translation>Reversal Reason</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid bar code !</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>Label number does not exist !</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>The pre-label has no production.!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>Label number does not exist or was shipped!<byte value="xd"/>For a shipped label, use the reprint.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.<byte value="xd"/>A mesma ultrapassou o limite de </source>
+        <translation>ATTENTION: The last label produced could not be reversed.<byte value="xd"/>It is past the limit of </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> segundos parametrizados. Data Produção Etiqueta: </source>
+        <translation> seconds set. Label production date: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Pré-etiqueta não possui produção relacionada!</source>
+        <translation>The pre-label has no production!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Última ocorrência: </source>
+        <translation>Last occurrence: </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Produto inválido ou com caixas já expedidas!<byte value="xd"/>Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>Invalid product or its boxes were shipped!<byte value="xd"/>For shipped boxes, use the reprint.</translation>
+    </message>
 </context>
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+156"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+155"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
@@ -3724,7 +5045,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasMensagem</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+50"/>
+        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+54"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -3740,6 +5061,62 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_ImpressaoEtiquetasTara</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasTara.cpp" line="+29"/>
+        <source>Informe a Tara...</source>
+        <translation>Enter the Tare...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_LeituraPreEtiqueta</name>
+    <message>
+        <location filename="../station/TF_LeituraPreEtiqueta.cpp" line="+55"/>
+        <source>Leitura de Pré-Etiqueta</source>
+        <translation>Pre-label Reading</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade de Peças</source>
+        <translation>Number of Pieces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>A quantidade de peças não pode ser zero.</source>
+        <translation>The number of pieces cannot be zero.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A leitura da Pré-Etiqueta não foi realizada.</source>
+        <translation>The pre-label has not been read.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A leitura da etiqueta de quantidade de peças não foi realizada.</source>
+        <translation>The quantity label has not been read.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
         <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+29"/>
@@ -3748,9 +5125,37 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_PortaImpressao</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaInternaGRF.cpp" line="-95"/>
+        <source>Porta Impressão</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirms the printer port</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not chosen!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Não foi possível gravar a porta de impressão em %1.</source>
+        <translation>The printer port could not be saved in %1.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_VerificaSenha</name>
     <message>
-        <location filename="../station/TF_VerificaSenha.cpp" line="+87"/>
+        <location filename="../station/TF_VerificaSenha.cpp" line="+78"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>AberturaCanal</name>
+    <message>
+        <location filename="../automation/core/AberturaCanal.cpp" line="+107"/>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ATENÇÃO! Terminal sem porta serial configurada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Terminal sin puerto serie configurado. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationExceptions</name>
     <message>
         <location filename="../platform/ui/ApplicationExceptions.cpp" line="+99"/>
@@ -111,6 +124,203 @@
         <location filename="../automation/core/CanalTorfresma.cpp" line="+49"/>
         <source>Não foi possível abrir a porta de comunicação &quot;</source>
         <translation>No fue posible abrir el puerto de comunicación &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::automation::TF_ProducaoAutomatizada</name>
+    <message>
+        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+260"/>
+        <source>Produção Automática - Asuan</source>
+        <translation>Producción Automática - Asuan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produção Automática - Conexão Balança/Leitor Serial</source>
+        <translation>Producción Automática - Conexión Balanza/Lector Serial</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linha de Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação de Trabalho</source>
+        <translation>Estación de Trabajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+87"/>
+        <location line="+37"/>
+        <source>Parar</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+190"/>
+        <source>Iniciar</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atualiza Informações</source>
+        <translation>Actualiza Informaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erros</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabela de Erros PLC/ERP</source>
+        <translation>Tabla de Errores PLC/ERP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legendas:</source>
+        <translation>Leyendas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erros gerais</source>
+        <translation>Errores generales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caixa já utilizada</source>
+        <translation>Caja ya utilizada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Parar Automação Asuan</source>
+        <translation>- Detener Automatización Asuan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reiniciar Processo Automaticamente</source>
+        <translation>Reiniciar Proceso Automáticamente</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Aguardando iniciar o processo...</source>
+        <translation>Esperando iniciar el proceso...</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <location line="+263"/>
+        <source>Aguardando a pesagem...</source>
+        <translation>Esperando el pesaje...</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <location line="+48"/>
+        <location line="+8"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+38"/>
+        <source>Parado</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Liquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Qtd</source>
+        <translation>Cant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tabela de Erros do PLC / ERP</source>
+        <translation>Tabla de Errores del PLC / ERP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código DataMatrix</source>
+        <translation>Código DataMatrix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição do Erro</source>
+        <translation>Descripción del Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exemplo Leitor</source>
+        <translation>Ejemplo Lector</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exemplo Esteira</source>
+        <translation>Ejemplo Cinta</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Sincronizando...</source>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Recebendo do equipamento...</source>
+        <translation>Recibiendo del equipo...</translation>
     </message>
 </context>
 <context>
@@ -721,6 +931,190 @@
     </message>
 </context>
 <context>
+    <name>vorna::integration::ClienteHttp</name>
+    <message>
+        <location filename="../integration/core/ClienteHttp.cpp" line="+51"/>
+        <source>nenhum certificado legível em %1</source>
+        <translation>ningún certificado legible en %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS recusado: %1</source>
+        <translation>TLS rechazado: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sem resposta em %1 ms</source>
+        <translation>sin respuesta en %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::integration::ContingenciaApi</name>
+    <message>
+        <location filename="../integration/core/ContingenciaApi.cpp" line="+119"/>
+        <source>A contingência desta linha está sendo encerrada em outra estação; aguarde e tente novamente.</source>
+        <translation>La contingencia de esta línea se está cerrando en otra estación; espere e intente de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Não foi possível ativar o modo Online, existe </source>
+        <translation>No fue posible activar el modo Online, existe </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> log pendente</source>
+        <translation> log pendiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não foi possível ativar o modo Online, existem </source>
+        <translation>No fue posible activar el modo Online, existen </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> logs pendentes</source>
+        <translation> logs pendientes</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::integration::TF_LinhaProducaoDetalheMorlavikAPIContingencia</name>
+    <message>
+        <location filename="../integration/TF_LinhaProducaoDetalheMorlavikAPIContingencia.cpp" line="+61"/>
+        <source>Linha de Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Morlavik API - Contingência</source>
+        <translation>Morlavik API - Contingencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logs Pendentes</source>
+        <translation>Logs Pendientes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+44"/>
+        <source>Ativar Modo Offline</source>
+        <translation>Activar Modo Offline</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>API Online</source>
+        <translation>API en línea</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>API Offline</source>
+        <translation>API fuera de línea</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ativar Modo Online</source>
+        <translation>Activar Modo Online</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data/Hora do envio</source>
+        <translation>Fecha/Hora del envío</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mensagem Retorno</source>
+        <translation>Mensaje de Retorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON (Enviado)</source>
+        <translation>JSON (Enviado)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON (Retorno)</source>
+        <translation>JSON (Retorno)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Informe o motivo de contingência!</source>
+        <translation>¡Informe el motivo de la contingencia!</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operação Relizada com Sucesso!</source>
+        <translation>¡Operación realizada con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::integration::tMorlavikApi</name>
+    <message>
+        <location filename="../integration/core/tMorlavikApi.cpp" line="+217"/>
+        <source>Porta de comunicação não detectada na url MorlavikAPI&quot; Por favor verifique</source>
+        <translation>Puerto de comunicación no detectado en la url MorlavikAPI&quot; Por favor verifique</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recurso %1 não parametrizado na MorlavikAPI! Por forvor verifique</source>
+        <translation>¡Recurso %1 no configurado en MorlavikAPI! Por favor verifique</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+2"/>
+        <source>Erro na requisição</source>
+        <translation>Error en la solicitud</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Ordem de Compra Integração não Informada!</source>
+        <translation>¡Orden de Compra de Integración no informada!</translation>
+    </message>
+</context>
+<context>
     <name>vorna::labels::ArquivoEtiqueta</name>
     <message>
         <location filename="../labels/ArquivoEtiqueta.cpp" line="+40"/>
@@ -764,12 +1158,12 @@
         <translation>El campo Código ZPL %1 dpi del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+49"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Layout de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+21"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>El campo Comando SQL del Layout de Etiqueta (%1) está vacío. Por favor, verifique.</translation>
     </message>
@@ -784,7 +1178,7 @@
         <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+96"/>
         <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
         <translation>El valor de la columna %1 contiene caracteres de comando de la impresora (^ o ~) fuera de un campo de datos del layout.</translation>
     </message>
@@ -861,7 +1255,7 @@
         <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora !</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+63"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
     </message>
@@ -909,12 +1303,12 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+295"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+296"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Etiqueta no impresa: la resolución de la impresora Zebra de la estación (%1) no es 1, 2 ni 3. Layout (%2) !</translation>
     </message>
@@ -1273,7 +1667,7 @@
 <context>
     <name>vorna::labels::zpl::ZplRenderer</name>
     <message>
-        <location filename="../labels/zpl/ZplRenderer.cpp" line="+145"/>
+        <location filename="../labels/zpl/ZplRenderer.cpp" line="+146"/>
         <source>O texto precisa de %1 linhas e o bloco tem %2: o resto não sai.</source>
         <translation>El texto necesita %1 líneas y el bloque tiene %2: el resto no sale.</translation>
     </message>
@@ -1308,7 +1702,7 @@
         <translation>Campo en %1 pasa del borde de la etiqueta (%2 x %3 puntos): sale cortado.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <location line="+21"/>
         <location line="+14"/>
         <source>Não foi possível gravar %1.</source>
@@ -1323,7 +1717,7 @@
 <context>
     <name>vorna::lines::CaixasCodigoLinha</name>
     <message>
-        <location filename="../lines/core/CaixasCodigoLinha.cpp" line="+41"/>
+        <location filename="../lines/core/CaixasCodigoLinha.cpp" line="+38"/>
         <source>Empresa não informada ou sem permissão para o usuário!</source>
         <translation>¡Empresa no informada o sin permiso para el usuario!</translation>
     </message>
@@ -1358,7 +1752,7 @@
         <translation>La Cuenta Contable no es de último nivel o no está registrada.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <source>Conta Contabil não está ativa ou não está cadastrada.</source>
         <translation>La Cuenta Contable no está activa o no está registrada.</translation>
     </message>
@@ -1611,7 +2005,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalhe</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+154"/>
+        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+150"/>
         <source>Detalhes Linha de Produção</source>
         <translation>Detalles Línea de Producción</translation>
     </message>
@@ -1676,7 +2070,7 @@
         <translation>Gestionar Integración</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+111"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
@@ -2391,8 +2785,8 @@
         <translation>Indicador</translation>
     </message>
     <message>
-        <location line="+313"/>
-        <location line="+83"/>
+        <location line="+308"/>
+        <location line="+78"/>
         <source>Deseja excluir o Registro?</source>
         <translation>¿Desea eliminar el Registro?</translation>
     </message>
@@ -2405,7 +2799,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheIndicadores</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheIndicadores.cpp" line="+44"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadores.cpp" line="+31"/>
         <source>Indicador</source>
         <translation>Indicador</translation>
     </message>
@@ -2436,7 +2830,7 @@
         <translation>Franja Final</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+36"/>
         <source>Detalhes Linha de Produção - Indicadores</source>
         <translation>Detalles Línea de Producción - Indicadores</translation>
     </message>
@@ -2459,7 +2853,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheIndicadoresItens</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheIndicadoresItens.cpp" line="+51"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheIndicadoresItens.cpp" line="+41"/>
         <source>Segmento</source>
         <translation>Segmento</translation>
     </message>
@@ -2519,7 +2913,7 @@
         <translation>Color</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Detalhes Linha de Produção - Indicadores Itens</source>
         <translation>Detalles Línea de Producción - Ítems de Indicadores</translation>
     </message>
@@ -2527,7 +2921,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheInsumos</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheInsumos.cpp" line="+45"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheInsumos.cpp" line="+27"/>
         <source>Família</source>
         <translation>Familia</translation>
     </message>
@@ -2542,7 +2936,7 @@
         <translation>Cuenta Débito</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+22"/>
         <source>Linha Produção Insumos</source>
         <translation>Línea Producción Insumos</translation>
     </message>
@@ -2567,17 +2961,17 @@
         <translation>¡Atención! ¡El grupo informado no está activo! ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Família não está cadastrada.</source>
         <translation>La Familia no está registrada.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>Grupo não está cadastrado ou não está ativo.</source>
         <translation>El Grupo no está registrado o no está activo.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Conta Contabil não está ativa ou não está cadastrada.</source>
         <translation>La Cuenta Contable no está activa o no está registrada.</translation>
     </message>
@@ -2585,7 +2979,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheProcesso</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheProcesso.cpp" line="+55"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcesso.cpp" line="+38"/>
         <source>Sequência</source>
         <translation>Secuencia</translation>
     </message>
@@ -2660,7 +3054,7 @@
         <translation>Productos</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+35"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
@@ -2670,7 +3064,7 @@
         <translation>Salida</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Linha de Produção Detalhe Processos Produção</source>
         <translation>Línea de Producción Detalle Procesos Producción</translation>
     </message>
@@ -2701,17 +3095,17 @@
         <translation>Eliminar terminales de salida</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+71"/>
         <source>Processo não cadastrado no sistema! Por favor, verifique! </source>
         <translation>¡Proceso no registrado en el sistema! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>Almoxarifado não cadastrado no Sistema! Por favor, verifique! </source>
         <translation>¡Almacén no registrado en el Sistema! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+58"/>
         <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
         <translation>¿Desea eliminar el(los) registro(s) seleccionado(s)?</translation>
     </message>
@@ -2719,7 +3113,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalheProcessoTerminal</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalheProcessoTerminal.cpp" line="+50"/>
+        <location filename="../lines/TF_LinhaProducaoDetalheProcessoTerminal.cpp" line="+34"/>
         <source>Nome Computador</source>
         <translation>Nombre Computadora</translation>
     </message>
@@ -2739,7 +3133,7 @@
         <translation>Und</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Detalhes Estação de Trabalho</source>
         <translation>Detalles Estación de Trabajo</translation>
     </message>
@@ -2754,12 +3148,12 @@
         <translation>Eliminar Productos</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+37"/>
         <source>Estação não cadastrada no Sistema ou já cadastrada para este processo!</source>
         <translation>¡Estación no registrada en el Sistema o ya registrada para este proceso!</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+44"/>
         <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
         <translation>¿Desea eliminar el(los) registro(s) seleccionado(s)?</translation>
     </message>
@@ -2845,7 +3239,7 @@
 <context>
     <name>vorna::prelabels::TF_PreEtiquetaProduto</name>
     <message>
-        <location filename="../prelabels/TF_PreEtiquetaProduto.cpp" line="+149"/>
+        <location filename="../prelabels/TF_PreEtiquetaProduto.cpp" line="+165"/>
         <source>Peças</source>
         <translation>Piezas</translation>
     </message>
@@ -2913,6 +3307,16 @@
         <translation>Eliminar</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Prévia</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mostra a etiqueta do produto como será impressa (Ctrl+Shift+P)</source>
+        <translation>Muestra la etiqueta del producto tal como se imprimirá (Ctrl+Shift+P)</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Produto</source>
         <translation>Producto</translation>
@@ -2963,17 +3367,17 @@
         <translation>Familia</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+139"/>
         <source>Deseja excluir o registro?</source>
         <translation>¿Desea eliminar el registro?</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+102"/>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>¡El layout (%1) está inactivo! Cambie el layout en el Producto Origen para continuar con la copia.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+59"/>
         <source>Deseja enviar os dados para impressora?</source>
         <translation>¿Desea enviar los datos a la impresora?</translation>
     </message>
@@ -3231,25 +3635,219 @@
         <translation> ¡La Fecha No Puede Ser Mayor Que La Actual !</translation>
     </message>
     <message>
-        <location filename="../station/core/MontagemEtiqueta.cpp" line="+118"/>
+        <location filename="../station/core/EstornoEtiqueta.cpp" line="+157"/>
+        <source> deverá ser estornada pelo Miúdos!</source>
+        <translation> deberá ser anulada por Menudencias!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pela Desossa!</source>
+        <translation> deberá ser anulada por Desosado!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pelo Embutidos!</source>
+        <translation> deberá ser anulada por Embutidos!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pelo Industrializados!</source>
+        <translation> deberá ser anulada por Industrializados!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> deverá ser estornada pelo Tendal!</source>
+        <translation> deberá ser anulada por Tendal!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+51"/>
+        <location line="+2"/>
+        <source>A Etiqueta </source>
+        <translation>La Etiqueta </translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <location filename="../station/core/MontagemEtiqueta.cpp" line="+114"/>
         <source>Layout (</source>
         <translation>Layout (</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [</source>
+        <translation>) está Inactivo! Cambie el diseño del Producto Origen para continuar con la copia! [</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+53"/>
+        <source> já passou pelo Estorno!</source>
+        <translation> ya fue anulada!</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <location line="+53"/>
+        <source> já foi Expedida!</source>
+        <translation> ya fue Despachada!</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>A quantidade permitida de 2° Via para etiqueta &quot;</source>
+        <translation>La cantidad permitida de 2ª Vía para la etiqueta &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot; foi atingida. Limite: </source>
+        <translation>&quot; fue alcanzada. Límite: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+12"/>
+        <source>Número de Etiqueta inexistente! [</source>
+        <translation>¡Número de Etiqueta inexistente! [</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>A conexão com o banco de dados caiu durante a gravação do estorno da Etiqueta </source>
+        <translation>La conexión con la base de datos cayó durante la grabación de la anulación de la Etiqueta </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: não se sabe se o estorno foi gravado. Localize a etiqueta novamente antes de repetir.</source>
+        <translation>: no se sabe si la anulación fue grabada. Localice la etiqueta nuevamente antes de repetir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A conexão com o banco de dados foi perdida: o estorno da Etiqueta </source>
+        <translation>Se perdió la conexión con la base de datos: la anulación de la Etiqueta </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> não foi gravado.</source>
+        <translation> no fue grabada.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O estorno da Etiqueta </source>
+        <translation>La anulación de la Etiqueta </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> não foi gravado: </source>
+        <translation> no fue grabada: </translation>
+    </message>
+    <message>
+        <location filename="../station/core/MontagemEtiqueta.cpp" line="+1"/>
         <source>) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>) está Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+133"/>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATENCIÓN: Es necesario configurar el permiso de Anulación de Producción para el usuario: en Parámetros Módulo Producción -&gt; Pestaña Permisos -&gt; Pestaña Anulación Producción.</translation>
+    </message>
+    <message>
+        <location filename="../station/core/ConferenciaEtiquetaInterna.cpp" line="+61"/>
+        <source>Código de Barras Inválido, deverá possuir 22 posições!</source>
+        <translation>¡Código de Barras Inválido, debe tener 22 posiciones!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Código de Barras Inválido, deverá possuir somente números!</source>
+        <translation>¡Código de Barras Inválido, debe tener solamente números!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+43"/>
+        <source>Etiqueta já Lida!</source>
+        <translation>¡Etiqueta ya Leída!</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Etiqueta pertence ao produto (</source>
+        <translation>La etiqueta pertenece al producto (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>), diferente do produto da produção!</source>
+        <translation>), diferente del producto de la producción!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Etiqueta Lida não pertence a ordem de Produção Selecionada !</source>
+        <translation>¡La Etiqueta Leída no pertenece a la orden de Producción Seleccionada!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Não foi possível consultar a etiqueta interna. Leia-a novamente.</source>
+        <translation>No fue posible consultar la etiqueta interna. Léala nuevamente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Etiqueta Interna não encontrada!</source>
+        <translation>¡Etiqueta Interna no encontrada!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Etiqueta interna já foi lida já na montagem da caixa ( </source>
+        <translation>La etiqueta interna ya fue leída en el armado de la caja ( </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>)!</source>
+        <translation>)!</translation>
+    </message>
+    <message>
+        <location filename="../station/core/DetalheEtiqueta.cpp" line="+182"/>
+        <source>O Motivo de Estorno informado(</source>
+        <translation>El Motivo de Anulación informado(</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>) não foi encontrado!</source>
+        <translation>) no fue encontrado!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>¡La Etiqueta está Cancelada!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>¡Es necesario informar el motivo de la Anulación!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>É necessário informar o motivo!</source>
+        <translation>¡Es necesario informar el motivo!</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A Ordem de Produção </source>
+        <translation>La Orden de Producción </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> já foi encerrada.</source>
+        <translation> ya fue cerrada.</translation>
+    </message>
+    <message>
+        <location filename="../station/core/LeituraPreEtiqueta.cpp" line="+38"/>
+        <source>Não foi possível consultar a pré-etiqueta. Leia-a novamente.</source>
+        <translation>No fue posible consultar la pre-etiqueta. Léala nuevamente.</translation>
     </message>
 </context>
 <context>
     <name>vorna::station::ConfirmacaoEtiqueta</name>
     <message>
-        <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+33"/>
-        <source>Este produto exige a leitura das etiquetas internas, que esta estação ainda não faz. Pese-o em uma estação com a leitura de etiquetas internas.</source>
-        <translation>Este producto exige la lectura de las etiquetas internas, que esta estación todavía no hace. Péselo en una estación con lectura de etiquetas internas.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+29"/>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
     </message>
@@ -3340,6 +3938,98 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::EnvioArquivosGrf</name>
+    <message>
+        <location filename="../station/core/EnvioArquivosGrf.cpp" line="+129"/>
+        <source>FALHA: </source>
+        <translation>FALLA: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>. Arquivo </source>
+        <translation>. Archivo </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falhou</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Porta inválida! (</source>
+        <translation>¡Puerto inválido! (</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>A porta está ocupada com outra impressão</source>
+        <translation>El puerto está ocupado con otra impresión</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Acesso Negado</source>
+        <translation>Acceso Denegado</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SUCESSO: Arquivo </source>
+        <translation>ÉXITO: Archivo </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> OK!</source>
+        <translation> OK!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enviado com sucesso!</source>
+        <translation>¡Enviado con éxito!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>FALHA: o arquivo </source>
+        <translation>FALLA: el archivo </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> chegou à impressora, mas o envio não foi registrado: </source>
+        <translation> llegó a la impresora, pero el envío no fue registrado: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enviado sem registro</source>
+        <translation>Enviado sin registro</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::LeituraPreEtiqueta</name>
+    <message>
+        <location filename="../station/core/LeituraPreEtiqueta.cpp" line="+29"/>
+        <location line="+17"/>
+        <source>ERROR_0004: Código não gerado no encaixotamento (Caixa não existe)</source>
+        <translation>ERROR_0004: Código no generado en el encajonado (Caja no existe)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Operação não permitida! Essa etiqueta ainda não foi apontada no Controle de Coleta de Amostra!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta aún no fue registrada en el Control de Colecta de Muestra!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Operação não permitida! Pré Etiqueta pertente a OP </source>
+        <translation>¡Operación no permitida! Pre-Etiqueta pertenece a la OP </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)</source>
+        <translation>ERROR_0005: Código con etiqueta de caja generada (Caja ya utilizada)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A quantidade de peças não pode ser zero.</source>
+        <translation>La cantidad de piezas no puede ser cero.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::Origem</name>
     <message>
         <location filename="../station/core/RegrasEstacao.cpp" line="+23"/>
@@ -3368,9 +4058,342 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_ControleParadaProducao</name>
+    <message>
+        <location filename="../station/TF_ControleParadaProducao.cpp" line="+152"/>
+        <source>Controle Parada Produção</source>
+        <translation>Control de Parada de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Estación de Trabajo Parada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estação de Trabalho</source>
+        <translation>Estación de Trabajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linha de Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parado desde</source>
+        <translation>Parado desde</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>¡ATENCIÓN! No existe Orden de Producción Activa.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Erro na inserção da Parada!</source>
+        <translation>¡Error al insertar la Parada!</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>¡ATENCIÓN! ¡Es obligatorio informar el motivo de la parada!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>¡Error al grabar el motivo de la parada!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>¿Confirma el cierre de sesión de la Aplicación?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaConferencia</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaConferencia.cpp" line="+88"/>
+        <source>Etiquetas Lidas</source>
+        <translation>Etiquetas Leídas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;F5 - OK</source>
+        <translation>&amp;F5 - OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;ESC - Cancela</source>
+        <translation>&amp;ESC - Cancela</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <location line="+153"/>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaInternaGRF.cpp" line="+218"/>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Seleccionar Paquetes GRF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Archivos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Utilizados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código Pacote</source>
+        <translation>Código Paquete</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descrição Pacote</source>
+        <translation>Descripción Paquete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <location line="-152"/>
+        <source>Selecionar Arquivos</source>
+        <translation>Seleccionar Archivos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arquivo GRF</source>
+        <translation>Archivo GRF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pacote</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un archivo!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>¡Procedimiento de envío concluido con fallas, verifique e intente nuevamente!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>¡Procedimiento de envío concluido!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaQuantidade</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaQuantidade.cpp" line="+54"/>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Informe la Cantidad de Etiquetas.....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sair do programa</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de </source>
+        <translation>La cantidad máxima de etiquetas múltiples no puede exceder el valor de </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>Este parámetro está definido en la pestaña Etiquetas.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Processo em andamento !!!<byte value="xd"/><byte value="xd"/>Aguarde o encerramento</source>
+        <translation>Proceso en curso !!!<byte value="xd"/><byte value="xd"/>Aguarde la finalización</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>¡Informe la cantidad de Etiquetas!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Procesando Impresión de Etiquetas...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Processo Cancelado</source>
+        <translation>Proceso Cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetaSaldoProducao</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaSaldoProducao.cpp" line="+59"/>
+        <source>Saldo Produção</source>
+        <translation>Saldo Producción</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade Estimada</source>
+        <translation>Cantidad Estimada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produzida</source>
+        <translation>Producida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falta Produzir</source>
+        <translation>Falta Producir</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Não foi possível atualizar o saldo da produção: </source>
+        <translation>No fue posible actualizar el saldo de producción: </translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+291"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+281"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
@@ -3401,12 +4424,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+581"/>
+        <location line="+587"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location line="-580"/>
+        <location line="-586"/>
         <source>Peças (F3)</source>
         <translation>Piezas (F3)</translation>
     </message>
@@ -3541,7 +4564,7 @@
         <translation>Más Producido</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+145"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
     </message>
@@ -3561,7 +4584,7 @@
         <translation>¡Es necesario completar el Código de Fábrica en el Registro de Líneas de Producción!</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+213"/>
         <source>A Ordem de Produção escolhida como padrão (</source>
         <translation>¡La Orden de Producción elegida como estándar (</translation>
     </message>
@@ -3576,7 +4599,7 @@
         <translation>No existe Orden de Producción activa para el Producto </translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+110"/>
         <source>Etiqueta</source>
         <translation>Etiqueta</translation>
     </message>
@@ -3591,12 +4614,12 @@
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>La balanza %1 no tiene dispositivo en esta estación. Verifique la configuración.</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+157"/>
+        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+130"/>
         <source>Taras</source>
         <translation>Taras</translation>
     </message>
@@ -3641,24 +4664,22 @@
         <translation>Vara</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="+560"/>
-        <location line="+285"/>
+        <location line="+47"/>
         <source>Aguardando pesagem...</source>
         <translation>Esperando pesaje...</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+202"/>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>¡El valor de la tara no puede ser menor que cero! ¡Verifique en el registro del producto los pesos de los embalajes y taras registrados!</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="-594"/>
+        <location filename="../station/TF_ImpressaoEtiquetasConfirmacao.cpp" line="+222"/>
         <source>Produto informado pelo processo de Pré-Etiqueta</source>
         <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>Este terminal está configurado para no usar puerto serie. ¡Es necesario informar un producto que permita peso estándar!!!</translation>
     </message>
@@ -3677,11 +4698,311 @@
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
     </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+38"/>
+        <location line="+122"/>
+        <source>Estorno de Etiqueta</source>
+        <translation>Anulación de Etiqueta</translation>
+    </message>
+    <message>
+        <location line="-102"/>
+        <source>Número de Etiqueta inexistente! [</source>
+        <translation>¡Número de Etiqueta inexistente! [</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Atenção! Essa etiqueta pertence ao Pallet </source>
+        <translation>¡Atención! Esta etiqueta pertenece al Pallet </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation> ya finalizado, si confirma la operación se imprimirá una nueva Etiqueta de Pallet!</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>¡Anulación enviada para aprobación!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>¡Anulación de Etiqueta realizada con éxito!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>¿Desea anular el último pesaje?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+23"/>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>ATENCIÓN: ¡Es necesario configurar en los parámetros de producción el motivo de anulación!</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>ATENCIÓN: ¡No se encontró la última etiqueta para esta Estación de Trabajo o esta O.P! </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+101"/>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>¡Número de Etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>¡Operación no permitida! Última etiqueta generada a partir de la Pre-Etiqueta. Utilice el botón &quot;Anulación&quot; !</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>¡Usuario sin permiso para emitir segunda vía de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Segunda Via</source>
+        <translation>Segunda Vía</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Operação não permitida! Tipo Etiqueta não informado no cadastro de Materiais, na Aba Geral!</source>
+        <translation>¡Operación no permitida! ¡Tipo de Etiqueta no informado en el registro de Materiales, en la Pestaña General!</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Usuário sem permissão para Reimprimir Etiquetas! Verificar permissões no cadastro de Funcionários, aba &quot;Produção&quot;!</source>
+        <translation>¡Usuario sin permiso para Reimprimir Etiquetas! Verificar permisos en el registro de Empleados, pestaña &quot;Producción&quot;!</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Etiqueta Inexistente!</source>
+        <translation>¡Etiqueta Inexistente!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Layout (</source>
+        <translation>Diseño (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a copia!</source>
+        <translation>) está Inactivo! ¡Cambie el diseño del Producto Origen para continuar con la copia!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Etiqueta &quot;</source>
+        <translation>Etiqueta &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot; não localizada !</source>
+        <translation>&quot; no localizada !</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasEtiquetaInterna.cpp" line="+85"/>
+        <source>Etiqueta pertence ao produto (</source>
+        <translation>La etiqueta pertenece al producto (</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>), diferente do produto da produção!</source>
+        <translation>), diferente del producto de la producción!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasPreEtiqueta.cpp" line="+32"/>
+        <source>Atenção! Pesagem não esta ativa! </source>
+        <translation>Atención! Pesaje no está activo! </translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasAlteraLote</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasAlteraLote.cpp" line="+61"/>
+        <source>Informe o Lote</source>
+        <translation>Informe el Lote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar Definitivo</source>
+        <translation>Cambiar Definitivo</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>¡Lote inválido o no permitido para el usuario!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_ImpressaoEtiquetasDetalhe</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+234"/>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el Número de la Etiqueta....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Série</source>
+        <translation>Número de Serie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ID Pré-Etiqueta</source>
+        <translation>ID Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motivo Estorno</source>
+        <translation>Motivo Anulación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras inválido !</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>¡Número de Etiqueta inexistente !</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>¡La pre-etiqueta no tiene producción relacionada.!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>¡Número de Etiqueta inexistente o ya despachada!<byte value="xd"/>Si la etiqueta fue despachada, utilice la reimpresión.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.<byte value="xd"/>A mesma ultrapassou o limite de </source>
+        <translation>ATENCIÓN: No fue posible anular la última etiqueta producida.<byte value="xd"/>La misma superó el límite de </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> segundos parametrizados. Data Produção Etiqueta: </source>
+        <translation> segundos parametrizados. Fecha Producción Etiqueta: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Pré-etiqueta não possui produção relacionada!</source>
+        <translation>¡La pre-etiqueta no tiene producción relacionada!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Última ocorrência: </source>
+        <translation>Última ocurrencia: </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Produto inválido ou com caixas já expedidas!<byte value="xd"/>Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>¡Producto inválido o con cajas ya despachadas!<byte value="xd"/>Si las cajas fueron despachadas, utilice la reimpresión.</translation>
+    </message>
 </context>
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasLogin</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+156"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLogin.cpp" line="+155"/>
         <source>Login</source>
         <translation>Inicio de sesión</translation>
     </message>
@@ -3724,7 +5045,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasMensagem</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+50"/>
+        <location filename="../station/TF_ImpressaoEtiquetasMensagem.cpp" line="+54"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -3740,6 +5061,62 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_ImpressaoEtiquetasTara</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasTara.cpp" line="+29"/>
+        <source>Informe a Tara...</source>
+        <translation>Informe la Tara...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::TF_LeituraPreEtiqueta</name>
+    <message>
+        <location filename="../station/TF_LeituraPreEtiqueta.cpp" line="+55"/>
+        <source>Leitura de Pré-Etiqueta</source>
+        <translation>Lectura de Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade de Peças</source>
+        <translation>Cantidad de Piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>A quantidade de peças não pode ser zero.</source>
+        <translation>La cantidad de piezas no puede ser cero.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A leitura da Pré-Etiqueta não foi realizada.</source>
+        <translation>La lectura de la Pre-Etiqueta no fue realizada.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A leitura da etiqueta de quantidade de peças não foi realizada.</source>
+        <translation>La lectura de la etiqueta de cantidad de piezas no fue realizada.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
         <location filename="../station/TF_LoginLiberacaoPesagemDesossa.cpp" line="+29"/>
@@ -3748,9 +5125,37 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::TF_PortaImpressao</name>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetaInternaGRF.cpp" line="-95"/>
+        <source>Porta Impressão</source>
+        <translation>Puerto de Impresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirma el Puerto de Impresión</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Não foi possível gravar a porta de impressão em %1.</source>
+        <translation>No fue posible grabar el puerto de impresión en %1.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::TF_VerificaSenha</name>
     <message>
-        <location filename="../station/TF_VerificaSenha.cpp" line="+87"/>
+        <location filename="../station/TF_VerificaSenha.cpp" line="+78"/>
         <source>Login</source>
         <translation>Inicio de sesión</translation>
     </message>
