@@ -102,7 +102,8 @@ std::unique_ptr<CanalEquipamento> canalPadrao(const TF_ProducaoAutomatizada::Lin
         return std::make_unique<CanalTorfresma>(ok ? quint16(porta) : CanalTorfresma::kPortaPadrao);
     }
     if (linha.fornecedor == u"Asuan")
-        return std::make_unique<CanalAsuan>(AberturaCanal::BuscaParametrosPlc(linha.codigoEmpresa, shell::NomeEstacao()));
+        return std::make_unique<CanalAsuan>(
+            AberturaCanal::BuscaParametrosPlc(linha.codigoEmpresa, shell::NomeEstacao()));
     return std::make_unique<CanalLeitorBalanca>(
         devices::BuscaParametrizacaoPerifericoPadrao(linha.codigoEmpresa.toInt(), shell::NomeEstacao()));
 }

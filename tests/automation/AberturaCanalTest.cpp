@@ -164,7 +164,8 @@ TEST_F(AberturaCanalTest, OpcLineRecordsItsItemsAndStopsTheController)
                   " case when id_lote_entrada is null then '-' else 'box' end, ' '"
                   " order by id_producao_automatica) from vorna_pcp.producao_automatica"),
               "Gerado Lot/83000001/box ERROR_0005/83000001/- ERROR_0010/83000002/- ERROR_9997/-/-");
-    EXPECT_EQ(sql("select peso from vorna_pcp.lote_entrada"), "12.345");
+    // Net of the product's 20 g plastic tare.
+    EXPECT_EQ(sql("select peso from vorna_pcp.lote_entrada"), "12.325");
 
     // The stop as the monitor makes it: "0" to the write tag, then the tags go.
     m_thread->DesconectarThread();

@@ -265,8 +265,11 @@ TEST_F(MonitorTest, F10OnAnAsuanRunTellsTheControllerTheLineIsNoLongerFree)
     const auto chamadas = [&] { return plc.linhasCom(QStringLiteral("call ")); };
     // The run says the line is free, then polls the identifier.
     ASSERT_TRUE(esperar([&] { return chamadas().contains(QStringLiteral("WRITE 1 1 1")); })) << status().toStdString();
-    f10();
-    ASSERT_TRUE(esperar([&] { return chamadas().contains(QStringLiteral("BYE")); }));
+    // F10 from wherever the focus is, as the operator presses it.
+    QTest::keyClick(m.focusWidget() ? m.focusWidget() : &m, Qt::Key_F10);
+    ASSERT_TRUE(esperar([&] { return chamadas().contains(QStringLiteral("BYE")); }))
+        << chamadas().mid(chamadas().size() - 8).join(u',').toStdString() << " | " << status().toStdString()
+        << " running " << m.emExecucao();
     const QStringList feitas = chamadas();
     const qsizetype zero = feitas.lastIndexOf(QStringLiteral("WRITE 1 1 0"));
     ASSERT_GE(zero, 0);

@@ -126,7 +126,7 @@ protected:
         db.exec("insert into vorna_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem, id_lote_entrada)"
                 " values (901, 90, 1, 9001)");
         db.exec("insert into vorna_pcp.etiqueta_interna (id_etiqueta_interna, id_lote_entrada, codigo_barra)"
-                " values (1, 9001, 'A1'), (2, 9001, 'A2')");
+                " values (90011, 9001, 'A1'), (90012, 9001, 'A2')");
         db.exec("insert into vorna_pcp.producao_automatica (id_producao_automatica, id_lote_entrada, id_pre_etiqueta)"
                 " values (1, 9001, 501)");
     }
