@@ -2,8 +2,11 @@
 // the line register's detail of line 2, "Gerenciar Integração" opening the
 // switch. The supervisor goes offline; two calls are logged meanwhile; he
 // goes back online and both reach the service; the detail's mode group
-// follows each outcome.
+// follows each outcome. Then the same on the real host on a virtual display,
+// checked at the service's request log and in the database.
 #include "tests/integration/core/PlantaIntegracao.h"
+#include "tests/support/Espera.h"
+#include "tests/support/HostOnDisplay.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/ModuleInProcess.h"
 
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+using vorna::test::HostOnDisplay;
 using vorna::test::ModuleInProcess;
 
 namespace {
@@ -103,6 +107,85 @@ TEST(ContingenciaEndToEndTest, OfflineThenCallsLoggedThenOnlineFromTheLineDetail
                     "FROM vorna_pcp.morlavikapi_contingencia"),
               "Troca do roteador|SUPERVISOR|SUPERVISOR|t");
     EXPECT_EQ(banco("SELECT modo_operacao_integracao FROM vorna_pcp.linha_producao WHERE id_linha_producao = 2"), "0");
+}
+
+TEST(ContingenciaEndToEndTest, OnTheHostOfflineThenLoggedCallsReachTheServiceOnceOnline)
+{
+    if (!HostOnDisplay::available())
+        GTEST_SKIP() << "Xvfb, xdotool or import is not installed (scripts/install-deps)";
+    vorna::test::TestDatabase db;
+    vorna::test::IntegrationSimProcess sim(vorna::test::kUsuarioServico, vorna::test::kSenhaServico);
+    vorna::test::apontaServico(db, sim.port());
+    HostOnDisplay host;
+    ASSERT_TRUE(host.startDisplay()) << qPrintable(host.error());
+    host.start(db, QStringLiteral("SUPERVISOR"), QStringLiteral("supervisor"), {"--screen", "linha"});
+    // Points are in window coordinates, read off the screenshots kept in
+    // build/test-artefacts: the register's rows, the detail's tab bar and the
+    // dialog's toolbar sit at fixed places on the fixed-size virtual display.
+    const QString registro = host.waitForWindow("^Linha de Produ");
+    ASSERT_FALSE(registro.isEmpty()) << qPrintable(host.error() + host.output());
+    // The grid takes no arrow keys until a row is clicked: line 2 is the second row.
+    ASSERT_TRUE(host.click(registro, 60, 137)) << qPrintable(host.error());
+    ASSERT_TRUE(host.key(QStringLiteral("alt+Return")));
+    // The tab "API Integração", then "Gerenciar Integração" (neither has a key).
+    const QString detalhe = host.waitForWindow("^Detalhes Linha");
+    ASSERT_FALSE(detalhe.isEmpty()) << qPrintable(host.error() + host.output());
+    ASSERT_TRUE(host.click(detalhe, 760, 297)) << qPrintable(host.error());
+    host.screenshot(QStringLiteral("contingencia-host-detalhe"));
+    ASSERT_TRUE(host.click(detalhe, 92, 451)) << qPrintable(host.error());
+
+    // Offline: the reason, then the mode button (mouse only, right of "Sair").
+    QString dialogo = host.waitForWindow("^Morlavik API");
+    ASSERT_FALSE(dialogo.isEmpty()) << qPrintable(host.error() + host.output());
+    ASSERT_TRUE(host.key(QStringLiteral("Tab")));
+    ASSERT_TRUE(host.key(QStringLiteral("Tab")));
+    ASSERT_TRUE(host.type(QStringLiteral("Troca do roteador")));
+    host.screenshot(QStringLiteral("contingencia-host-offline"));
+    ASSERT_TRUE(host.click(dialogo, 140, 20)) << qPrintable(host.error());
+    const std::string aberta = "SELECT max(id_morlavikapi_contingencia) FROM vorna_pcp.morlavikapi_contingencia "
+                               "WHERE data_fim IS NULL AND id_linha_producao = 2";
+    ASSERT_TRUE(vorna::test::esperar([&] { return !db.scalar(aberta).empty(); }, 20000)) << qPrintable(host.output());
+    EXPECT_EQ(sim.pedidos().size(), 0);
+
+    // Two calls logged meanwhile by the plant's other programs.
+    const std::string contingencia = db.scalar(aberta);
+    for (const char* lote : {"3001", "3002"})
+        db.exec(std::string("SELECT vorna_mat.pkg_integracao_log_inserir_log(2, 'excluirPesagensAbate "
+                            "(id_lote_abate)', '") +
+                lote + "', 'Offline', '{}', '', '', 0, " + contingencia + ", CAST(gen_random_uuid() AS text))");
+
+    // Online: the detail shows the line offline; the same button again.
+    ASSERT_FALSE(host.waitForWindow("^Detalhes Linha").isEmpty()) << qPrintable(host.error() + host.output());
+    host.screenshot(QStringLiteral("contingencia-host-detalhe-offline"));
+    ASSERT_TRUE(host.click(detalhe, 92, 451)) << qPrintable(host.error());
+    dialogo = host.waitForWindow("^Morlavik API");
+    ASSERT_FALSE(dialogo.isEmpty()) << qPrintable(host.error() + host.output());
+    host.screenshot(QStringLiteral("contingencia-host-pendentes"));
+    ASSERT_TRUE(host.click(dialogo, 140, 20)) << qPrintable(host.error());
+    ASSERT_FALSE(host.waitForWindow("^Informa").isEmpty()) << qPrintable(host.error() + host.output());
+    host.screenshot(QStringLiteral("contingencia-host-online"));
+    ASSERT_TRUE(host.key(QStringLiteral("Return")));
+
+    // Both sides: the service applied each entry once, under the key its resolution logged.
+    const QList<QJsonObject> pedidos = sim.pedidos();
+    ASSERT_EQ(pedidos.size(), 2) << qPrintable(host.output());
+    EXPECT_EQ(sim.aplicados(), 2);
+    QStringList chaves;
+    for (const QJsonObject& pedido : pedidos)
+        chaves << pedido.value(QStringLiteral("key")).toString();
+    chaves.sort();
+    EXPECT_EQ(
+        chaves.join(QLatin1Char(',')).toStdString(),
+        db.scalar(
+            "SELECT string_agg(CAST(chave_idempotencia AS text), ',' ORDER BY CAST(chave_idempotencia AS text)) FROM "
+            "vorna_mat.integracao_log WHERE situacao = 'Resolvido'"));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE situacao = 'Resolvido'"), "2");
+    EXPECT_EQ(db.scalar("SELECT concat_ws('|', trim(motivo), usuario_contingencia, usuario_online, data_fim IS NOT "
+                        "NULL) FROM vorna_pcp.morlavikapi_contingencia"),
+              "Troca do roteador|SUPERVISOR|SUPERVISOR|t");
+    EXPECT_EQ(db.scalar("SELECT modo_operacao_integracao FROM vorna_pcp.linha_producao WHERE id_linha_producao = 2"),
+              "0");
+    EXPECT_FALSE(host.output().contains(vorna::test::kSenhaServico)) << qPrintable(host.output());
 }
 
 } // namespace

@@ -173,6 +173,12 @@ bool HostOnDisplay::key(const QString& keys)
     return xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys});
 }
 
+bool HostOnDisplay::click(const QString& window, int x, int y)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+                    QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
 QString HostOnDisplay::screenshot(const QString& name)
 {
     const QString folder = binaryDir() + QStringLiteral("/test-artefacts");

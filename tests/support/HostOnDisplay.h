@@ -62,6 +62,10 @@ public:
     bool scan(const QString& code);
     // Presses keys by X keysym name ("Return", "Escape", "F1", "ctrl+s").
     bool key(const QString& keys);
+    // Clicks the left button at x, y of the window whose X id is window (from
+    // waitForWindow): for controls that only the mouse reaches. Keep the point
+    // well inside the control, away from its edges.
+    bool click(const QString& window, int x, int y);
     // Saves the whole screen to build/test-artefacts/<name>.png; the path, or
     // "" when it could not be saved.
     QString screenshot(const QString& name);
