@@ -185,6 +185,13 @@ TEST(ContingenciaEndToEndTest, OnTheHostOfflineThenLoggedCallsReachTheServiceOnc
               "Troca do roteador|SUPERVISOR|SUPERVISOR|t");
     EXPECT_EQ(db.scalar("SELECT modo_operacao_integracao FROM vorna_pcp.linha_producao WHERE id_linha_producao = 2"),
               "0");
+
+    // Leaving the detail and the register ends the host cleanly.
+    ASSERT_FALSE(host.waitForWindow("^Detalhes Linha").isEmpty()) << qPrintable(host.error() + host.output());
+    ASSERT_TRUE(host.key(QStringLiteral("Escape"))) << qPrintable(host.error());
+    ASSERT_FALSE(host.waitForWindow("^Linha de Produ").isEmpty()) << qPrintable(host.error() + host.output());
+    ASSERT_TRUE(host.key(QStringLiteral("alt+F4"))) << qPrintable(host.error());
+    EXPECT_EQ(host.waitForExit(), 0) << qPrintable(host.output());
     EXPECT_FALSE(host.output().contains(vorna::test::kSenhaServico)) << qPrintable(host.output());
 }
 
