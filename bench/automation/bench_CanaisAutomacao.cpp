@@ -1,8 +1,11 @@
 // Items through the automated line's whole reading thread, per kind of
 // channel, with 10,000 and then 1,000,000 rows in the produced-box and
 // item tables, in the same run: Torfresma (a client sending each record as
-// soon as the previous answer came), Aplipack (every message in one burst)
-// and OPC (the PLC simulator holding the items, through the OPC library).
+// soon as the previous answer came), Aplipack (every message in one burst),
+// OPC (the PLC simulator holding the items, through the OPC library) and
+// reader + scale (each code read as soon as the previous item was taken, a
+// short weighing window on a scale streaming frames; the window bounds the
+// rate, so its length is printed with the figure).
 // Every item is accepted: its box and row committed, its label printed to a
 // network label printer (the raw printer sink on loopback).
 //
@@ -15,6 +18,7 @@
 // Run from the build tree; it builds a private PostgreSQL cluster of its own.
 #include "automation/core/AberturaCanal.h"
 #include "automation/core/CanalAplipack.h"
+#include "automation/core/CanalLeitorBalanca.h"
 #include "automation/core/CanalTorfresma.h"
 #include "automation/core/PassosStatus.h"
 #include "automation/core/TThreadLeitura.h"
@@ -22,6 +26,8 @@
 #include "platform/db/OneShot.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
+#include "platform/io/PortMap.h"
+#include "tests/automation/CanaisTeste.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
@@ -32,6 +38,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -50,6 +57,7 @@ namespace {
 
 constexpr int kItens = 200;
 constexpr double kAlvoItensPorSegundo = 25;
+constexpr int kJanelaPesagemMs = 20; // the reader + scale line's window
 
 QString pastaBinarios()
 {
@@ -105,7 +113,7 @@ void preEtiquetas(vorna::test::TestDatabase& db, int ate)
             " pecas, amostra, data_criacao, usuario_criacao)"
             " select l * 1000000 + n, case when l = 80 then lpad(cast(l * 100000 + n as text), 7, '0') end,"
             " 1, l, 5, 'N', current_date, 'AUTOMACAO'"
-            " from (values (80), (81), (83)) v(l), generate_series(21, " +
+            " from (values (80), (81), (82), (83)) v(l), generate_series(21, " +
             std::to_string(ate) + ") n");
 }
 
@@ -299,6 +307,47 @@ Medida opc(const QString& impressora, int primeiro)
     return m;
 }
 
+Medida leitorBalanca(const QString& impressora, int primeiro)
+{
+    QTemporaryDir pasta;
+    qputenv("TMPDIR", pasta.path().toLocal8Bit()); // the channel's PORT.INI
+    const QString leitorPty = pasta.filePath(QStringLiteral("reader"));
+    const QString balancaPty = pasta.filePath(QStringLiteral("scale"));
+    teste::Simulador leitor(pastaBinarios() + QStringLiteral("/tools/reader-sim/vorna-reader-sim"),
+                            {QStringLiteral("--pty"), leitorPty, QStringLiteral("--suffix"), QStringLiteral("\\r")});
+    teste::Simulador balanca(pastaBinarios() + QStringLiteral("/tools/scale-sim/vorna-scale-sim"),
+                             {QStringLiteral("--pty"), balancaPty, QStringLiteral("-p"), QStringLiteral("generic"),
+                              QStringLiteral("-w"), QStringLiteral("9.875"), QStringLiteral("-i"),
+                              QStringLiteral("5")});
+    if (!leitor.pronto() || !balanca.pronto()) {
+        std::fprintf(stderr, "reader or scale simulator did not start\n");
+        return {};
+    }
+    auto& portas = vorna::io::PortMap::instance();
+    portas.setMapping(QStringLiteral("COM6"), leitorPty);
+    portas.setMapping(QStringLiteral("COM3"), balancaPty);
+    CanalLeitorBalanca canal(teste::leitorEBalancaGenerica());
+    AvisoImpresso aviso;
+    canal.abrir(aviso);
+    Medida m;
+    {
+        Execucao run(config(82, "Serial", impressora), canal);
+        QElapsedTimer total;
+        total.start();
+        // Each code once the previous box was taken: a code read while a box
+        // weighs is not that box's and is dropped.
+        for (int i = 0; i < kItens; ++i) {
+            leitor.comando(
+                QStringLiteral("000001001%1R1005%").arg(qint64(82) * 1000000 + primeiro + i, 10, 10, QLatin1Char('0')));
+            ate([&] { return run.itens() > i; }, 30000);
+        }
+        m.itensPorSegundo = run.itens() * 1000.0 / double(total.elapsed());
+        m.cpuOciosoPct = run.cpuOcioso();
+    }
+    portas.clear();
+    return m;
+}
+
 // The reference: one item's row inserted alone, autocommit, on the thread's kind of session.
 double referenciaLinhaMs(const QString& banco)
 {
@@ -326,8 +375,10 @@ int main(int argc, char** argv)
     vorna::test::TestDatabase db(cluster.info());
     vorna::test::PrinterSinkProcess sink;
     db.exec("update vorna_pcp.item_tabela_pcp set quantidade_produzir = 1e9, situacao = 'A'"
-            " where id_tabela_pcp in (80, 81, 83)");
+            " where id_tabela_pcp in (80, 81, 82, 83)");
     preEtiquetas(db, 20 + 4 * kItens);
+    db.exec("update vorna_pcp.linha_producao set timeout_pesagem = " + std::to_string(kJanelaPesagemMs) +
+            " where id_linha_producao = 82");
     auto principal = vorna::test::testSession(db, QStringLiteral("Data_Base"), QStringLiteral("AUTOMACAO"),
                                               QStringLiteral("automacao"));
     principal->open();
@@ -354,10 +405,12 @@ int main(int argc, char** argv)
         linha("Torfresma", torfresma(sink.address(), proximo));
         linha("Aplipack", aplipack(sink.address(), proximo));
         linha("OPC", opc(sink.address(), proximo));
-        std::printf("%9ld rows | reference: one row inserted alone %.2f ms\n", tamanho, referencia);
+        linha("Reader", leitorBalanca(sink.address(), proximo));
+        std::printf("%9ld rows | reference: one row inserted alone %.2f ms; reader + scale window %d ms\n", tamanho,
+                    referencia, kJanelaPesagemMs);
         proximo += kItens;
     }
     const int etiquetas = sink.jobs().size();
-    std::printf("labels at the printer: %d of %d items\n", etiquetas, 2 * 3 * kItens);
+    std::printf("labels at the printer: %d of %d items\n", etiquetas, 2 * 4 * kItens);
     return 0;
 }

@@ -1,14 +1,18 @@
-// A long, seeded mix of good items and every fault on the Torfresma, Aplipack
-// and OPC lines; afterwards the database must account for every item once.
+// A long, seeded mix of good items and every fault on the Torfresma, Aplipack,
+// OPC and reader + scale lines; afterwards the database must account for
+// every item once.
 // VORNA_SOAK_N items per line (small in the suite), VORNA_SOAK_SEED repeats a run.
 
 #include "automation/core/CanalAplipack.h"
 #include "automation/core/CanalAsuan.h"
+#include "automation/core/CanalLeitorBalanca.h"
 #include "automation/core/CanalTorfresma.h"
+#include "platform/io/PortMap.h"
 #include "tests/automation/CanaisTeste.h"
 #include "tests/automation/LinhaTeste.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -46,9 +50,14 @@ protected:
         // every label at the printer is an accepted box.
         db.exec("insert into vorna_pcp.pre_etiqueta (id_pre_etiqueta, id_alfa, sequencial_produto, id_linha_producao,"
                 " pecas, amostra) select l * 1000000 + n, case when l = 80 then lpad(cast(l * 100000 + n as text), 7,"
-                " '0') end, 1, l, 5, 'N' from (values (80), (81), (83)) v(l), generate_series(21, " +
+                " '0') end, 1, l, 5, 'N' from (values (80), (81), (82), (83)) v(l), generate_series(21, " +
                 std::to_string(3 * m_n + 40) + ") n");
         db.exec("update vorna_pcp.linha_producao set imprime_etiqueta_erro = 0");
+    }
+    void TearDown() override
+    {
+        LinhaAutomaticaTeste::TearDown();
+        vorna::io::PortMap::instance().clear();
     }
     Passo sorteia()
     {
@@ -93,6 +102,12 @@ QString registroTorfresma(int caixa, const char* gramas = "12345")
 QString mensagemAplipack(int caixa, const char* quilos = "12.34")
 {
     return QStringLiteral("AB%1X001001005X").arg(8000000 + caixa, 7, 10, QLatin1Char('0')) + QLatin1String(quilos);
+}
+
+// The reader's code of box n of line 82.
+QString codigoLeitor(int caixa)
+{
+    return QStringLiteral("000001001%1R1005%").arg(82000000 + caixa, 10, 10, QLatin1Char('0'));
 }
 
 QString registroOpc(int caixa, const char* gramas = "12345")
@@ -310,4 +325,87 @@ TEST_F(SoakLinhaTest, OpcAccountsForEveryItem)
     EXPECT_EQ(m_thread->itensProcessados(), itens);
     EXPECT_EQ(std::stoi(db.scalar("select count(*) from vorna_pcp.producao_automatica")), itens);
     confereBanco(83);
+}
+
+TEST_F(SoakLinhaTest, ReaderAndScaleAccountForEveryItem)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qputenv("TMPDIR", tmp.path().toLocal8Bit()); // PORT.INI stays in this test's folder
+    auto& portas = vorna::io::PortMap::instance();
+    portas.clear();
+    portas.setMapping(QStringLiteral("COM6"), tmp.filePath(QStringLiteral("reader")));
+    portas.setMapping(QStringLiteral("COM3"), tmp.filePath(QStringLiteral("scale")));
+    Simulador leitor(programa("reader-sim", "vorna-reader-sim"),
+                     {QStringLiteral("--pty"), tmp.filePath(QStringLiteral("reader")), QStringLiteral("--suffix"),
+                      QStringLiteral("\\r")});
+    Simulador balanca(programa("scale-sim", "vorna-scale-sim"),
+                      {QStringLiteral("--pty"), tmp.filePath(QStringLiteral("scale")), QStringLiteral("-p"),
+                       QStringLiteral("generic"), QStringLiteral("-w"), QStringLiteral("9.875"), QStringLiteral("-i"),
+                       QStringLiteral("40")});
+    ASSERT_TRUE(leitor.pronto() && balanca.pronto());
+    // A short window keeps the run short; long enough for a few scale frames
+    // and for a second code to land inside it.
+    db.exec("update vorna_pcp.linha_producao set timeout_pesagem = 300 where id_linha_producao = 82");
+    auto& canal = canalDe(std::make_unique<CanalLeitorBalanca>(leitorEBalancaGenerica()));
+    iniciaThread(configuracao(82, "Serial"), canal);
+
+    int proxima = 21;
+    int itens = 0;
+    const auto envia = [&](const QString& codigos, int novos) {
+        leitor.comando(codigos);
+        itens += novos;
+        ASSERT_TRUE(esperar([&] { return m_thread->itensProcessados() >= itens; }, 30000))
+            << codigos.toStdString() << " items " << m_thread->itensProcessados() << " of " << itens;
+    };
+    // The scale in a mode (or weight) for one box, then steady again.
+    const auto comBalanca = [&](const QString& comando, const QString& codigo) {
+        balanca.comando(comando);
+        envia(codigo, 1);
+        balanca.comando(QStringLiteral("mode steady"));
+        balanca.comando(QStringLiteral("weight 9.875"));
+    };
+    for (int i = 0; i < m_n && !HasFatalFailure(); ++i) {
+        switch (sorteia()) {
+        case Passo::Boa:
+            envia(codigoLeitor(proxima++), 1);
+            break;
+        case Passo::Repetida:
+            envia(codigoLeitor(proxima - 1), 1);
+            break;
+        case Passo::PesoZero:
+            comBalanca(QStringLiteral("weight 0"), codigoLeitor(proxima++));
+            break;
+        case Passo::CaixaInexistente: // no window opens
+            envia(codigoLeitor(999999), 1);
+            break;
+        case Passo::Lixo: // a code of the wrong length, then damaged scale frames
+            envia(codigoLeitor(proxima).left(24), 1);
+            comBalanca(QStringLiteral("mode garbled"), codigoLeitor(proxima++));
+            break;
+        case Passo::Reenvio: { // the same code again while its box weighs: not an item
+            const QString c = codigoLeitor(proxima++);
+            leitor.comando(c);
+            ASSERT_TRUE(esperar([&] { return canal.pesagemAtiva(); }));
+            envia(c, 1);
+            break;
+        }
+        case Passo::Rajada: // two codes in one write: the second is not the box on the scale
+            envia(codigoLeitor(proxima) + u'\n' + codigoLeitor(proxima + 1), 1);
+            proxima += 2;
+            break;
+        case Passo::Partida: // a weight that never settles: the last reading is taken
+            comBalanca(QStringLiteral("mode oscillating"), codigoLeitor(proxima++));
+            break;
+        case Passo::Queda: // a silent scale: no weight in the window
+            comBalanca(QStringLiteral("mode demand"), codigoLeitor(proxima++));
+            break;
+        }
+    }
+    // A last good box: a code dropped inside a window must not turn up as an item.
+    envia(codigoLeitor(proxima++), 1);
+    EXPECT_EQ(m_thread->itensProcessados(), itens);
+    EXPECT_EQ(std::stoi(db.scalar("select count(*) from vorna_pcp.producao_automatica")), itens);
+    EXPECT_GT(std::stoi(db.scalar("select count(*) from vorna_pcp.lote_entrada")), 0);
+    confereBanco(82);
 }
