@@ -980,6 +980,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     EntregaEtiquetasInternas(e);
     AplicaBarrasMultiplas(e);
     e.Q_Resumo = &Q_Resumo;
+    e.atualizaResumo = [resumo = &Q_Resumo] { AtualizaResumoComNovas(*resumo); };
     if (possuiPainelProcesso()) {
         e.Q_SaldoProducao = &Q_SaldoProducao;
         edtEtiqueta->clear();
