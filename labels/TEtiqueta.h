@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace vorna::db {
 class Dataset;
 }
@@ -25,6 +27,8 @@ struct TEtiqueta final {
     QPointer<QObject> BarraStatus;     // status bar, one simple text
     vorna::db::Dataset* Q_Rastreabilidade = nullptr;
     vorna::db::Dataset* Q_Resumo = nullptr;
+    // How Q_Resumo is brought up to date after a label; empty: read again.
+    std::function<void()> atualizaResumo;
     vorna::db::Dataset* Q_BuscaPallet = nullptr;
     vorna::db::Dataset* Q_SaldoProducao = nullptr;
     int iteracaoEtiquetas = 0; // label being processed, 1-based

@@ -635,7 +635,14 @@ void TGeraEtiquetaTesteira::AtualizaResumo()
 {
     if (!etiqueta.Q_Resumo)
         return;
-    Synchronize([&] { reabreNaTela("production summary", [&] { reabre(etiqueta.Q_Resumo); }); });
+    Synchronize([&] {
+        reabreNaTela("production summary", [&] {
+            if (etiqueta.atualizaResumo)
+                etiqueta.atualizaResumo();
+            else
+                reabre(etiqueta.Q_Resumo);
+        });
+    });
 }
 
 void TGeraEtiquetaTesteira::AtualizaPallet()

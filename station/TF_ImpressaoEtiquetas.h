@@ -285,6 +285,8 @@ public:
     // process than the box's: the label job reads it back once it recorded
     // the box, and reading an order's boxes twice per box slowed the label.
     void AtualizaResumoSeOutraOrdem(const QVariant& idOrdem);
+    // The last-labels grid is open on this order and the chosen process.
+    bool ResumoMostraOrdem(const QVariant& idOrdem);
     // Every toolbar caption whole, in any language: the buttons as wide as
     // their captions need (never narrower than laid out) and the form as wide
     // as its toolbar, within the screen.

@@ -796,7 +796,10 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
         Checkbox_Data->setChecked(false);
         cbDataFixa->setChecked(false);
         m_produtoPreparado.clear();
-        BuscaResumoProducao(Label14->text(), cmbPrioridadeOP->keyValue());
+        if (ResumoMostraOrdem(cmbPrioridadeOP->keyValue()))
+            AtualizaResumoComNovas(Q_Resumo);
+        else
+            BuscaResumoProducao(Label14->text(), cmbPrioridadeOP->keyValue());
     }
     EncerraConfirmacao(int(EncerramentoConfirmacao::Concluida));
 }
@@ -980,6 +983,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     EntregaEtiquetasInternas(e);
     AplicaBarrasMultiplas(e);
     e.Q_Resumo = &Q_Resumo;
+    e.atualizaResumo = [resumo = &Q_Resumo] { AtualizaResumoComNovas(*resumo); };
     if (possuiPainelProcesso()) {
         e.Q_SaldoProducao = &Q_SaldoProducao;
         edtEtiqueta->clear();
@@ -1022,17 +1026,20 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
 
 void TF_ImpressaoEtiquetas::AtualizaResumoSeOutraOrdem(const QVariant& idOrdem)
 {
+    if (!ResumoMostraOrdem(idOrdem))
+        BuscaResumoProducao(Label14->text(), idOrdem);
+}
+
+bool TF_ImpressaoEtiquetas::ResumoMostraOrdem(const QVariant& idOrdem)
+{
     const auto parametro = [this](const char* nome) {
         return Q_Resumo.paramByName(QString::fromLatin1(nome)).value().toLongLong();
     };
     const bool porProcesso = processoEscolhido();
     const qint64 processo =
         porProcesso ? m_login.Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asLargeInt() : 0;
-    const bool mesmaLista = Q_Resumo.isActive() && parametro("id_tabela_pcp") == idOrdem.toLongLong() &&
-                            parametro("filtra_processo") == (porProcesso ? 1 : 0) &&
-                            parametro("id_processo") == processo;
-    if (!mesmaLista)
-        BuscaResumoProducao(Label14->text(), idOrdem);
+    return Q_Resumo.isActive() && parametro("id_tabela_pcp") == idOrdem.toLongLong() &&
+           parametro("filtra_processo") == (porProcesso ? 1 : 0) && parametro("id_processo") == processo;
 }
 
 void TF_ImpressaoEtiquetas::AguardaEtiqueta()

@@ -3,6 +3,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/db/OneShot.h"
+#include "platform/db/Query.h"
 #include "shell/core/U_VORNA.h"
 
 namespace vorna::station {
@@ -153,18 +154,110 @@ QStringList sqlOrdemProducao()
         QStringLiteral(" ORDER BY Q.POSICAO")};
 }
 
-QStringList sqlResumo()
+namespace {
+
+// The last labels' rows: the terminal's boxes of the order, by process when asked.
+QStringList fromResumo()
 {
     return {
-        // In the grid's order: box, weight, hour, product (the box id stays out of sight).
-        QStringLiteral("SELECT L.NUMERO_CAIXA, L.PESO, to_char(L.DATA_ETIQUETA, 'HH24:MI') HORA, PR.CODIGO_PRODUTO,"),
-        QStringLiteral("       L.ID_LOTE_ENTRADA"),
         QStringLiteral("  FROM VORNA_PCP.LOTE_ENTRADA L"),
         QStringLiteral("  JOIN VORNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"),
         QStringLiteral(" WHERE L.ID_TABELA_PCP = :id_tabela_pcp"),
         QStringLiteral("   AND L.NOME_TERMINAL = :nome_terminal"),
+        QStringLiteral("   AND ((:filtra_processo = 0) OR (:filtra_processo = 1 AND L.ID_PROCESSO = :id_processo))")};
+}
+
+QStringList selectResumo()
+{
+    // In the grid's order: box, weight, hour, product (the box id stays out of sight).
+    return {
+        QStringLiteral("SELECT L.NUMERO_CAIXA, L.PESO, to_char(L.DATA_ETIQUETA, 'HH24:MI') HORA, PR.CODIGO_PRODUTO,"),
+        QStringLiteral("       L.ID_LOTE_ENTRADA")};
+}
+
+const QString kOrdemResumo = QStringLiteral(" ORDER BY L.DATA_ETIQUETA DESC, L.ID_LOTE_ENTRADA DESC");
+
+const QStringList kParametrosResumo = {QStringLiteral("id_tabela_pcp"), QStringLiteral("nome_terminal"),
+                                       QStringLiteral("filtra_processo"), QStringLiteral("id_processo")};
+
+// The rows after the grid's newest box, in the grid's order.
+QStringList sqlResumoNovas()
+{
+    return selectResumo() + fromResumo() +
+           QStringList{
+               QStringLiteral("   AND (L.DATA_ETIQUETA, L.ID_LOTE_ENTRADA) >"),
+               QStringLiteral("       (SELECT U.DATA_ETIQUETA, U.ID_LOTE_ENTRADA FROM VORNA_PCP.LOTE_ENTRADA U"),
+               QStringLiteral("         WHERE U.ID_LOTE_ENTRADA = :id_lote_entrada)"), kOrdemResumo};
+}
+
+// The rows a full read returns, counted without the product: the box's
+// product is a foreign key, so only a box without product drops out of the join.
+QStringList sqlResumoTotal()
+{
+    return {
+        QStringLiteral("SELECT count(*) TOTAL FROM VORNA_PCP.LOTE_ENTRADA L"),
+        QStringLiteral(" WHERE L.ID_TABELA_PCP = :id_tabela_pcp"),
+        QStringLiteral("   AND L.NOME_TERMINAL = :nome_terminal"),
         QStringLiteral("   AND ((:filtra_processo = 0) OR (:filtra_processo = 1 AND L.ID_PROCESSO = :id_processo))"),
-        QStringLiteral(" ORDER BY L.DATA_ETIQUETA DESC, L.ID_LOTE_ENTRADA DESC")};
+        QStringLiteral("   AND L.SEQUENCIAL_PRODUTO IS NOT NULL")};
+}
+
+void reabre(vorna::db::Query& resumo)
+{
+    resumo.close();
+    resumo.open();
+}
+
+} // namespace
+
+QStringList sqlResumo()
+{
+    return selectResumo() + fromResumo() + QStringList{kOrdemResumo};
+}
+
+void AtualizaResumoComNovas(vorna::db::Query& resumo)
+{
+    if (!resumo.isActive()) {
+        resumo.open();
+        return;
+    }
+    // Rows put on top before their box was recorded go; the recorded boxes replace them.
+    resumo.cancelUpdates();
+    if (resumo.isEmpty()) {
+        reabre(resumo);
+        return;
+    }
+    resumo.first();
+    vorna::db::Query novas;
+    novas.setSql(sqlResumoNovas());
+    vorna::db::Query total;
+    total.setSql(sqlResumoTotal());
+    for (const QString& nome : kParametrosResumo) {
+        novas.paramByName(nome).setValue(resumo.paramByName(nome).value());
+        total.paramByName(nome).setValue(resumo.paramByName(nome).value());
+    }
+    novas.paramByName(QStringLiteral("id_lote_entrada"))
+        .setValue(resumo.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).value());
+    novas.open();
+    total.open();
+    // Anything else changed since the grid was read (a box taken away, an
+    // older one added, the newest one gone): read it all again.
+    if (total.fieldByName(QStringLiteral("TOTAL")).asLargeInt() != resumo.recordCount() + novas.recordCount()) {
+        reabre(resumo);
+        return;
+    }
+    if (novas.isEmpty())
+        return;
+    // Oldest first, each on top: the newest ends first, as a full read has it.
+    for (novas.last(); !novas.bof(); novas.prior()) {
+        resumo.first();
+        resumo.insert();
+        for (int i = 0; i < resumo.fieldCount(); ++i)
+            resumo.field(i).setValue(novas.fieldByName(resumo.field(i).fieldName()).value());
+        resumo.post();
+    }
+    resumo.commitUpdates();
+    resumo.first();
 }
 
 QStringList blocosOrdemProdutosProcesso()

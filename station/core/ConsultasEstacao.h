@@ -8,7 +8,8 @@
 // the products of a process. Parameters are named; see each statement.
 namespace vorna::db {
 class Dataset;
-}
+class Query;
+} // namespace vorna::db
 
 namespace vorna::station {
 
@@ -41,6 +42,12 @@ QStringList sqlOrdemProducao();
 // Q_Resumo (:id_tabela_pcp, :nome_terminal, :filtra_processo, :id_processo):
 // the terminal's labels of an order, newest first.
 QStringList sqlResumo();
+
+// Brings an open Q_Resumo up to date after boxes were recorded, as reading it
+// again would, without reading the whole order again: rows inserted locally
+// go, the boxes newer than its newest row are added on top. Any other change
+// since it was read (its row count tells) reads it all again.
+void AtualizaResumoComNovas(vorna::db::Query& resumo);
 
 // Names of the ORDER BY blocks of Q_SaldoProducao, switched by AtivaBlocoSQL,
 // in the order of "Classificar por".

@@ -172,6 +172,88 @@ TEST_F(ConsultasEstacaoTest, LastLabelsOfThisTerminalNewestFirstByProcess)
     EXPECT_EQ(linhas(q, col), "A:1001");
 }
 
+// Every field of every row, in the dataset's order.
+std::string conteudo(vorna::db::Dataset& d)
+{
+    QStringList rows;
+    for (int r = 0; r < d.recordCount(); ++r) {
+        QStringList cols;
+        for (int c = 0; c < d.fieldCount(); ++c)
+            cols << d.rowValue(r, c).toString();
+        rows << cols.join(u':');
+    }
+    return rows.join(u',').toStdString();
+}
+
+TEST_F(ConsultasEstacaoTest, LastLabelsBroughtUpToDateMatchAFreshRead)
+{
+    // Boxes of order 4 at this terminal (process 2 and 3), and of another terminal and order.
+    const std::string colunas = "insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto,"
+                                " peso, id_tabela_pcp, id_item_tabela_pcp, id_processo, nome_terminal, data_etiqueta)"
+                                " values ";
+    // Boxes leave the table only the way a failed label takes them away.
+    const auto cancela = [](const std::string& ids) {
+        return "select vorna_pcp.pkg_lote_entrada_cancela_impressao(id, 'teste') from unnest(array[" + ids + "]) id; ";
+    };
+    // Each step changes the table, then the grid is brought up to date with a
+    // row put on top locally, as the station does while the box is recorded.
+    const struct {
+        const char* caso;
+        std::string sql;
+    } passos[] = {
+        {"new boxes, one tied on time with the newest",
+         colunas + "(2010, 'E', 1, 14, 4, 5, 2, 'ESTACAO01', localtimestamp - interval '6 minutes'),"
+                   " (2011, 'F', 2, 15, 4, 6, 3, 'ESTACAO01', localtimestamp - interval '5 minutes'),"
+                   " (2012, 'G', 1, 16, 4, 5, 2, 'ESTACAO01', localtimestamp - interval '5 minutes')"},
+        {"nothing new of this order and terminal", colunas +
+                                                       "(2013, 'H', 1, 17, 4, 5, 2, 'ESTACAO02', localtimestamp),"
+                                                       " (2014, 'I', 1, 18, 5, 7, 2, 'ESTACAO01', localtimestamp)"},
+        {"an older box taken away and a new one",
+         cancela("2001") + colunas + "(2015, 'J', 1, 19, 4, 5, 2, 'ESTACAO01', localtimestamp - interval '4 minutes')"},
+        {"a box recorded with an older time",
+         colunas + "(2016, 'K', 1, 20, 4, 5, 2, 'ESTACAO01', localtimestamp - interval '1 hour')"},
+        {"the newest box taken away", cancela("2015, 2012, 2011")},
+        {"a box without product", colunas + "(2020, 'P', null, 9, 4, 5, 2, 'ESTACAO01', localtimestamp)"},
+        {"a box without a label time", colunas + "(2017, 'L', 1, 21, 4, 5, 2, 'ESTACAO01', null)"},
+        {"a box after one without time",
+         colunas + "(2018, 'M', 1, 22, 4, 5, 2, 'ESTACAO01', localtimestamp - interval '1 minute')"},
+        {"every box taken away", cancela("2001, 2002, 2010, 2016, 2017, 2018, 2020")},
+        {"a first box", colunas + "(2019, 'N', 1, 23, 4, 5, 2, 'ESTACAO01', localtimestamp)"},
+    };
+    for (const int filtraProcesso : {0, 1}) {
+        db.exec("select vorna_pcp.pkg_lote_entrada_cancela_impressao(id, 'teste') from generate_series(2001, 2020) id");
+        db.exec(colunas + "(2001, 'A', 1, 10, 4, 5, 2, 'ESTACAO01', localtimestamp - interval '9 minutes'),"
+                          " (2002, 'B', 2, 11, 4, 6, 3, 'ESTACAO01', localtimestamp - interval '8 minutes'),"
+                          " (2003, 'C', 1, 12, 4, 5, 2, 'ESTACAO02', localtimestamp - interval '7 minutes'),"
+                          " (2004, 'D', 1, 13, 5, 7, 2, 'ESTACAO01', localtimestamp - interval '7 minutes')");
+        vorna::db::Query grade;
+        vorna::db::Query leitura;
+        for (vorna::db::Query* q : {&grade, &leitura}) {
+            q->setSql(sqlResumo());
+            q->paramByName(QStringLiteral("id_tabela_pcp")).setValue(4);
+            q->paramByName(QStringLiteral("nome_terminal")).setValue(QStringLiteral("ESTACAO01"));
+            q->paramByName(QStringLiteral("filtra_processo")).setValue(filtraProcesso);
+            q->paramByName(QStringLiteral("id_processo")).setValue(2);
+        }
+        grade.setCachedUpdates(true);
+        grade.open();
+        for (const auto& passo : passos) {
+            SCOPED_TRACE(std::string(passo.caso) + (filtraProcesso ? " (by process)" : ""));
+            db.exec(passo.sql);
+            grade.first();
+            grade.insert();
+            grade.fieldByName(QStringLiteral("NUMERO_CAIXA")).setValue(QStringLiteral("LOCAL"));
+            grade.post();
+            AtualizaResumoComNovas(grade);
+            leitura.close();
+            leitura.open();
+            EXPECT_EQ(conteudo(grade), conteudo(leitura));
+            EXPECT_FALSE(grade.updatesPending());
+            EXPECT_EQ(grade.recNo(), grade.isEmpty() ? 0 : 1);
+        }
+    }
+}
+
 TEST_F(ConsultasEstacaoTest, ProductProgressPercentagesOrderingsAndMyStation)
 {
     // Order 4, process 2: the striploin (600 kg) and, added here, the rump concluded and a product with nothing to
