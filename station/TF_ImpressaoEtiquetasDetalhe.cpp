@@ -8,6 +8,8 @@
 #include "forms/PesquisasGlobais.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/ToolBarPanel.h"
+#include "labels/ErroEtiqueta.h"
+#include "labels/ui/PreviaEtiquetaZpl.h"
 #include "platform/db/Field.h"
 #include "platform/db/OneShot.h"
 #include "platform/ui/ApplicationExceptions.h"
@@ -15,6 +17,7 @@
 #include "shell/core/U_VORNA.h"
 #include "station/CriaControle.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
+#include "station/core/CopiaEtiqueta.h"
 #include "station/core/DetalheEtiqueta.h"
 #include "station/core/EstornoEtiqueta.h"
 
@@ -77,6 +80,8 @@ void TF_ImpressaoEtiquetasDetalhe::criaControles()
     Q_LocalizaParametros.setSql(sqlLocalizaParametros());
 
     btnConfigurar = Panel_ToolBar->addSpeedButton(QStringLiteral("btnConfigurar"), 100);
+    btnPrevia = Panel_ToolBar->addSpeedButton(QStringLiteral("btnPrevia"), 100);
+    btnPrevia->setEnabled(false);
     QWidget* area = clientArea();
     auto* grid = new QGridLayout(area);
     AdrockRadioButton1 = cria<QRadioButton>(area, "AdrockRadioButton1");
@@ -183,6 +188,7 @@ void TF_ImpressaoEtiquetasDetalhe::criaControles()
     connect(SpeedButton2, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_OkClick(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_CancelaClick(); }));
     connect(btnConfigurar, &QToolButton::clicked, this, vorna::ui::guarded([this] { btnConfigurarClick(); }));
+    connect(btnPrevia, &QToolButton::clicked, this, vorna::ui::guarded([this] { btnPreviaClick(); }));
     connect(AdrockRadioButton1, &QRadioButton::clicked, this, [this] { ModoLeitor(); });
     connect(AdrockRadioButton2, &QRadioButton::clicked, this, [this] { ModoManual(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { ModoEtiqueta(); });
@@ -213,7 +219,7 @@ void TF_ImpressaoEtiquetasDetalhe::criaControles()
     // A number changed after its lookup is not the box found: look it up again.
     const auto esquece = [this] {
         m_caixa.reset();
-        SpeedButton2->setEnabled(false);
+        HabilitaCaixa(false);
     };
     connect(Edit1, &QLineEdit::textEdited, this, esquece);
     connect(Edit2, &QLineEdit::textEdited, this, esquece);
@@ -235,6 +241,8 @@ void TF_ImpressaoEtiquetasDetalhe::retranslateUi()
     SpeedButton2->setText(tr("<F5> &OK"));
     SpeedButton1->setText(tr("<F4> &Cancel"));
     btnConfigurar->setText(tr("<F8> Configurar"));
+    btnPrevia->setText(tr("Prévia"));
+    btnPrevia->setToolTip(tr("Mostra a etiqueta da caixa como será impressa (Ctrl+Shift+P)"));
     AdrockRadioButton1->setText(tr("Leitor"));
     AdrockRadioButton2->setText(tr("Manual"));
     CheckBox1->setText(tr("Etiqueta"));
@@ -310,7 +318,7 @@ void TF_ImpressaoEtiquetasDetalhe::FormShow()
         ModoManual();
     }
     AtualizaLed();
-    SpeedButton2->setEnabled(false);
+    HabilitaCaixa(false);
 }
 
 void TF_ImpressaoEtiquetasDetalhe::AtualizaLed()
@@ -372,7 +380,13 @@ void TF_ImpressaoEtiquetasDetalhe::LimpaDetalhes()
     pnlIdPreEtiqueta->hide();
     // No box shown, none to confirm.
     m_caixa.reset();
-    SpeedButton2->setEnabled(false);
+    HabilitaCaixa(false);
+}
+
+void TF_ImpressaoEtiquetasDetalhe::HabilitaCaixa(bool encontrada)
+{
+    SpeedButton2->setEnabled(encontrada);
+    btnPrevia->setEnabled(encontrada);
 }
 
 void TF_ImpressaoEtiquetasDetalhe::MostraDetalhes(const vorna::db::Dataset& q, bool comUsuario)
@@ -396,13 +410,13 @@ void TF_ImpressaoEtiquetasDetalhe::Encontrou(const vorna::db::Dataset& q)
     m_caixa =
         CaixaEncontrada{texto(q, "numero_caixa"), q.fieldByName(QStringLiteral("id_lote_entrada")).value().toLongLong(),
                         q.fieldByName(QStringLiteral("id_tabela_pcp")).value()};
-    SpeedButton2->setEnabled(true);
+    HabilitaCaixa(true);
 }
 
 void TF_ImpressaoEtiquetasDetalhe::RecusaBusca(const QString& texto)
 {
     m_caixa.reset();
-    SpeedButton2->setEnabled(false);
+    HabilitaCaixa(false);
     if (!texto.isEmpty())
         mensagem()->mostraOk(texto);
 }
@@ -678,8 +692,32 @@ void TF_ImpressaoEtiquetasDetalhe::closeEvent(QCloseEvent* event)
     TFilter5::closeEvent(event);
 }
 
+void TF_ImpressaoEtiquetasDetalhe::btnPreviaClick()
+{
+    if (!m_caixa)
+        return;
+    // The box as it is now, by the id the lookup found: what a copy would print.
+    const auto etiqueta = BuscaEtiquetaEstorno(m_caixa->numeroCaixa, m_caixa->idLoteEntrada);
+    if (!etiqueta) {
+        RecusaBusca(tr("Número de Etiqueta inexistente !"));
+        return;
+    }
+    PreviaCopia previa;
+    try {
+        previa = PreviaDaCopia(EtiquetaDeCopia(*etiqueta, true, QString(), vorna::shell::NomeEstacao()));
+    } catch (const vorna::labels::ErroEtiqueta& e) {
+        QMessageBox::warning(this, windowTitle(), e.mensagem());
+        return;
+    }
+    vorna::labels::PreviaEtiquetaZpl::mostra(this, previa.job, previa.resolucao);
+}
+
 bool TF_ImpressaoEtiquetasDetalhe::previewKeyPress(QWidget* focused, QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_P && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        btnPrevia->click(); // through the button: errors reach the user as the click's do
+        return true;
+    }
     if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier)
         return TFilter5::previewKeyPress(focused, event);
     switch (event->key()) {

@@ -88,6 +88,7 @@ public:
     QLabel* lblMotivo = nullptr;
     QLabel* LedLeitor = nullptr;
     QToolButton* btnConfigurar = nullptr; // "<F8> Configurar"
+    QToolButton* btnPrevia = nullptr;     // "Prévia" (Ctrl+Shift+P): the found box's label as a copy prints it
 
     vorna::db::Query Q_Etiqueta;
     vorna::db::Query Q_Produto;
@@ -107,6 +108,7 @@ public:
     void B_OkClick();
     void B_CancelaClick();
     void btnConfigurarClick();
+    void btnPreviaClick();
 
     // The box found, number and id from the same row (by number, pre-label or
     // product); none while no lookup succeeded since the last change.
@@ -134,6 +136,8 @@ private:
     void ModoEtiqueta();
     void MarcaSomente(QCheckBox* marcada);
     void LimpaDetalhes();
+    // OK and the preview follow the box found: on with one, off without.
+    void HabilitaCaixa(bool encontrada);
     void MostraDetalhes(const vorna::db::Dataset& q, bool comUsuario);
     // A lookup that found nothing or failed: the message, OK off.
     void RecusaBusca(const QString& texto);

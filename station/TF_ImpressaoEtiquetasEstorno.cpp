@@ -17,6 +17,7 @@
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 #include "station/TF_VerificaSenha.h"
+#include "station/core/CopiaEtiqueta.h"
 #include "station/core/EstornoEtiqueta.h"
 
 #include <QCheckBox>
@@ -44,28 +45,6 @@ QMessageBox* caixaMensagem(QWidget* pai, const char* nome, QMessageBox::Icon ico
     box->setObjectName(QString::fromLatin1(nome));
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
-}
-
-// The label job of a second copy or a reprint: the existing box printed
-// again and marked as copied, nothing recorded or validated. The box's id and
-// the terminal go with a reprint too: the layout reads the box by its id,
-// and the copy's row names both.
-vorna::labels::TEtiqueta etiquetaDeCopia(const EtiquetaEstorno& etiqueta, bool imprime, const QString& porta,
-                                         const QString& terminal)
-{
-    vorna::labels::TEtiqueta e;
-    e.geraLoteEntrada = e.validaTesteira = e.atualizaPrateleira = e.usaSpoolImpressora = false;
-    e.seta2ViaImpressa = true;
-    e.qtdEtiquetas = 1;
-    e.imprimeTesteira = imprime;
-    e.numeroCaixa = etiqueta.numeroCaixa;
-    e.portaImpressora = porta.trimmed();
-    e.idLayoutImpressao = etiqueta.idLayoutExp.toDouble();
-    e.idLayoutImpressaoSecundaria = etiqueta.idLayoutExpSecundario.toDouble();
-    e.idIdioma = etiqueta.idIdioma.isNull() ? QVariant(0) : etiqueta.idIdioma;
-    e.idLoteEntrada = etiqueta.idLoteEntrada;
-    e.nomeTerminal = terminal;
-    return e;
 }
 
 } // namespace
@@ -435,7 +414,7 @@ void TF_ImpressaoEtiquetas::B_SegundaViaClick()
                     F_Mensagem->mostraOk(l.texto, 15);
                 if (!l.recusa) {
                     // 9.
-                    vorna::labels::TEtiqueta e = etiquetaDeCopia(*etiqueta, ImprimirEtiqueta(etiqueta->codigoProduto),
+                    vorna::labels::TEtiqueta e = EtiquetaDeCopia(*etiqueta, ImprimirEtiqueta(etiqueta->codigoProduto),
                                                                  m_login.ComboBox1->currentText(), nomeTerminal);
                     e.idMotivoSegundaVia = detalhe.Edit3->text().trimmed().toLongLong();
                     v_gera_etiqueta = vorna::labels::TGeraEtiquetaTesteira::CriarEtq(e, false);
@@ -509,7 +488,7 @@ void TF_ImpressaoEtiquetas::B_UltimaEtiquetaClick()
             vorna::forms::ExibeMensagemPadrao(tr("Etiqueta \"") + numero + tr("\" não localizada !"), 24, true);
         } else {
             // 9.
-            const vorna::labels::TEtiqueta e = etiquetaDeCopia(*etiqueta, ImprimirEtiqueta(etiqueta->codigoProduto),
+            const vorna::labels::TEtiqueta e = EtiquetaDeCopia(*etiqueta, ImprimirEtiqueta(etiqueta->codigoProduto),
                                                                m_login.ComboBox1->currentText(), nomeTerminal);
             v_gera_etiqueta = vorna::labels::TGeraEtiquetaTesteira::CriarEtq(e, false);
             EncerraOperacaoEtiqueta(false);

@@ -4,6 +4,7 @@
 #include "station/TF_ImpressaoEtiquetasDetalhe.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 
+#include "labels/ui/PreviaEtiquetaZpl.h"
 #include "platform/db/Session.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ModalWatcher.h"
@@ -14,13 +15,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using vorna::station::TF_ImpressaoEtiquetasDetalhe;
 using vorna::test::esperar;
@@ -87,8 +93,12 @@ protected:
     QProcess leitor;
     QVariant idioma;
     QStringList mensagens;
+    // Another window than the station's message, looked at before it is closed.
+    std::function<void(QWidget*)> aoAbrir;
     ModalWatcher watcher{[this](QWidget* w) {
         auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w);
+        if (!m && aoAbrir)
+            aoAbrir(w);
         mensagens << (m ? m->Panel1->text() : w->objectName());
     }};
 };
@@ -157,6 +167,88 @@ TEST_F(ImpressaoEtiquetasDetalheTest, TypedNumbersAndPreLabels)
         EXPECT_EQ(mensagens, QStringList{QString::fromUtf8(c.mensagem)}) << c.valor;
         EXPECT_FALSE(d->SpeedButton2->isEnabled());
     }
+    d->B_CancelaClick();
+}
+
+// What zbarimg reads in a picture, one symbol a line.
+QStringList decodifica(const QImage& imagem)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("etiqueta.png"));
+    EXPECT_TRUE(imagem.save(caminho));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), caminho});
+    EXPECT_TRUE(zbar.waitForFinished(60000)) << "zbarimg (zbar-tools) did not run";
+    return QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST_F(ImpressaoEtiquetasDetalheTest, PreviewDrawsTheFoundBoxAsACopyPrintsItAndWritesNothing)
+{
+    // A box of the demo's line 1, so the box layout's query finds its company.
+    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,"
+            " tara_total, producao, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, usuario_criacao)"
+            " values (9002, '00009002001', 1, 18.25, 0.8, 1, 1, 1, 1, 'OPERADOR')");
+    const auto contagem = [&] {
+        return db.scalar("select (select count(*) from vorna_pcp.lote_entrada) || '/' ||"
+                         " (select count(*) from vorna_pcp.segunda_via) || '/' ||"
+                         " (select coalesce(segunda_via, 0) from vorna_pcp.lote_entrada where id_lote_entrada = 9002)"
+                         " || '/' || (select count(*) from vorna_ven.layout_exp where data_utilizacao is not null)");
+    };
+    const std::string antes = contagem();
+
+    auto d = abre(false);
+    EXPECT_EQ(d->btnPrevia->text(), "Prévia");
+    EXPECT_FALSE(d->btnPrevia->isEnabled()); // no box yet
+    d->Edit1->setText(QStringLiteral("00009002001"));
+    d->Edit1Exit();
+    ASSERT_TRUE(d->btnPrevia->isEnabled());
+
+    int paginas = 0;
+    QStringList lidos;
+    QString achado;
+    aoAbrir = [&](QWidget* w) {
+        auto* previa = qobject_cast<vorna::labels::PreviaEtiquetaZpl*>(w);
+        ASSERT_TRUE(previa) << qPrintable(ModalWatcher::describe(w));
+        paginas = previa->findChild<QTabWidget*>(QStringLiteral("paginas"))->count();
+        achado = previa->findChild<QListWidget*>(QStringLiteral("achados"))->item(0)->text();
+        previa->setZoom(100); // dot for dot, as the printer draws it
+        const auto* imagem = previa->findChild<QLabel*>(QStringLiteral("imagem1"));
+        ASSERT_TRUE(imagem);
+        lidos = decodifica(imagem->pixmap().toImage());
+    };
+    // The key a user reaches for, on the focused control.
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : d.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(mensagens, QStringList{QStringLiteral("PreviaEtiquetaZpl")});
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(achado, vorna::labels::PreviaEtiquetaZpl::tr("Nenhum problema encontrado."));
+    EXPECT_EQ(lidos, QStringList{QStringLiteral("00009002001")});
+    // Only a look: no copy recorded or marked, no box, the layout's last use as it was.
+    EXPECT_EQ(contagem(), antes);
+    EXPECT_TRUE(d->SpeedButton2->isEnabled()); // the lookup goes on to OK
+
+    // The order item's box layout without templates: the job's message, no preview.
+    const std::string layout =
+        db.scalar("select id_layout_exp from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 1");
+    db.exec("update vorna_ven.layout_exp set layout_etiqueta = null, layout_etiqueta_300dpi = null,"
+            " layout_etiqueta_600dpi = null where id_layout_exp = " +
+            layout);
+    mensagens.clear();
+    QString aviso;
+    aoAbrir = [&](QWidget* w) {
+        if (const auto* box = qobject_cast<QMessageBox*>(w))
+            aviso = box->text();
+    };
+    d->btnPrevia->click();
+    EXPECT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(aviso.contains(QString::fromStdString("Layout Etiqueta (" + layout + ")"))) << aviso.toStdString();
+
+    // A number typed after the lookup names no box to show.
+    d->Edit1->setFocus();
+    QTest::keyClick(d->Edit1, Qt::Key_2);
+    EXPECT_FALSE(d->btnPrevia->isEnabled());
     d->B_CancelaClick();
 }
 
