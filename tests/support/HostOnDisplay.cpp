@@ -151,6 +151,14 @@ bool HostOnDisplay::hasWindow(const QString& title)
            !ids.isEmpty();
 }
 
+int HostOnDisplay::windowCount(const QString& title)
+{
+    QString ids;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, &ids))
+        return 0;
+    return int(ids.split(u'\n', Qt::SkipEmptyParts).size());
+}
+
 bool HostOnDisplay::type(const QString& text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});

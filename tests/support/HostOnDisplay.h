@@ -54,6 +54,9 @@ public:
     QString waitForWindow(const QString& title, int timeoutMs = 30000);
     // Whether a visible window whose title matches is there now.
     bool hasWindow(const QString& title);
+    // How many visible windows' titles match (a message box titled as the
+    // window that raised it makes two).
+    int windowCount(const QString& title);
     // Types text into the focused window, a key at a time as a keyboard or a
     // keyboard-wedge scanner sends it.
     bool type(const QString& text);
