@@ -129,7 +129,7 @@
 <context>
     <name>vorna::automation::TF_ProducaoAutomatizada</name>
     <message>
-        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+260"/>
+        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+261"/>
         <source>Produção Automática - Asuan</source>
         <translation>Producción Automática - Asuan</translation>
     </message>
@@ -1360,7 +1360,7 @@
         <translation>%1<byte value="xd"/>Caja %2 cancelada.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+65"/>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
         <translation>¡Problemas con la impresión de la Etiqueta de Pallet!</translation>
     </message>
@@ -3743,7 +3743,7 @@
         <translation>) está Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+133"/>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+112"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
@@ -4843,7 +4843,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasDetalhe</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+234"/>
+        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+240"/>
         <source>Informe o Número da Etiqueta....</source>
         <translation>Informe el Número de la Etiqueta....</translation>
     </message>
@@ -4861,6 +4861,16 @@
         <location line="+1"/>
         <source>&lt;F8&gt; Configurar</source>
         <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prévia</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mostra a etiqueta da caixa como será impressa (Ctrl+Shift+P)</source>
+        <translation>Muestra la etiqueta de la caja tal como se imprimirá (Ctrl+Shift+P)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4949,17 +4959,18 @@
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+193"/>
         <source>Código de barra inválido !</source>
         <translation>¡Código de barras inválido !</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+236"/>
         <source>Número de Etiqueta inexistente !</source>
         <translation>¡Número de Etiqueta inexistente !</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="-177"/>
         <source>Pré-etiqueta não possui produção relacionada.!</source>
         <translation>¡La pre-etiqueta no tiene producción relacionada.!</translation>
     </message>
