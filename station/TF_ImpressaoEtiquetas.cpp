@@ -1045,10 +1045,11 @@ void TF_ImpressaoEtiquetas::ConectaBalanca(vorna::devices::TParametrizacaoPerife
         ComDataPacketBalanca->setStopString(settings.CaracterFim ? QString(QChar(settings.CaracterFim)) : QString());
         if (porta->aberta())
             porta->fechar();
-        vorna::devices::ConfigurarPortaBalanca(porta, settings);
+        vorna::devices::ConfigurarPortaBalanca(porta, settings, *avisoDispositivo);
         settings.id_parametro_balanca_item =
             qryBalanca.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).value();
-        vorna::devices::DetectarPortaSerialBalanca(settings, *porta);
+        vorna::devices::DetectarPortaSerialBalanca(settings, *porta, vorna::devices::AtualizaPortaSerialBalanca,
+                                                   *avisoDispositivo);
         return;
     }
     auto* socket = qobject_cast<vorna::devices::SocketCliente*>(dispositivo);
@@ -1062,8 +1063,8 @@ void TF_ImpressaoEtiquetas::ConectaBalanca(vorna::devices::TParametrizacaoPerife
     ssClientBalanca = socket;
     if (socket->ativo())
         socket->close();
-    vorna::devices::ConfigurarPortaBalanca(socket, settings);
-    vorna::devices::VerificaConexaoBalancaIP(*socket);
+    vorna::devices::ConfigurarPortaBalanca(socket, settings, *avisoDispositivo);
+    vorna::devices::VerificaConexaoBalancaIP(*socket, *avisoDispositivo);
 }
 
 void TF_ImpressaoEtiquetas::cmbBalancaClick()
@@ -1092,7 +1093,8 @@ bool TF_ImpressaoEtiquetas::LeitorSerial() const
 void TF_ImpressaoEtiquetas::ConfiguraLeitorSerial()
 {
     if (LeitorSerial())
-        vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico);
+        vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico,
+                                              *avisoDispositivo);
 }
 
 void TF_ImpressaoEtiquetas::FechaLeitorSerial()

@@ -4,6 +4,7 @@
 #include "forms/TF_Single_Form5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "station/AvisoDispositivoEstacao.h"
 #include "station/core/CodigoProduto.h"
 #include "station/core/LeituraPesagem.h"
 #include "station/core/ListaBalancas.h"
@@ -142,6 +143,10 @@ public:
     // company changes. Its codes are taken by the product entry.
     vorna::devices::PortaSerial* ComPortLeitor = nullptr;
     vorna::devices::ComDataPacket* ComDataPacketLeitor = nullptr;
+    // Where the scale and reader routines warn about a port: a box over the
+    // station unless pointed elsewhere (a test keeping the warnings).
+    AvisoDispositivoEstacao avisoNaTela{this};
+    vorna::devices::AvisoDispositivo* avisoDispositivo = &avisoNaTela;
     QTimer* Timer1 = nullptr;
 
     // State.

@@ -4,6 +4,7 @@
 // the same run: medians, also as a multiple of a bare database round trip
 // measured alongside. The station window is offscreen, on the demo plant as
 // OPERADOR at ESTACAO01.
+#include "devices/AvisoDispositivo.h"
 #include "station/TF_ImpressaoEtiquetas.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 
@@ -33,6 +34,13 @@ using vorna::station::TF_ImpressaoEtiquetas;
 using vorna::station::TF_ImpressaoEtiquetasLogin;
 
 namespace {
+
+// The port warnings of a terminal whose ports lead nowhere: expected here, not shown.
+class AvisosDePortaIgnorados final : public vorna::devices::AvisoDispositivo {
+public:
+    void advertencia(const QString&, const QString&) override {}
+};
+AvisosDePortaIgnorados g_avisosDePorta;
 
 constexpr int kOrdens = 200;
 constexpr long kCaixasDaOrdem = 20000;
@@ -138,12 +146,14 @@ int main(int argc, char** argv)
             const double base = idaEVolta();
             const double abertura = mediana(11, [&] {
                 auto estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
+                estacao->avisoDispositivo = &g_avisosDePorta;
                 vorna::station::F_ImpressaoEtiquetas = estacao.get();
                 estacao->show();
                 QCoreApplication::processEvents();
                 estacao->close();
             });
             auto estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
+            estacao->avisoDispositivo = &g_avisosDePorta;
             vorna::station::F_ImpressaoEtiquetas = estacao.get();
             estacao->show();
             QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 // thread was busy in them (not waiting in its event loop) until the job
 // ended, also as a multiple of a bare database round trip measured alongside.
 // Run from the build tree (the sink is found there).
+#include "devices/AvisoDispositivo.h"
 #include "station/TF_ImpressaoEtiquetas.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 
@@ -52,6 +53,13 @@ using vorna::tools::ScaleFrames;
 using vorna::tools::ScaleProtocol;
 
 namespace {
+
+// The port warnings of a terminal whose ports lead nowhere: expected here, not shown.
+class AvisosDePortaIgnorados final : public vorna::devices::AvisoDispositivo {
+public:
+    void advertencia(const QString&, const QString&) override {}
+};
+AvisosDePortaIgnorados g_avisosDePorta;
 
 constexpr int kCaixas = 200;
 constexpr long kCaixasDoItem = 20000;
@@ -195,6 +203,7 @@ public:
         m_login->DBLookupComboBox2CloseUp();
         m_login->ComboBox1->setCurrentText(m_sink.address());
         m_estacao = std::make_unique<TF_ImpressaoEtiquetas>(*m_login);
+        m_estacao->avisoDispositivo = &g_avisosDePorta;
         vorna::station::F_ImpressaoEtiquetas = m_estacao.get();
         m_estacao->show();
         QCoreApplication::processEvents();

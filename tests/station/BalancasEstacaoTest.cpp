@@ -14,6 +14,7 @@
 #include "tests/forms/RespostaModal.h"
 #include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 #include "tools/sim-common/PtyPair.h"
@@ -202,6 +203,58 @@ TEST_F(BalancasEstacaoTest, ItemWithoutADeviceIsRefusedWithAWarning)
     estacao->cmbBalancaClick();
     EXPECT_EQ(aviso.toStdString(), "A balança Nova não tem dispositivo nesta estação. Verifique a parametrização.");
     EXPECT_EQ(estacao->ComPortBalanca, nullptr);
+}
+
+// A scale or reader port that is missing, or a network scale that does not
+// answer, is told to the operator in a warning box over the station, naming
+// the port to check.
+TEST_F(BalancasEstacaoTest, PortsThatDoNotOpenAreWarnedInABoxOverTheStation)
+{
+    QTcpServer fechado;
+    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
+    const quint16 portaFechada = fechado.serverPort();
+    fechado.close();
+    db.exec("insert into vorna_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca,"
+            " padrao, descricao_balanca, comunicacao, porta, ip, ip_porta) values"
+            " (9, 1, 1, 0, 'Toledo Rede', 'I', null, '127.0.0.1', " +
+            std::to_string(portaFechada) + ")");
+    vorna::io::PortMap::instance().setMapping(QStringLiteral("COM3"), tmp.filePath(QStringLiteral("sem-leitor")));
+
+    struct Caixa {
+        QString titulo, texto;
+        QWidget* sobre;
+    };
+    QList<Caixa> caixas;
+    ModalWatcher watcher([&](QWidget* w) {
+        if (w->objectName() == QLatin1String("AvisoDispositivo"))
+            caixas.append({w->windowTitle(), qobject_cast<QMessageBox*>(w)->text(), w->parentWidget()});
+    });
+    login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
+    login->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(login.get()));
+    TF_ImpressaoEtiquetas estacao(*login);
+    estacao.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&estacao));
+    const auto escolhe = [&](const char* balanca) {
+        const int i = estacao.cmbBalanca->findText(QString::fromUtf8(balanca));
+        ASSERT_GE(i, 0) << balanca;
+        emit estacao.cmbBalanca->activated(i);
+    };
+    escolhe("Lider Miúdos"); // COM2, mapped to nothing
+    escolhe("Toledo Rede");
+
+    const QStringList esperados = {
+        QStringLiteral("Porta de Comunicação parametrizada \"COM3\" não existe ou está indisponível."),
+        QStringLiteral("Porta de Comunicação parametrizada \"COM2\" não existe ou está indisponível."),
+        QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está indisponível.")
+            .arg(portaFechada),
+    };
+    ASSERT_EQ(caixas.size(), esperados.size());
+    for (qsizetype i = 0; i < caixas.size(); ++i) {
+        EXPECT_EQ(caixas[i].texto, esperados[i]);
+        EXPECT_EQ(caixas[i].titulo.toStdString(), ".:: Advertência ::.");
+        EXPECT_EQ(caixas[i].sobre, &estacao);
+    }
 }
 
 TEST_F(BalancasEstacaoTest, AnotherCompanysLineReleasesTheScalesTheSameCompanyKeepsThem)

@@ -19,6 +19,7 @@
 #include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
 #include "platform/ui/DBLookupComboBox.h"
+#include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PrinterSinkProcess.h"
@@ -89,6 +90,7 @@ protected:
         login->DBLookupComboBox2CloseUp();
         login->ComboBox1->setCurrentText(sink->address());
         estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
+        estacao->avisoDispositivo = &vorna::test::avisosDispositivo();
         vorna::station::F_ImpressaoEtiquetas = estacao.get();
         estacao->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));

@@ -37,7 +37,13 @@ void keepLog(QtMsgType, const QMessageLogContext&, const QString& msg)
 
 class ImpressaoEtiquetasEndToEndTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
+    static void SetUpTestSuite()
+    {
+        s_db = std::make_unique<TestDatabase>();
+        // The terminal reads bar codes from the keyboard here: a serial reader
+        // on an unmapped port would stop the station with a warning box.
+        s_db->exec("update vorna_pcp.parametro_balanca set tipo_leitor = 'T' where estacao = 'ESTACAO01'");
+    }
     static void TearDownTestSuite() { s_db.reset(); }
 
     // The terminal's ports: the scale (COM1) on `scale`, the others nowhere,

@@ -14,6 +14,7 @@
 #include "labels/ui/TelaEtiquetaWidgets.h"
 #include "platform/db/Session.h"
 #include "tests/forms/RespostaModal.h"
+#include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PrinterSinkProcess.h"
@@ -96,6 +97,7 @@ protected:
         login->Q_DireitosUsuarioEstorno.paramByName(QStringLiteral("codigo_empresa")).setValue(1);
         login->Q_DireitosUsuarioEstorno.open();
         estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
+        estacao->avisoDispositivo = &vorna::test::avisosDispositivo();
         vorna::station::F_ImpressaoEtiquetas = estacao.get();
         estacao->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));

@@ -11,6 +11,7 @@
 #include "platform/sys/FormatSettings.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/forms/RespostaModal.h"
+#include "tests/station/EstacaoAberta.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
@@ -66,6 +67,7 @@ protected:
     std::unique_ptr<TF_ImpressaoEtiquetas> abre(QString* mensagem = nullptr)
     {
         auto estacao = std::make_unique<TF_ImpressaoEtiquetas>(*login);
+        estacao->avisoDispositivo = &vorna::test::avisosDispositivo();
         vorna::station::F_ImpressaoEtiquetas = estacao.get(); // as the login's OK keeps it
         QPointer<QTimer> resposta = RespostaModal::quandoAbrir([mensagem](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {

@@ -11,6 +11,7 @@
 #include "labels/TarefaEtiqueta.h"
 #include "labels/ui/TelaEtiquetaWidgets.h"
 #include "platform/db/Session.h"
+#include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
@@ -106,6 +107,7 @@ protected:
         login->DBLookupComboBox2CloseUp();
         login->ComboBox1->setCurrentText(sink->address());
         estacao = std::make_unique<vorna::station::TF_ImpressaoEtiquetas>(*login);
+        estacao->avisoDispositivo = &vorna::test::avisosDispositivo();
         vorna::station::F_ImpressaoEtiquetas = estacao.get();
         estacao->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(estacao.get()));
