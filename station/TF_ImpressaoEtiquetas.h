@@ -206,6 +206,9 @@ public:
     // `abrir` (or a whole code typed into the product edit waits) the label
     // check dialog runs.
     bool VerificaEtiquetaInterna(bool abrir);
+    // The label check dialog is up: the product edit losing its focus to it
+    // runs the product entry again, which must not open a second one.
+    bool m_conferenciaAberta = false;
     // Enter after a whole internal code in the product edit: its product.
     void EntraEtiquetaInternaLida();
     void EntregaEtiquetasInternas(vorna::labels::TEtiqueta& e);

@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 namespace vorna::station {
@@ -45,8 +46,9 @@ bool TF_ImpressaoEtiquetas::VerificaEtiquetaInterna(bool abrir)
 {
     vProdutoExigeLeituraEtiqueta = detalhesCarregados() && detalhe("EXIGE_ETIQUETA_INTERNA").toInt() == 1;
     const bool pendente = coletorCodigo.etiquetaInternaCompleta();
-    if (!vProdutoExigeLeituraEtiqueta || !(abrir || pendente))
+    if (!vProdutoExigeLeituraEtiqueta || !(abrir || pendente) || m_conferenciaAberta)
         return vProdutoExigeLeituraEtiqueta;
+    const QScopedValueRollback<bool> aberta(m_conferenciaAberta, true);
     preparaLista(qEtq, "qEtq");
     TF_ImpressaoEtiquetaConferencia conferencia(qEtq, empresaDaLinha(), this);
     conferencia.vIdItemTabelaPCP = detalhe("ID_ITEM_TABELA_PCP").toDouble();

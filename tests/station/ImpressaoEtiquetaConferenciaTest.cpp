@@ -417,4 +417,26 @@ TEST_F(EtiquetasInternasEstacaoTest, ProductRequiringLabelsIsRefusedWithoutAny)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM vorna_pcp.lote_entrada"), "0");
 }
 
+TEST_F(EtiquetasInternasEstacaoTest, TheProductEntryRunAgainWhileTheCheckIsUpOpensNoSecondOne)
+{
+    // A product from the serial reader leaves its edit focused; the dialog
+    // taking the focus runs the product entry again while it is up.
+    int reentradas = 0;
+    bool exige = false;
+    naConferencia = [&](TF_ImpressaoEtiquetaConferencia& c) {
+        if (reentradas++ == 0)
+            exige = estacao->VerificaEtiquetaInterna(true);
+        c.SpeedButton1->click();
+    };
+    estacao->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(estacao.get()));
+    estacao->Edit2->setFocus();
+    digita(QStringLiteral("1002"), estacao->Edit2);
+    EXPECT_TRUE(exige);
+    EXPECT_EQ(dialogos, 1) << qPrintable(mensagens.join(u'|'));
+    // Once it is closed, the check opens again as before.
+    estacao->VerificaEtiquetaInterna(true);
+    EXPECT_EQ(dialogos, 2);
+}
+
 } // namespace
