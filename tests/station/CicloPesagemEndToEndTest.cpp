@@ -6,6 +6,7 @@
 // the host loads it, ten boxes by F5 and by automatic weighing. On a virtual
 // display: the real host, the product typed as a keyboard-wedge scanner
 // types it, F5, one box.
+#include "tests/station/LoginEstacaoTeste.h"
 #include "tests/station/SimuladorEstacao.h"
 #include "tests/support/HostOnDisplay.h"
 #include "tests/support/ModalWatcher.h"
@@ -118,18 +119,7 @@ protected:
         ModalWatcher watcher(ModalWatcher::Strict);
         watcher.expect("TF_ImpressaoEtiquetasLogin", [&](QWidget* login) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(login));
-            auto* porta = ModuleInProcess::control<QComboBox>(login, "ComboBox1");
-            auto* senha = ModuleInProcess::control<QLineEdit>(login, "Edit2");
-            if (porta && senha) {
-                porta->setFocus();
-                porta->lineEdit()->selectAll();
-                QTest::keyClicks(porta->lineEdit(), sink->address());
-                senha->setFocus();
-                QTest::keyClicks(senha, QStringLiteral("operador"));
-                QTest::keyClick(senha, Qt::Key_Return); // returns when the station has closed
-            }
-            if (login->isVisible())
-                QTest::keyClick(login, Qt::Key_Escape);
+            vorna::test::entraNaEstacao(login, sink->address(), QStringLiteral("operador"));
         });
         watcher.expect("TF_ImpressaoEtiquetas", [&](QWidget* estacao) {
             if (QTest::qWaitForWindowActive(estacao))

@@ -3,6 +3,7 @@
 // the module loaded as the host loads it, the scale simulator on a pty mapped
 // to COM1, the reader simulator on COM3 and the printer sink's address typed
 // as the printer port.
+#include "tests/station/LoginEstacaoTeste.h"
 #include "tests/station/SimuladorEstacao.h"
 #include "tests/support/HostOnDisplay.h"
 #include "tests/support/ModalWatcher.h"
@@ -104,18 +105,7 @@ protected:
         ModalWatcher watcher(ModalWatcher::Strict);
         watcher.expect("TF_ImpressaoEtiquetasLogin", [&](QWidget* login) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(login));
-            auto* impressora = controle<QComboBox>(login, "ComboBox1");
-            auto* senha = controle<QLineEdit>(login, "Edit2");
-            if (impressora && senha) {
-                impressora->setFocus();
-                impressora->lineEdit()->selectAll();
-                QTest::keyClicks(impressora->lineEdit(), sink->address());
-                senha->setFocus();
-                QTest::keyClicks(senha, QStringLiteral("operador"));
-                QTest::keyClick(senha, Qt::Key_Return); // returns when the station has closed
-            }
-            if (login->isVisible())
-                QTest::keyClick(login, Qt::Key_Escape);
+            vorna::test::entraNaEstacao(login, sink->address(), QStringLiteral("operador"));
         });
         watcher.expect("TF_ImpressaoEtiquetas", [&](QWidget* estacao) {
             if (QTest::qWaitForWindowActive(estacao))
