@@ -5,7 +5,9 @@
 #include "station/TF_ImpressaoEtiquetas.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
+#include "station/TF_ImpressaoEtiquetasTara.h"
 
+#include "forms/TNumEdit.h"
 #include "forms/ToolBarPanel.h"
 #include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
@@ -539,6 +541,22 @@ TEST_F(ImpressaoEtiquetasTest, ProgressGridDrawsEachShareAndAClickEntersItsProdu
     ASSERT_TRUE(estacao->Edit2->text().isEmpty());
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, naLinha);
     EXPECT_EQ(estacao->Edit2->text(), "1001");
+    EXPECT_EQ(respostas.seen(), 0);
+}
+
+TEST_F(ImpressaoEtiquetasTest, TareDialogIsMadeWithTheStationAndTakesTheOuterPackagingWeight)
+{
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    auto estacao = abre();
+    ASSERT_NE(estacao->F_Tara, nullptr);
+    EXPECT_EQ(estacao->F_Tara->windowTitle(), "Informe a Tara...");
+    EXPECT_FALSE(estacao->F_Tara->isVisible());
+    tecla(estacao.get(), Qt::Key_F1);
+    ModalWatcher respostas;
+    estacao->Edit2->setText(QStringLiteral("1001"));
+    estacao->Edit2Exit();
+    ASSERT_GT(estacao->peso_embalagem_externa, 0);
+    EXPECT_DOUBLE_EQ(estacao->F_Tara->NumEdit2->value(), estacao->peso_embalagem_externa);
     EXPECT_EQ(respostas.seen(), 0);
 }
 
