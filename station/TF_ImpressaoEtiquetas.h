@@ -422,6 +422,12 @@ public:
     // (TF_ImpressaoEtiquetasProgresso.cpp) The product-progress grid: a click
     // on any part of a row enters its product.
     void ctrlProdutosClick(const QModelIndex& indice);
+    // The port-warning target of a dialog the station opens: the dialog's own
+    // box, unless the station's warnings are pointed elsewhere.
+    vorna::devices::AvisoDispositivo* avisoPara(vorna::devices::AvisoDispositivo* proprio)
+    {
+        return avisoDispositivo == &avisoNaTela ? proprio : avisoDispositivo;
+    }
 
 private:
     void criaSelecaoOrdem();
