@@ -57,6 +57,7 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     criaControles();
     criaConfirmacao();
     criaDialogos();
+    criaSelecaoOrdem();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }
@@ -290,6 +291,7 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     rotulo("EtiquetaOP", tr("Etiqueta O.P(F7)"));
     rotulo("Produto", tr("Produto"));
     rotulo("Pecas", tr("Peças (F3)"));
+    rotulo("DataAbate", tr("Data Abate(Rep.)"));
     Checkbox_Data->setText(tr("&Data Impressão"));
     cbDataFixa->setText(tr("&Fixar"));
     BitBtn3->setText(tr("Confirma"));
@@ -749,10 +751,9 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
             B_SegundaVia->setEnabled(false);
             B_Estorno->setEnabled(false);
             b_EstornaUltimaEtiqueta->setEnabled(false);
-        } else if (!situacao.isEmpty()) {
-            v_imprime_data_abate_reprocesso =
-                situacao.fieldByName(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")).asInteger() == 1 &&
-                v_permite_data_abate_impres_etq;
+            pnlDataAbate->hide();
+        } else {
+            AplicaDataAbate(situacao, codigo_produto);
         }
         BuscaResumoProducao(Label14->text(), Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).value());
     }
@@ -907,6 +908,7 @@ void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos()
     Q_SaldoProducao.paramByName(QStringLiteral("filtro")).setValue(cmbItens->currentIndex() == 1 ? 1 : 0);
     Q_SaldoProducao.paramByName(QStringLiteral("nome_computador")).setValue(nomeTerminal);
     Q_SaldoProducao.open();
+    RotulaProgresso();
     if (Q_SaldoProducao.isEmpty())
         Q_SaldoProducao.close();
     else if (produto.isValid())

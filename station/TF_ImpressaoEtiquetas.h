@@ -24,6 +24,8 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
+class QStyledItemDelegate;
 class QSpinBox;
 class QTableView;
 class QToolButton;
@@ -49,6 +51,7 @@ namespace vorna::station {
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
+class TF_ImpressaoEtiquetasTara;
 class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetaSaldoProducao;
 struct EstadoEtiquetaEstacao;
@@ -400,6 +403,42 @@ public:
     // The scale in use failed or closed: lamp and confirm off at once, and
     // nothing read before may confirm a box.
     void PerdeuBalanca();
+
+    // Start-up and order selection (continued)
+    //
+    // (TF_ImpressaoEtiquetasOrdem.cpp) The production-order label of F7: its
+    // order (and product) chosen at the station; unreadable, unknown or
+    // unlisted orders send the station back to idle.
+    vorna::db::Query Q_BuscaOP;
+    void edtEtiquetaExit();
+    // "Informe a Tara...": made with the station, preset by every tare
+    // computation with the outer packaging's weight.
+    TF_ImpressaoEtiquetasTara* F_Tara = nullptr;
+    // "Data Abate(Rep.)": the order item's slaughter date, shown while the
+    // chosen order item prints it on reprocessed labels (and the plant lets
+    // labels carry it). It only shows the date: the label reads the item's.
+    QFrame* pnlDataAbate = nullptr;
+    QDateEdit* edtDataAbate = nullptr;
+    // (TF_ImpressaoEtiquetasProgresso.cpp) The product-progress grid: a click
+    // on any part of a row enters its product.
+    void ctrlProdutosClick(const QModelIndex& indice);
+    // The port-warning target of a dialog the station opens: the dialog's own
+    // box, unless the station's warnings are pointed elsewhere.
+    vorna::devices::AvisoDispositivo* avisoPara(vorna::devices::AvisoDispositivo* proprio)
+    {
+        return avisoDispositivo == &avisoNaTela ? proprio : avisoDispositivo;
+    }
+
+private:
+    void criaSelecaoOrdem();
+    void criaGradeProgresso();
+    // Step of the order search once the chosen order is known to be active:
+    // the slaughter-date panel and whether labels print that date.
+    void AplicaDataAbate(const vorna::db::Query& situacao, const QString& codigo_produto);
+    void RotulaProgresso();
+    bool m_lendoEtiquetaOrdem = false;
+    QString m_produtoDataAbate;
+    QStyledItemDelegate* m_barraProgresso = nullptr;
 
 private:
     void criaControlesPesagem();

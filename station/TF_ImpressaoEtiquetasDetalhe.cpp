@@ -299,7 +299,8 @@ void TF_ImpressaoEtiquetasDetalhe::FormShow()
     btnConfigurar->setVisible(!parametroPeriferico.TerminalSemPortaSerial);
     if (!parametroPeriferico.TerminalSemPortaSerial && leitorSerial()) {
         ComDataPacketLeitor->setStartString(QString());
-        vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico);
+        vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico,
+                                              *avisoDispositivo);
         // A reading here ends at CR LF, whatever the station's reader sends otherwise.
         ComDataPacketLeitor->setStopString(QStringLiteral("\r\n"));
     }

@@ -147,6 +147,7 @@ void TF_ImpressaoEtiquetas::B_EstornoClick()
                                     : Q_Parametros.fieldByName(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).value(),
              &idioma_padrao},
             this);
+        detalhe.avisoDispositivo = avisoPara(detalhe.avisoDispositivo);
         F_Detalhe = &detalhe;
         detalhe.setWindowTitle(tr("Estorno de Etiqueta"));
         detalhe.origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
@@ -270,6 +271,7 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
         {pnlPreEtiquetaVisivel(), Q_Parametros.fieldByName(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).value(),
          &idioma_padrao},
         this);
+    detalhe.avisoDispositivo = avisoPara(detalhe.avisoDispositivo);
     detalhe.setWindowTitle(tr("Estorno de Etiqueta"));
     detalhe.origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
     detalhe.empresaLinha = empresaDaLinha();
@@ -376,6 +378,7 @@ void TF_ImpressaoEtiquetas::B_SegundaViaClick()
     Habilita_Desabilita_Botoes(false);
     {
         TF_ImpressaoEtiquetasDetalhe detalhe({pnlPreEtiquetaVisivel(), QVariant(), &idioma_padrao}, this);
+        detalhe.avisoDispositivo = avisoPara(detalhe.avisoDispositivo);
         F_Detalhe = &detalhe;
         detalhe.setWindowTitle(tr("Segunda Via"));
         detalhe.empresaLinha = empresaDaLinha();

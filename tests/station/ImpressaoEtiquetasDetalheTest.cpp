@@ -3,7 +3,9 @@
 // mapped to the terminal's reader port, typed numbers and pre-labels.
 #include "station/TF_ImpressaoEtiquetasDetalhe.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
+#include "tests/station/EstacaoAberta.h"
 
+#include "devices/PortaSerial.h"
 #include "labels/ui/PreviaEtiquetaZpl.h"
 #include "platform/db/Session.h"
 #include "tests/support/Espera.h"
@@ -80,6 +82,8 @@ protected:
             TF_ImpressaoEtiquetasDetalhe::Contexto{true, QVariant(5), &idioma});
         d->origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
         d->empresaLinha = 1;
+        if (guardaAvisos)
+            d->avisoDispositivo = &avisos;
         d->AdrockRadioButton1->setChecked(leitorEscolhido);
         d->AdrockRadioButton2->setChecked(!leitorEscolhido);
         d->show();
@@ -93,6 +97,9 @@ protected:
     QProcess leitor;
     QVariant idioma;
     QStringList mensagens;
+    // Port warnings kept here instead of the dialog's box, unless turned off.
+    vorna::test::AvisosDispositivoGravados avisos;
+    bool guardaAvisos = true;
     // Another window than the station's message, looked at before it is closed.
     std::function<void(QWidget*)> aoAbrir;
     ModalWatcher watcher{[this](QWidget* w) {
@@ -135,6 +142,27 @@ TEST_F(ImpressaoEtiquetasDetalheTest, ReaderPacketsAreDecodedByTheirBarCodeLayou
     d->B_CancelaClick();
     leitor.write("quit\n");
     leitor.waitForFinished(5000);
+}
+
+TEST_F(ImpressaoEtiquetasDetalheTest, AReaderPortThatCannotOpenIsToldToTheOperator)
+{
+    // COM3 is mapped to the reader simulator's pty, which is not there now.
+    {
+        auto d = abre(true);
+        EXPECT_FALSE(d->ComPortLeitor->aberta());
+        EXPECT_EQ(avisos.textos.join(u'|').toStdString(),
+                  "Porta de Comunicação parametrizada \"COM3\" não existe ou está indisponível.");
+        EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
+        d->B_CancelaClick();
+    }
+    // As the dialog comes: a warning box over it.
+    guardaAvisos = false;
+    QWidget* sobre = nullptr;
+    aoAbrir = [&](QWidget* w) { sobre = w->parentWidget(); };
+    auto d = abre(true);
+    EXPECT_EQ(mensagens, QStringList{vorna::station::AvisoDispositivoEstacao::kNomeCaixa});
+    EXPECT_EQ(sobre, d.get());
+    d->B_CancelaClick();
 }
 
 TEST_F(ImpressaoEtiquetasDetalheTest, TypedNumbersAndPreLabels)
