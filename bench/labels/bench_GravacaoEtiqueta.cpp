@@ -27,6 +27,7 @@
 #include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
 #include "platform/sys/DayNumber.h"
+#include "shell/core/U_VORNA.h"
 #include "tests/labels/CaixaDemo.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
@@ -140,7 +141,8 @@ void preenche(vorna::test::TestDatabase& db, long total)
 
 // The server's counters of the bench database: transactions committed and
 // log flushes. The sessions' pending statistics are flushed first (a backend
-// reports them when it next goes idle).
+// reports them when it next goes idle); the WAL writer, which also flushes
+// the log, reports at most once a second, so the reading waits longer.
 struct Contadores {
     double commits = 0;
     double flushes = 0;
@@ -150,7 +152,7 @@ Contadores contadores(vorna::test::TestDatabase& db, const QStringList& sessoes)
 {
     for (const QString& nome : sessoes)
         vorna::db::valor(nome, QStringLiteral("SELECT pg_stat_force_next_flush()"));
-    QThread::msleep(300);
+    QThread::msleep(1500);
     const std::string linha =
         db.scalar("select (select xact_commit from pg_stat_database where datname = current_database()) || ' ' ||"
                   " (select wal_sync from pg_stat_wal)");
@@ -233,16 +235,18 @@ Medida mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStr
     const double impressora = escritaImpressora(porta);
 
     // The checks and the recording, called directly as the job calls them.
-    std::vector<double> validacao, gravacao;
+    std::vector<double> numeracao, validacao, gravacao, notaDeUso;
     AvisoContado aviso;
     TEtiqueta e = caixa(nomeThread);
     std::uint64_t idasCaixa = 0;
     for (int i = 0; i < kEtiquetas; ++i) {
         GravacaoProducao g(e, nomeThread, aviso);
-        e.numeroCaixa = g.GeraNumeroCaixa();
-        const std::uint64_t antes = idasEVoltas(sessoes);
         QElapsedTimer t;
         t.start();
+        e.numeroCaixa = g.GeraNumeroCaixa();
+        numeracao.push_back(t.nsecsElapsed() / 1e6);
+        const std::uint64_t antes = idasEVoltas(sessoes);
+        t.restart();
         const bool valida = ValidacaoEtiqueta(e, nomeThread, aviso).ValidaEtiqueta();
         validacao.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
@@ -254,6 +258,10 @@ Medida mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStr
         }
         gravacao.push_back(t.nsecsElapsed() / 1e6);
         idasCaixa += idasEVoltas(sessoes) - antes;
+        // The note of the layout's use each label leaves after printing.
+        t.restart();
+        vorna::shell::SetarDataUtilizacaoLayout(nomeThread, 401);
+        notaDeUso.push_back(t.nsecsElapsed() / 1e6);
         if (!gravou) {
             std::fprintf(stderr, "label refused: %s\n", qUtf8Printable(aviso.ultima));
             return {};
@@ -309,15 +317,15 @@ Medida mede(vorna::test::TestDatabase& db, const QString& nomeThread, const QStr
     const double caixa = mediana(completa);
 
     std::printf("%9ld boxes | round trip %5.2f ms | single-row insert+commit %5.2f ms | printer write %5.2f ms\n"
-                "          checks %6.2f ms | recording %6.2f ms | cancellation %6.2f ms | %4.1f round trips from the"
-                " first check to the recorded box\n"
+                "          box number %5.2f ms | checks %6.2f ms | recording %6.2f ms | layout use note %5.2f ms |"
+                " cancellation %6.2f ms | %4.1f round trips from the first check to the recorded box\n"
                 "          validated+recorded+printed %6.2f ms (median of %zu; %d messages%s%s)\n"
                 "          per box: %4.2f commits (read-only statements included), %4.2f log flushes, %4.1f round"
                 " trips\n",
-                tamanho, mediana(idaEVolta), referencia, impressora, mediana(validacao), mediana(gravacao),
-                mediana(cancelamento), double(idasCaixa) / kEtiquetas, caixa, completa.size(), tela->falhas,
-                tela->falhas ? ": " : "", tela->falhas ? qUtf8Printable(tela->ultima.left(120)) : "", commits, flushes,
-                double(idasJob) / caixas);
+                tamanho, mediana(idaEVolta), referencia, impressora, mediana(numeracao), mediana(validacao),
+                mediana(gravacao), mediana(notaDeUso), mediana(cancelamento), double(idasCaixa) / kEtiquetas, caixa,
+                completa.size(), tela->falhas, tela->falhas ? ": " : "",
+                tela->falhas ? qUtf8Printable(tela->ultima.left(120)) : "", commits, flushes, double(idasJob) / caixas);
     if (duravel)
         std::printf("          box / (durable single-row commit + printer write) = %5.2f (target <= 1.5)\n",
                     caixa / (referencia + impressora));

@@ -554,13 +554,6 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
 {
     ensureConnected();
     using U = SqlStatement::UntypedParams;
-    // A statement this session ran before (from another query object) needs
-    // no new try: the server types its parameters as it did then.
-    if (statement.untypedParams() == U::NotTried) {
-        const auto learned = m_untypedLearned.find(statement.text());
-        if (learned != m_untypedLearned.end())
-            statement.setUntypedParams(learned->second);
-    }
     if (statement.untypedParams() == U::NeedText)
         return send(statement, params, true, nullptr);
 
@@ -568,11 +561,25 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
     // cannot tell a type (42P18) nothing ran, and the text type is used instead.
     // Inside a transaction the failed attempt would spoil it, so the first try
     // runs under a savepoint.
+    std::string untypedKey = statement.text();
+    untypedKey.push_back('\0');
     bool untyped = false;
     for (const QString& name : statement.paramNames()) {
         const Param* p = params.findParam(name);
         const FieldType t = p ? p->dataType() : FieldType::Unknown;
-        untyped = untyped || t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo;
+        const bool thisUntyped = t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo;
+        untypedKey.push_back(thisUntyped ? 'u' : 't');
+        untyped = untyped || thisUntyped;
+    }
+    // The same text with the same parameters untyped, run before by this
+    // session from another query object: the server types them as it did then.
+    if (untyped && statement.untypedParams() == U::NotTried) {
+        const auto learned = m_untypedLearned.find(untypedKey);
+        if (learned != m_untypedLearned.end()) {
+            statement.setUntypedParams(learned->second);
+            if (learned->second == U::NeedText)
+                return send(statement, params, true, nullptr);
+        }
     }
     const bool guard = untyped && m_depth > 0 && statement.untypedParams() == U::NotTried;
     if (guard)
@@ -590,11 +597,12 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
         if (guard)
             runCommand("ROLLBACK TO SAVEPOINT vorna_untyped", false);
         statement.setUntypedParams(U::NeedText);
-        learnUntyped(statement.text(), U::NeedText);
+        learnUntyped(untypedKey, U::NeedText);
         res = send(statement, params, true, nullptr);
     } else if (statement.untypedParams() == U::NotTried) {
         statement.setUntypedParams(U::Accepted);
-        learnUntyped(statement.text(), U::Accepted);
+        if (untyped)
+            learnUntyped(untypedKey, U::Accepted);
     }
     if (guard)
         runCommand("RELEASE SAVEPOINT vorna_untyped", false);
