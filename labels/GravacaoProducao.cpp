@@ -12,6 +12,7 @@
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 #include "platform/sys/NumberConversion.h"
 #include "shell/core/U_VORNA.h"
 
@@ -83,6 +84,29 @@ GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, Av
         m_naTela = [](const std::function<void()>& passo) { passo(); };
 }
 
+void GravacaoProducao::IniciaCaixa()
+{
+    DesfazCaixa();
+    if (m_etiqueta.Q_EtiquetaInterna)
+        leEtiquetasInternas();
+    m_etiqueta.gravacaoAtual.transacao = std::make_shared<vorna::db::Transaction>(vorna::db::Session::byName(m_db));
+}
+
+void GravacaoProducao::ConfirmaCaixa()
+{
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    if (auto transacao = std::move(gravado.transacao))
+        transacao->commit();
+    if (gravado.reabreEtiquetasInternas)
+        reabreEtiquetasInternas();
+}
+
+void GravacaoProducao::DesfazCaixa()
+{
+    if (auto transacao = std::move(m_etiqueta.gravacaoAtual.transacao))
+        transacao->rollback();
+}
+
 QString GravacaoProducao::GeraNumeroCaixa()
 {
     // The previous factory code stays when the line cannot be read.
@@ -135,11 +159,12 @@ bool GravacaoProducao::GravaLoteEntrada()
     // A failure before the new id exists must never cancel the box of an
     // earlier label of the job.
     m_etiqueta.idLoteEntradaGerado = QVariant();
-    m_etiqueta.gravacaoAtual = {};
     auto& gravado = m_etiqueta.gravacaoAtual;
+    gravado.caixaGravada = gravado.caixaCancelada = false;
+    gravado.idMovimentoAnterior = gravado.idProducaoAutomatica = QVariant();
     try {
-        m_etiqueta.idLoteEntradaGerado = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
-        insereLoteEntrada();
+        // The box's id comes back from its insert: one round trip for both.
+        m_etiqueta.idLoteEntradaGerado = insereLoteEntrada();
         gravado.caixaGravada = true;
         if (m_etiqueta.reprocessamento == 1)
             gravado.idMovimentoAnterior = vorna::db::valor(
@@ -147,7 +172,7 @@ bool GravacaoProducao::GravaLoteEntrada()
                 {{QStringLiteral("id_lote_anterior"), m_etiqueta.idLoteAnteriorRep}});
         vinculaEtiquetasInternas();
         if (m_etiqueta.geraProducaoAutomatica)
-            geraProducaoAutomatica();
+            geraProducaoAutomatica(m_etiqueta.idLoteEntradaGerado);
         return true;
     } catch (const std::exception& e) {
         falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
@@ -155,7 +180,7 @@ bool GravacaoProducao::GravaLoteEntrada()
     }
 }
 
-void GravacaoProducao::insereLoteEntrada()
+QVariant GravacaoProducao::insereLoteEntrada()
 {
     const auto& e = m_etiqueta;
     vorna::db::Query q(m_db);
@@ -173,7 +198,7 @@ void GravacaoProducao::insereLoteEntrada()
         QStringLiteral("   ID_RECIPIENTE_INDUSTRIAL, TARA_TOTAL_VARA, PESO_RECIPIENTE, ID_RECEPCAO_ORIGEM,"),
         QStringLiteral("   ID_RASTREIO_ORIGEM)"),
         QStringLiteral(" values ("),
-        QStringLiteral("   :id_lote_entrada, :numero_caixa,"),
+        QStringLiteral("   nextval('vorna_pcp.sq_lote_entrada'), :numero_caixa,"),
         QStringLiteral("   date_trunc('day', CAST(:data_producao AS timestamp)), "),
         QStringLiteral("   :sequencial_produto, :peso, :tipo_movimento, :especie_movimento, :id_parametro_lote,"),
         QStringLiteral("   date_trunc('day', CAST(:data_validade AS timestamp)), "),
@@ -185,9 +210,9 @@ void GravacaoProducao::insereLoteEntrada()
         QStringLiteral("   :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao, :qtde_vara,"),
         QStringLiteral("   :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,"),
         QStringLiteral("   :id_rastreio_origem)"),
+        QStringLiteral(" RETURNING id_lote_entrada"),
     });
     const Parametros valores{
-        {QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
         {QStringLiteral("numero_caixa"), e.numeroCaixa},
         {QStringLiteral("data_producao"), dataOuNulo(e.dataProducao)},
         {QStringLiteral("sequencial_produto"), e.sequencialProduto},
@@ -231,43 +256,72 @@ void GravacaoProducao::insereLoteEntrada()
     };
     for (const auto& [nome, valor] : valores)
         q.paramByName(nome).setValue(valor);
-    q.execSql();
+    q.open();
+    return q.field(0).value();
+}
+
+void GravacaoProducao::leEtiquetasInternas()
+{
+    auto* internas = m_etiqueta.Q_EtiquetaInterna;
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    gravado.etiquetasInternas.clear();
+    gravado.etiquetasInternasLidas = true;
+    bool aberta = false;
+    // The dataset is the caller's, maybe shown in a grid: it is read on its own thread.
+    m_naTela([&] {
+        aberta = internas && internas->isActive();
+        if (!aberta)
+            return;
+        for (internas->first(); !internas->eof(); internas->next())
+            gravado.etiquetasInternas.append(vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value()));
+    });
+    // A closed dataset links nothing and is not reopened.
+    if (!aberta)
+        gravado.etiquetasInternasLidas = false;
 }
 
 void GravacaoProducao::vinculaEtiquetasInternas()
 {
-    auto* internas = m_etiqueta.Q_EtiquetaInterna;
-    if (!internas)
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    if (!m_etiqueta.Q_EtiquetaInterna)
         return;
-    // The dataset is the caller's, maybe shown in a grid: it is read and
-    // reopened on its own thread; only the updates run here.
-    bool aberta = false;
-    QList<QVariant> ids;
-    m_naTela([&] {
-        aberta = internas->isActive();
-        if (!aberta)
-            return;
-        for (internas->first(); !internas->eof(); internas->next())
-            ids.append(vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value()));
-    });
-    if (!aberta)
+    if (!gravado.transacao)
+        leEtiquetasInternas();
+    if (!gravado.etiquetasInternasLidas)
         return;
-    for (const QVariant& id : std::as_const(ids))
+    for (const QVariant& id : std::as_const(gravado.etiquetasInternas))
         vorna::db::executa(m_db,
                            QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
                                           " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
                            {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
                             {QStringLiteral("ID_ETIQUETA_INTERNA"), id}});
+    // Inside the box transaction the screen reads it again after the commit.
+    gravado.reabreEtiquetasInternas = true;
+    if (!gravado.transacao)
+        reabreEtiquetasInternas();
+}
+
+void GravacaoProducao::reabreEtiquetasInternas()
+{
+    auto* internas = m_etiqueta.Q_EtiquetaInterna;
+    m_etiqueta.gravacaoAtual.reabreEtiquetasInternas = false;
+    if (!internas)
+        return;
     m_naTela([internas] {
         internas->close();
         internas->open();
     });
 }
 
-void GravacaoProducao::geraProducaoAutomatica()
+void GravacaoProducao::geraProducaoAutomatica(const QVariant& idLoteEntrada)
 {
     const auto& e = m_etiqueta;
-    const QVariant id = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_producao_automatica"));
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    // Written again without its box after a rollback: the same row under the same id.
+    const QVariant id =
+        gravado.idProducaoAutomatica.isValid()
+            ? gravado.idProducaoAutomatica
+            : QVariant(vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_producao_automatica")));
     // The pre-label reading, its pieces and the net weight in grams.
     const QString stringPlc = e.PreEtiquetasLeitura + QLatin1Char('%') +
                               vorna::sys::formatFloat(QStringLiteral("00"), e.PreEtiquetaQtdePecas) + QLatin1Char('%') +
@@ -283,12 +337,13 @@ void GravacaoProducao::geraProducaoAutomatica()
         {{QStringLiteral("id_producao_automatica"), id},
          {QStringLiteral("id_linha_producao"), e.idLinhaProducao},
          {QStringLiteral("id_pre_etiqueta"), e.PreEtiquetaID},
-         {QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
+         {QStringLiteral("id_lote_entrada"), idLoteEntrada},
          {QStringLiteral("data_producao"), dataOuNulo(e.dataProducao)},
          {QStringLiteral("string_plc"), stringPlc},
          {QStringLiteral("mensagem_erro"), QStringLiteral("Gerado Lote Entrada (Saída de Produção)")},
          {QStringLiteral("id_tabela_pcp"), e.idTabelaPcp},
          {QStringLiteral("origem_automatica"), 0}});
+    gravado.idProducaoAutomatica = id;
 }
 
 bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
@@ -341,6 +396,18 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
     const bool movimento = gravado.idMovimentoAnterior.isValid() && !gravado.idMovimentoAnterior.isNull();
     // Only what this label recorded is taken back, and only once: a box of
     // an earlier label, or a stock movement someone else posted, stays.
+    if (gravado.transacao) {
+        // Nothing of the box was committed: rolling back takes it all.
+        DesfazCaixa();
+        gravado.reabreEtiquetasInternas = false;
+        if (!gravado.caixaGravada)
+            return;
+        gravado.caixaGravada = false;
+        gravado.caixaCancelada = true;
+        registraCancelamento(motivo, movimento);
+        gravado.idMovimentoAnterior = QVariant();
+        return;
+    }
     if (!gravado.caixaGravada && !movimento)
         return;
     try {
@@ -380,6 +447,34 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
                                    fonte::kErro, true);
         throw;
     }
+}
+
+void GravacaoProducao::registraCancelamento(const QString& motivo, bool reprocessou)
+{
+    const auto& e = m_etiqueta;
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    vorna::db::Transaction curta(vorna::db::Session::byName(m_db));
+    vorna::db::valor(m_db,
+                     QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_registra_nao_impresso(:id_lote_entrada,"
+                                    " :numero_caixa, :sequencial_produto, :peso, :id_tabela_pcp, :id_linha_producao,"
+                                    " :nome_terminal, :motivo)"),
+                     {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
+                      {QStringLiteral("numero_caixa"), e.numeroCaixa},
+                      {QStringLiteral("sequencial_produto"), e.sequencialProduto},
+                      {QStringLiteral("peso"), e.pesoLiquido},
+                      {QStringLiteral("id_tabela_pcp"), e.idTabelaPcp},
+                      {QStringLiteral("id_linha_producao"), e.idLinhaProducao},
+                      {QStringLiteral("nome_terminal"), e.nomeTerminal},
+                      {QStringLiteral("motivo"), motivo}});
+    if (gravado.idProducaoAutomatica.isValid())
+        geraProducaoAutomatica(QVariant());
+    // The replaced box ends as a cancelled reprocessing leaves it: back in
+    // stock, its flags down (the exit itself was never committed).
+    if (reprocessou)
+        vorna::db::valor(m_db,
+                         QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_restaura_anterior(:id_lote_anterior, NULL)"),
+                         {{QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep}});
+    curta.commit();
 }
 
 void GravacaoProducao::falha(MotivoCancelamento codigo, const TextoOperador& texto)
@@ -463,13 +558,29 @@ void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const Q
         q.paramByName(QStringLiteral("id_item_tabela_pcp")).setValue(vorna::db::keyValue(etiqueta.idItemTabelaPcp));
         q.paramByName(QStringLiteral("codigo_produto")).setAsString(etiqueta.codigoProduto);
         q.open();
-        if (q.isEmpty() || q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A"))
+        if (q.isEmpty()) {
+            FechaItemOrdemGenerica(etiqueta, dataBaseName, std::nullopt);
             return;
-        const double produzido = etiqueta.unidadeMedidaProduto == QLatin1String("U")
-                                     ? q.fieldByName(QStringLiteral("quantidade")).asFloat() + 1
-                                     : q.fieldByName(QStringLiteral("peso")).asFloat() + etiqueta.pesoLiquido;
-        if (produzido <= q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat())
-            return;
+        }
+        FechaItemOrdemGenerica(etiqueta, dataBaseName,
+                               ProducaoItem{q.fieldByName(QStringLiteral("quantidade")).asFloat(),
+                                            q.fieldByName(QStringLiteral("peso")).asFloat(),
+                                            q.fieldByName(QStringLiteral("situacao")).asString(),
+                                            q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat()});
+    });
+}
+
+void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName,
+                                              const std::optional<ProducaoItem>& producao)
+{
+    if (!producao || producao->situacao != QLatin1String("A"))
+        return;
+    const double produzido = etiqueta.unidadeMedidaProduto == QLatin1String("U")
+                                 ? producao->quantidade + 1
+                                 : producao->peso + etiqueta.pesoLiquido;
+    if (produzido <= producao->quantidadeProduzir)
+        return;
+    vorna::db::unlessDatabaseFails("closing of the generic order item", [&] {
         vorna::db::executa(dataBaseName,
                            QStringLiteral(" update /*PRG #8214*/ vorna_pcp.item_tabela_pcp "
                                           "    set situacao = 'C' "

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vorna::labels {
 
@@ -15,8 +16,14 @@ class AvisoImpressao;
 // Records the box of the current label and what depends on it (reprocessing,
 // internal labels, automatic production, slaughter lots, shelf position,
 // second copy, slaughter record marks), and undoes it when the label cannot
-// be printed. Each statement stands alone on the job's database; the
-// cancellation ends with a commit of its own.
+// be printed.
+//
+// Between IniciaCaixa and ConfirmaCaixa the box and every row that depends
+// on it are written in one transaction on the job's database, committed once
+// before the label goes out; a failure in between rolls it all back and the
+// reason is kept in a short transaction of its own. Outside that bracket
+// each statement stands alone and the cancellation deletes the committed
+// box, ending with a commit of its own.
 //
 // Works on the job's record, which the label thread owns; messages go to
 // the thread (font size, error sound) and are shown before the call returns.
@@ -27,6 +34,17 @@ public:
     using NaTela = std::function<void(const std::function<void()>&)>;
 
     GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, AvisoImpressao& aviso, NaTela naTela = {});
+
+    // Opens the box transaction. What the box needs from the caller's
+    // screen is read first: while the transaction is open the job never
+    // waits for the screen, whose own statements may wait for it.
+    void IniciaCaixa();
+    // The commit point of the box: everything recorded since IniciaCaixa
+    // commits at once (nothing when a failure already rolled it back). Then
+    // the caller's internal-label dataset is read again.
+    void ConfirmaCaixa();
+    // Rolls the box transaction back when it is still open (a step threw).
+    void DesfazCaixa();
 
     // A new box number by the company's mask, with the line's factory code
     // when the company prints it; empty when the numbering cannot be read.
@@ -64,11 +82,28 @@ public:
     // Closes a generic order's item once the label would take it past its
     // planned quantity plus tolerance. Never fails the label.
     static void FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName);
+    // The same with the item's production already read (the label checks
+    // read it with the others); nullopt: the item has no boxes yet.
+    struct ProducaoItem {
+        double quantidade = 0;
+        double peso = 0;
+        QString situacao;
+        double quantidadeProduzir = 0;
+    };
+    static void FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName,
+                                       const std::optional<ProducaoItem>& producao);
 
 private:
-    void insereLoteEntrada();
+    QVariant insereLoteEntrada(); // the new box's id
+    void leEtiquetasInternas();
     void vinculaEtiquetasInternas();
-    void geraProducaoAutomatica();
+    void reabreEtiquetasInternas();
+    void geraProducaoAutomatica(const QVariant& idLoteEntrada);
+    // The box transaction was rolled back: what a cancellation of the
+    // committed box would have left (the box kept with its reason, the
+    // automatic-production row without its box, the replaced box's flags
+    // down), in a short transaction.
+    void registraCancelamento(const QString& motivo, bool reprocessou);
     // Cancels the box with the Portuguese text and shows the translated one.
     void falha(MotivoCancelamento codigo, const TextoOperador& texto);
 

@@ -3,16 +3,19 @@
 #include "labels/TLoteAbate.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace vorna::db {
 class Dataset;
-}
+class Transaction;
+} // namespace vorna::db
 
 namespace vorna::labels {
 
@@ -144,6 +147,16 @@ struct TEtiqueta final {
         bool caixaGravada = false;    // the box idLoteEntradaGerado exists
         bool caixaCancelada = false;  // that box was taken back
         QVariant idMovimentoAnterior; // stock exit posted for the box idLoteAnteriorRep
+        // The box transaction while it is open: the box and its dependent
+        // rows commit together at its one commit point (rolled back when
+        // this goes without a commit).
+        std::shared_ptr<vorna::db::Transaction> transacao;
+        QVariant idProducaoAutomatica; // automatic-production row written with the box
+        // Internal labels of the box, read from the caller's dataset before
+        // the transaction opens; the dataset is read again once it ended.
+        bool etiquetasInternasLidas = false;
+        QList<QVariant> etiquetasInternas;
+        bool reabreEtiquetasInternas = false;
     } gravacaoAtual;
 };
 

@@ -222,18 +222,9 @@ void TGeraEtiquetaTesteira::Execute()
         etiqueta.gravacaoAtual = {};
         if (etiqueta.validaTesteira)
             ValidaEtiqueta();
-        if (validouEtq && etiqueta.geraLoteEntrada) {
-            etiqueta.producao = 1;
-            GravaLoteEntrada();
-        }
-        if (etiqueta.atualizaLoteAbate == 1)
-            VinculaLoteAbate();
-        if (validouEtq && etiqueta.atualizaPrateleira)
-            AlocaPrateleira();
+        GravaCaixa();
         // A box taken back (its shelf failed) never gets a label.
         if (validouEtq && etiqueta.imprimeTesteira && !etiqueta.gravacaoAtual.caixaCancelada) {
-            if (etiqueta.seta2ViaImpressa)
-                MarcaSegundaVia();
             bool impresso = ImprimeLayout(false);
             if (impresso)
                 impresso = ImprimeLayout(true);
@@ -265,6 +256,35 @@ void TGeraEtiquetaTesteira::Execute()
             etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
         }
     }
+}
+
+void TGeraEtiquetaTesteira::GravaCaixa()
+{
+    const bool segundaVia = validouEtq && etiqueta.imprimeTesteira && etiqueta.seta2ViaImpressa;
+    const bool grava = validouEtq && (etiqueta.geraLoteEntrada || etiqueta.atualizaPrateleira || segundaVia ||
+                                      (etiqueta.atualizaLoteAbate == 1 && !etiqueta.listaLoteAbate.isEmpty()));
+    if (!grava) {
+        if (etiqueta.atualizaLoteAbate == 1)
+            VinculaLoteAbate(); // lets the list go
+        return;
+    }
+    // The box and every row that depends on it: one transaction, committed
+    // once before the label goes out. A step that fails has rolled it back
+    // and kept the reason; one that throws leaves it to this guard.
+    auto gravacaoCaixa = gravacao();
+    const auto desfaz = qScopeGuard([&gravacaoCaixa] { gravacaoCaixa.DesfazCaixa(); });
+    gravacaoCaixa.IniciaCaixa();
+    if (etiqueta.geraLoteEntrada) {
+        etiqueta.producao = 1;
+        GravaLoteEntrada();
+    }
+    if (etiqueta.atualizaLoteAbate == 1)
+        VinculaLoteAbate();
+    if (etiqueta.atualizaPrateleira)
+        AlocaPrateleira();
+    if (segundaVia && !etiqueta.gravacaoAtual.caixaCancelada)
+        MarcaSegundaVia();
+    gravacaoCaixa.ConfirmaCaixa();
 }
 
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)

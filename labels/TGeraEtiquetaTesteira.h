@@ -100,6 +100,9 @@ private:
     // TGeraEtiquetaTesteiraProducao.cpp for what each does today.
     void ValidaEtiqueta();
     QString GeraNumeroCaixa();
+    // The box of the current label and its dependent rows, in the box
+    // transaction: the one place they are written and the one commit point.
+    void GravaCaixa();
     void GravaLoteEntrada();
     void VinculaLoteAbate();
     bool AlocaPrateleira();

@@ -179,6 +179,34 @@ TEST_F(SessionTest, EmptyTextBindsNullAndUntypedParametersFallBackToText)
     EXPECT_EQ(committedRows("t_num"), 2);
 }
 
+// A statement the session ran before, from any query object, costs one
+// round trip inside a transaction: no savepoint around a new first try,
+// whether the server typed its text parameters or they had to go as text.
+TEST_F(SessionTest, KnownStatementsCostOneRoundTripEachInsideATransaction)
+{
+    session->exec("create table t_ida (n numeric, t text)");
+    const auto roda = [](const char* sql) {
+        Query q;
+        q.sql() << sql;
+        q.paramByName("x").setAsString("a");
+        q.open();
+    };
+    const char* tipada = "insert into t_ida (t) values (:x) returning t";
+    // The server cannot type ":x is null" by itself: it goes as text.
+    const char* comoTexto = "select count(*) from t_ida where (:x is null or t = 'a')";
+    for (int i = 0; i < 3; ++i) {
+        roda(tipada);
+        roda(comoTexto);
+    }
+    const auto antes = session->roundTrips();
+    session->startTransaction();
+    roda(tipada);
+    roda(comoTexto);
+    session->commit();
+    EXPECT_EQ(session->roundTrips() - antes, 4u); // BEGIN, two statements, COMMIT
+    EXPECT_EQ(committedRows("t_ida"), 4);
+}
+
 TEST_F(SessionTest, UnboundAndUnknownParametersFailBeforeAnythingIsSent)
 {
     session->exec("create table t_unb (a int, b int)");
