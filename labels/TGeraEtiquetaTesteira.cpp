@@ -160,7 +160,13 @@ void TGeraEtiquetaTesteira::run()
 {
     std::unique_lock<TFixCriticalSection> travaPorta(portLock(), std::defer_lock);
     try {
-        if (!etiqueta.usaSpoolImpressora)
+        // A job of one label on one layout sends it in one go, taking the
+        // lock only while its bytes go out (SaidaImpressora), so its database
+        // work runs beside other jobs; a job of several labels or layouts
+        // holds the lock throughout, so its labels stay together on the port.
+        const bool variasSaidas =
+            etiqueta.qtdEtiquetas > 1 || static_cast<qint64>(etiqueta.idLayoutImpressaoSecundaria) > 0;
+        if (!etiqueta.usaSpoolImpressora && variasSaidas)
             travaPorta.lock();
         abreBancoThread();
         Execute();

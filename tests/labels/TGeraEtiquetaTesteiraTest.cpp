@@ -130,6 +130,39 @@ TEST_F(TGeraEtiquetaTesteiraTest, TwoPortJobsStartedTogetherDoNotInterleave)
     EXPECT_EQ(ordem.toStdString(), "AAAABBBB");
 }
 
+TEST_F(TGeraEtiquetaTesteiraTest, OneLabelJobsTakeThePortOnlyForTheirBytesAndNeverLandAmongOtherLabels)
+{
+    // A one-label job holds the port only while its label goes out, so it
+    // waits there, not at its start; the rows of its one label still go
+    // out together, and never among the labels of a job holding the port.
+    insereLayout(351, QStringLiteral("SELECT 'A' || repeat('.', 200000) AS \"T\""), QStringLiteral("<<T>>"));
+    insereLayout(352, QStringLiteral("SELECT 'B' || repeat('.', 200000) AS \"T\" FROM generate_series(1, 3)"),
+                 QStringLiteral("<<T>>"));
+    insereLayout(353, QStringLiteral("SELECT 'C' || repeat('.', 200000) AS \"T\" FROM generate_series(1, 3)"),
+                 QStringLiteral("<<T>>"));
+    PrinterSinkProcess ocupada(PrinterSinkProcess::Mode::HoldFirst);
+    auto a = job(351, 3);
+    auto b = job(352, 1);
+    auto c = job(353, 1);
+    a.portaImpressora = b.portaImpressora = c.portaImpressora = ocupada.address();
+    a.dataBaseName = QStringLiteral("etiquetas_a");
+    b.dataBaseName = QStringLiteral("etiquetas_b");
+    c.dataBaseName = QStringLiteral("etiquetas_c");
+
+    const auto tarefaA = inicia(a);
+    ASSERT_TRUE(ocupada.waitForHeld());
+    const auto tarefaB = inicia(b);
+    const auto tarefaC = inicia(c);
+    ocupada.release();
+    for (const auto& t : {tarefaA, tarefaB, tarefaC})
+        ASSERT_TRUE(aguarda(t));
+
+    QByteArray ordem;
+    for (const auto& j : ocupada.waitForJobs(9))
+        ordem += j.left(1);
+    EXPECT_TRUE(ordem == "AAABBBCCC" || ordem == "AAACCCBBB") << ordem.toStdString();
+}
+
 TEST_F(TGeraEtiquetaTesteiraTest, AStopRequestDuringLabelTwoOfFiveEndsAfterLabelTwo)
 {
     insereLayout(304, QStringLiteral("SELECT 'x' AS \"T\""), QStringLiteral("<<T>>"));
