@@ -546,11 +546,31 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
     // Inside a transaction the failed attempt would spoil it, so the first try
     // runs under a savepoint.
     bool untyped = false;
+    // Which parameters go untyped: the server's answer depends on the text and on these.
+    std::string outcomeKey = statement.text();
+    outcomeKey += '\0';
     for (const QString& name : statement.paramNames()) {
         const Param* p = params.findParam(name);
         const FieldType t = p ? p->dataType() : FieldType::Unknown;
-        untyped = untyped || t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo;
+        const bool u = t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo;
+        outcomeKey += u ? 'u' : 't';
+        untyped = untyped || u;
     }
+    // A new query object with a text this session already ran learns the
+    // answer from it, instead of trying again under a savepoint.
+    if (untyped && statement.untypedParams() == U::NotTried) {
+        const auto known = m_untypedOutcome.find(outcomeKey);
+        if (known != m_untypedOutcome.end()) {
+            statement.setUntypedParams(known->second);
+            if (known->second == U::NeedText)
+                return send(statement, params, true, nullptr);
+        }
+    }
+    const auto remember = [this, &outcomeKey](U outcome) {
+        if (m_untypedOutcome.size() >= kUntypedOutcomesKept)
+            m_untypedOutcome.clear();
+        m_untypedOutcome.emplace(std::move(outcomeKey), outcome);
+    };
     const bool guard = untyped && m_depth > 0 && statement.untypedParams() == U::NotTried;
     if (guard)
         runCommand("SAVEPOINT vorna_untyped", false);
@@ -567,9 +587,12 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
         if (guard)
             runCommand("ROLLBACK TO SAVEPOINT vorna_untyped", false);
         statement.setUntypedParams(U::NeedText);
+        remember(U::NeedText);
         res = send(statement, params, true, nullptr);
     } else if (statement.untypedParams() == U::NotTried) {
         statement.setUntypedParams(U::Accepted);
+        if (untyped)
+            remember(U::Accepted);
     }
     if (guard)
         runCommand("RELEASE SAVEPOINT vorna_untyped", false);
