@@ -6,6 +6,7 @@
 #include "labels/SaidaImpressora.h"
 #include "labels/TFixCriticalSection.h"
 #include "labels/TParametrosEtiquetaList.h"
+#include "labels/UsoLayout.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
 #include "shell/core/U_VORNA.h"
@@ -153,13 +154,14 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     LeituraLayout leitura(kDataBase);
     dados.open();
     leitura.termina();
-    // Each printed row records a use of the layout, once the rows are out:
-    // the port lock covers the rows' bytes only, and the rows of one label
-    // go out together.
+    // The printed rows record a use of the layout once they are out: the
+    // port lock covers the rows' bytes only, and the rows of one label go
+    // out together.
     int usos = 0;
     const auto registraUsos = [&usos, idLayout] {
-        for (; usos > 0; --usos)
-            vorna::shell::SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));
+        if (usos > 0)
+            UsoLayout::registra(kDataBase, static_cast<qint64>(idLayout));
+        usos = 0;
     };
     try {
         TravaSaida trava(std::defer_lock);

@@ -13,6 +13,7 @@
 #include "labels/TamanhoFonte.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
+#include "labels/UsoLayout.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/ValueText.h"
@@ -474,7 +475,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     }
 
     if (static_cast<qint64>(idLayout) != 0)
-        vorna::shell::SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
+        UsoLayout::registra(dataBaseNameThread, static_cast<qint64>(idLayout));
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         AtualizaRegistroAbate();
 

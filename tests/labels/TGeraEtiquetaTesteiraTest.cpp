@@ -91,8 +91,8 @@ TEST_F(TGeraEtiquetaTesteiraTest, AThreeLabelJobPrintsEachLabelAndKeepsTheCaller
     ASSERT_TRUE(aguarda(tarefa));
 
     EXPECT_EQ(trabalhos(3), (QList<QByteArray>{"12.5;4\r\n", "12.5;4\r\n", "12.5;4\r\n"}));
-    EXPECT_EQ(usos(301), 3);
-    EXPECT_EQ(resumo.fieldByName(QStringLiteral("usos")).asInteger(), 3);
+    EXPECT_EQ(usos(301), 1);                                              // once within a minute
+    EXPECT_EQ(resumo.fieldByName(QStringLiteral("usos")).asInteger(), 1); // read again after the use
     EXPECT_FALSE(tela->foraDaTela);
     EXPECT_EQ(tela->passos, (QStringList{"BarraStatus inicia Etiquetas : 1 de 3", "BarraProgressao ajusta 3",
                                          "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 1 de 3",
