@@ -10,7 +10,8 @@
 //   Target: under 1 s.
 // Run from the build tree (the sink is found there); it builds a private
 // PostgreSQL cluster of its own. "--run-only" measures the run and leaves the
-// balance out (for profiling the run).
+// balance out (for profiling the run); "--durable" keeps the cluster's
+// fsync and synchronous commit on, as a plant's server runs.
 #include "platform/db/OneShot.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool soCorrida = QCoreApplication::arguments().contains(QStringLiteral("--run-only"));
-    vorna::test::PrivateCluster cluster(true);
+    const bool duravel = QCoreApplication::arguments().contains(QStringLiteral("--durable"));
+    vorna::test::PrivateCluster cluster(true, duravel);
     vorna::test::TestDatabase db(cluster.info());
     vorna::test::PrinterSinkProcess sink;
     db.exec("INSERT INTO vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, id_idioma,"
