@@ -257,20 +257,30 @@ public:
     bool abre() override
     {
         m_uso = std::unique_lock(m_conexao->uso);
-        return m_conexao->abre();
+        return resultado(m_conexao->abre());
     }
-    bool escreve(const QByteArray& dados) override { return m_uso.owns_lock() && m_conexao->envia(dados); }
+    bool escreve(const QByteArray& dados) override { return m_uso.owns_lock() && resultado(m_conexao->envia(dados)); }
     bool fecha() override
     {
         if (m_uso.owns_lock())
             m_uso.unlock();
         return true;
     }
-    QString errorString() const override { return m_conexao->erro(); }
+    QString errorString() const override { return m_erro; }
 
 private:
+    // The reason is copied while this label holds the connection: the next
+    // label's thread may be using it when the caller reads the reason.
+    bool resultado(bool ok)
+    {
+        if (!ok)
+            m_erro = m_conexao->erro();
+        return ok;
+    }
+
     std::shared_ptr<Conexao> m_conexao;
     std::unique_lock<std::mutex> m_uso;
+    QString m_erro;
 };
 
 } // namespace
