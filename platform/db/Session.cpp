@@ -11,6 +11,9 @@
 #include <libpq-fe.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace vorna::db {
 
@@ -122,8 +125,57 @@ Session::Session(QString databaseName) : m_name(std::move(databaseName))
     r.sessions.insert(key, this);
 }
 
+namespace {
+
+// Whether the server typed a statement's untyped parameters by itself, by
+// session, statement text and untyped parameters: learned once per session
+// rather than once per query object, since each try inside a transaction
+// costs a savepoint pair. Kept here, not in the session, so the session's
+// layout stays as it is; forgotten wholesale when full, and with the session.
+class UntypedOutcomes {
+public:
+    using Outcome = SqlStatement::UntypedParams;
+
+    std::optional<Outcome> find(const Session* session, const std::string& key)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto s = m_bySession.find(session);
+        if (s == m_bySession.end())
+            return std::nullopt;
+        const auto o = s->second.find(key);
+        return o == s->second.end() ? std::nullopt : std::optional<Outcome>(o->second);
+    }
+    void remember(const Session* session, std::string key, Outcome outcome)
+    {
+        std::lock_guard lock(m_mutex);
+        auto& known = m_bySession[session];
+        if (known.size() >= kKept)
+            known.clear();
+        known.insert_or_assign(std::move(key), outcome);
+    }
+    void forget(const Session* session)
+    {
+        std::lock_guard lock(m_mutex);
+        m_bySession.erase(session);
+    }
+
+private:
+    static constexpr std::size_t kKept = 512;
+    std::mutex m_mutex;
+    std::unordered_map<const Session*, std::unordered_map<std::string, Outcome>> m_bySession;
+};
+
+UntypedOutcomes& untypedOutcomes()
+{
+    static UntypedOutcomes outcomes;
+    return outcomes;
+}
+
+} // namespace
+
 Session::~Session()
 {
+    untypedOutcomes().forget(this);
     {
         Registry& r = registry();
         std::lock_guard lock(r.mutex);
@@ -559,17 +611,14 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
     // A new query object with a text this session already ran learns the
     // answer from it, instead of trying again under a savepoint.
     if (untyped && statement.untypedParams() == U::NotTried) {
-        const auto known = m_untypedOutcome.find(outcomeKey);
-        if (known != m_untypedOutcome.end()) {
-            statement.setUntypedParams(known->second);
-            if (known->second == U::NeedText)
+        if (const auto known = untypedOutcomes().find(this, outcomeKey)) {
+            statement.setUntypedParams(*known);
+            if (*known == U::NeedText)
                 return send(statement, params, true, nullptr);
         }
     }
     const auto remember = [this, &outcomeKey](U outcome) {
-        if (m_untypedOutcome.size() >= kUntypedOutcomesKept)
-            m_untypedOutcome.clear();
-        m_untypedOutcome.emplace(std::move(outcomeKey), outcome);
+        untypedOutcomes().remember(this, std::move(outcomeKey), outcome);
     };
     const bool guard = untyped && m_depth > 0 && statement.untypedParams() == U::NotTried;
     if (guard)

@@ -14,7 +14,6 @@
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
 struct pg_conn;
 
@@ -142,12 +141,6 @@ private:
     std::uint64_t m_txSerial = 0;
     std::thread::id m_txOwner; // the thread whose transaction is open, if any
     PreparedStatements m_prepared;
-    // Whether the server typed a statement's untyped parameters by itself,
-    // by text and untyped parameters: learned once per session rather than
-    // once per query object (each try inside a transaction costs a
-    // savepoint pair). Forgotten wholesale when full.
-    static constexpr std::size_t kUntypedOutcomesKept = 512;
-    std::unordered_map<std::string, SqlStatement::UntypedParams> m_untypedOutcome;
     mutable std::recursive_mutex m_mutex;
     std::condition_variable_any m_txEnded;
     std::atomic<int> m_waiting{0};
