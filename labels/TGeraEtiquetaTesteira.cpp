@@ -13,6 +13,7 @@
 #include "labels/TamanhoFonte.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
+#include "labels/UsoLayout.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/ValueText.h"
@@ -160,7 +161,13 @@ void TGeraEtiquetaTesteira::run()
 {
     std::unique_lock<TFixCriticalSection> travaPorta(portLock(), std::defer_lock);
     try {
-        if (!etiqueta.usaSpoolImpressora)
+        // A job of one label on one layout sends it in one go, taking the
+        // lock only while its bytes go out (SaidaImpressora), so its database
+        // work runs beside other jobs; a job of several labels or layouts
+        // holds the lock throughout, so its labels stay together on the port.
+        const bool variasSaidas =
+            etiqueta.qtdEtiquetas > 1 || static_cast<qint64>(etiqueta.idLayoutImpressaoSecundaria) > 0;
+        if (!etiqueta.usaSpoolImpressora && variasSaidas)
             travaPorta.lock();
         abreBancoThread();
         Execute();
@@ -488,7 +495,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     }
 
     if (static_cast<qint64>(idLayout) != 0)
-        vorna::shell::SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
+        UsoLayout::registra(dataBaseNameThread, static_cast<qint64>(idLayout));
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         AtualizaRegistroAbate();
 

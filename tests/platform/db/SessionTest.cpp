@@ -7,6 +7,9 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
+#include <string>
+
 using namespace vorna::db;
 
 namespace {
@@ -205,6 +208,40 @@ TEST_F(SessionTest, KnownStatementsCostOneRoundTripEachInsideATransaction)
     session->commit();
     EXPECT_EQ(session->roundTrips() - antes, 4u); // BEGIN, two statements, COMMIT
     EXPECT_EQ(committedRows("t_ida"), 4);
+TEST_F(SessionTest, InATransactionOnlyTheFirstQueryObjectOfATextTriesUntypedUnderASavepoint)
+{
+    // Each label builds its query objects anew inside a read-only
+    // transaction: the session remembers the server's answer per text.
+    session->exec("create table t_sp (n numeric)");
+    std::FILE* trace = std::tmpfile();
+    ASSERT_TRUE(trace);
+    session->startTransaction();
+    PQtrace(session->handle(), trace);
+    for (int i = 0; i < 3; ++i) {
+        Query rejeitado; // the server cannot type ":x is null"
+        rejeitado.sql() << "select count(*) c from t_sp where (:x is null or n = 1)";
+        rejeitado.paramByName("x").setAsString("");
+        rejeitado.open();
+        EXPECT_EQ(rejeitado.fieldByName("c").asInteger(), i);
+        Query aceito; // the column types ":n"
+        aceito.sql() << "insert into t_sp values (:n)";
+        aceito.paramByName("n").setAsString("1");
+        aceito.execSql();
+    }
+    PQuntrace(session->handle());
+    session->commit();
+    EXPECT_EQ(committedRows("t_sp"), 3);
+
+    std::rewind(trace);
+    std::string texto;
+    for (int c; (c = std::fgetc(trace)) != EOF;)
+        texto += char(c);
+    std::fclose(trace);
+    int savepoints = 0;
+    for (auto i = texto.find("\"SAVEPOINT vorna_untyped\""); i != std::string::npos;
+         i = texto.find("\"SAVEPOINT vorna_untyped\"", i + 1))
+        ++savepoints;
+    EXPECT_EQ(savepoints, 2); // one for each text, on its first query object
 }
 
 TEST_F(SessionTest, UnboundAndUnknownParametersFailBeforeAnythingIsSent)
