@@ -208,6 +208,8 @@ TEST_F(SessionTest, KnownStatementsCostOneRoundTripEachInsideATransaction)
     session->commit();
     EXPECT_EQ(session->roundTrips() - antes, 4u); // BEGIN, two statements, COMMIT
     EXPECT_EQ(committedRows("t_ida"), 4);
+}
+
 TEST_F(SessionTest, InATransactionOnlyTheFirstQueryObjectOfATextTriesUntypedUnderASavepoint)
 {
     // Each label builds its query objects anew inside a read-only
