@@ -57,6 +57,7 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     criaControles();
     criaConfirmacao();
     criaDialogos();
+    criaLotes();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }
@@ -426,7 +427,8 @@ void TF_ImpressaoEtiquetas::FormShow()
     reabreOrdemProducao();
     m_ultimaLinha = DBLookupComboBox2->currentText();
     nomeTerminal = vorna::shell::NomeEstacao();
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
+    AbreLotesAbate(ordemSelecionada());
 
     // 14.
     edtEtiqueta->setEnabled(false);
@@ -649,7 +651,7 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
     if (!VerificaCodigoFabrica())
         return;
     AplicaDireitosEstorno();
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
     edtEtiqueta->setEnabled(false);
     atualizarGridProdutosProcessos();
     btnCarregarGRF->hide();
@@ -758,7 +760,8 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
     }
 
     cmbPrioridadeOP->setEnabled(campoLinha(QStringLiteral("PERMITE_SELECIONAR_OP")).toInt() == 1);
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
+    AbreLotesAbate(ordemSelecionada());
 
     if (Q_OrdemProducaoDefault.isEmpty() && (!Q_OrdemProducao.isActive() || Q_OrdemProducao.isEmpty()) &&
         (!Q_Prioridade_OP.isActive() || Q_Prioridade_OP.isEmpty())) {
@@ -805,7 +808,7 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
     producao = true;
     codigo_produto_new.clear();
     id_item_tabela_pcp_new.clear();
-    ConfiguraLote();
+    BuscaLote();
     CriaListaBalancas();
     DesligaPacoteBalanca();
     ConectaBalancaSelecionada();
@@ -917,6 +920,8 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
 {
     teclaPressionada = event->key();
     if (focused == Edit2 && Edit2KeyPress(event))
+        return true;
+    if (TeclaLoteAbate(focused, event))
         return true;
     const std::optional<AcaoTecla> acao = AcaoDaTecla(event->key(), event->modifiers());
     if (!acao || *acao == AcaoTecla::NavegaLote)
@@ -1102,7 +1107,4 @@ void TF_ImpressaoEtiquetas::FechaLeitorSerial()
     if (LeitorSerial())
         vorna::devices::FecharDispositivo(ComPortLeitor);
 }
-void TF_ImpressaoEtiquetas::ConfiguraLote()
-{}
-
 } // namespace vorna::station
