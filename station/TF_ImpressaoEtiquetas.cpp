@@ -72,6 +72,7 @@ TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
         delete dynamic_cast<FocoControle*>(filho);
     for (QWidget* controle : findChildren<QWidget*>())
         controle->blockSignals(true);
+    disconnect(DS_Resumo, nullptr, this, nullptr); // the lot summary goes before the last labels
     Timer1->stop();
     DesligaPacoteBalanca();
     FListaDeBalanca.libera();

@@ -3,7 +3,7 @@
 --
 -- Ids typed here, for files that build on this order:
 --   order (tabela_pcp)          89, line 1 "Desossa Bovinos", slaughter lots on the label
---   order item (item_tabela_pcp) 891, product 89 ("8901", 1 to 20 pieces, 5 to 60 kg)
+--   order item (item_tabela_pcp) 891, product 89 ("8901", 1 to 20 pieces, 5 to 60 kg), box layout 3
 --   raw material (ordem_producao) 89, holding slaughter lots 101 (sequence 1) and 102 (sequence 2)
 --   sales order 89, slaughter destination 89 (prints slaughter lots on the label)
 --   production lots 891 "RC" (number 3), 892 "RP" (number 4), 893 second "PR" (number 5)
@@ -38,12 +38,15 @@ INSERT INTO vorna_ven.produto (sequencial_produto, codigo_produto, descricao, co
                                codigo_material, peso_bruto, id_embalagem, permite_peso_padrao,
                                tipo_peso_padrao, quantidade_embalagem, peso_liquido, dias_validade,
                                calcula_validade_sobre, utiliza_pre_pesagem, imprimir_etiqueta_producao,
-                               quantidade_minima_pecas, quantidade_maxima_pecas, tara_producao)
-VALUES (89, '8901', 'Costela Bovina Resfriada', 'KG', 1001, 20.000, 1, 0, 'V', 1, 20.000, 90, 'E', 0, 1, 1, 20,
-        0.800);
+                               quantidade_minima_pecas, quantidade_maxima_pecas, tara_producao, codigo_linha)
+VALUES (89, '8901', 'Costela Bovina Resfriada', 'KG', 1001, 20.000, 1, 0, 'A', 1, 20.000, 90, 'E', 0, 1, 1, 20,
+        0.800, 1);
 
 INSERT INTO vorna_ven.produto_pcp (sequencial_produto, id_idioma, descricao) VALUES
     (89, 1, 'Costela Bovina Resfriada');
+
+INSERT INTO vorna_ven.produto_ean (codigo_ean, sequencial_produto, codigo_empresa, padrao) VALUES
+    ('7890000089012', 89, 1, '13');
 
 INSERT INTO vorna_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, data_programacao, situacao, prioridade,
                                   descricao, origem, lote_abate_etiqueta, producao_conjunta, id_ordem_venda)
@@ -54,7 +57,7 @@ INSERT INTO vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
                                        id_layout_exp, dias_validade, id_parametro_lote, qtd_minima_pecas,
                                        qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso,
                                        tara_ordem_producao, imprime_validade, id_ordem_venda)
-VALUES (891, 89, 89, 'A', 5000, 5, 'P', 1, 1, 90, 1, 1, 20, 5.000, 60.000, 0, 1, 89);
+VALUES (891, 89, 89, 'A', 5000, 5, 'P', 1, 3, 90, 1, 1, 20, 5.000, 60.000, 0, 1, 89);
 
 INSERT INTO vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim) VALUES
     (89, 'A', current_date + time '06:00', NULL);
