@@ -98,9 +98,12 @@ protected:
         estacao->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(estacao.get()));
         estacao->Edit2->setFocus();
+        // A message just closed may still hand the focus back: type once it is here.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return estacao->Edit2->hasFocus(); }));
         estacao->Edit2->clear();
         QTest::keyClicks(estacao->Edit2, codigo);
         QTest::keyClick(estacao->Edit2, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !estacao->Edit2->hasFocus(); })) << "the entry ran";
     }
 
     // The station back in front once a message closed, as the operator sees it.
