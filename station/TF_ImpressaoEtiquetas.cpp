@@ -322,6 +322,7 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     cmbClassificar->addItems({tr("Descrição"), tr("Código Produto"), tr("Mais Produzido")});
     cmbClassificar->setCurrentIndex(qMax(0, classificar));
     retranslatePesagem();
+    retranslateLotes();
     AjustaBarraFerramentas();
 }
 

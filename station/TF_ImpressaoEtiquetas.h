@@ -362,6 +362,7 @@ public:
     vorna::db::DataSource* DS_LoteAbate = nullptr;
     vorna::db::DataSource* DS_ResumoLote = nullptr;
     void criaLotes();
+    void retranslateLotes();
     void BuscaLote();
     void CarregaParametroLote();
     void ConfiguraPainelLoteAbate();

@@ -104,10 +104,17 @@ void TF_ImpressaoEtiquetas::criaLotes()
             dbeNumeroLote->selectAll();
         }
     });
+}
+
+void TF_ImpressaoEtiquetas::retranslateLotes()
+{
     pnlLoteAbate->setTitle(tr("Lote Abate (F3)"));
-    rotuloNumero->setText(tr("Número Lote"));
-    rotuloPecas->setText(tr("Qtd de peças"));
+    pnlLoteAbate->findChild<QLabel*>(QStringLiteral("lblNumeroLote"))->setText(tr("Número Lote"));
+    pnlLoteAbate->findChild<QLabel*>(QStringLiteral("lblQuantidadePecas"))->setText(tr("Qtd de peças"));
     b_confirmaLote->setText(tr("Confirma (F5)"));
+    // The lot button tells whether the operator's own lot is on.
+    if (gerandoCaixaEmLoteEspecificadoPeloUsuario)
+        B_Lote->setText(tr("<F9>&Voltar Lote"));
 }
 
 bool TF_ImpressaoEtiquetas::lotesNaEtiqueta() const

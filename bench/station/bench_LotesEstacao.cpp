@@ -37,7 +37,7 @@ double mediana(const std::function<void(int)>& passo)
     return ms[kVezes / 2];
 }
 
-// Boxes up to the wanted table size: every other one of order 89's product
+// Boxes up to the wanted table size: every other one of order 189's product
 // (with slaughter lots 1 and 2), the others of the demo's orders and products.
 void preenche(vorna::test::TestDatabase& db, long total)
 {
@@ -48,7 +48,7 @@ void preenche(vorna::test::TestDatabase& db, long total)
                 " expedido, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, nome_terminal, data_etiqueta)"
                 " select 5000000 + g, lpad(g::text, 8, '0') || '001',"
                 " CASE WHEN g % 2 = 0 THEN 89 ELSE 1 + g % 4 END, 10 + g % 20, 1, 0,"
-                " CASE WHEN g % 2 = 0 THEN 89 ELSE 1 + g % 3 END, CASE WHEN g % 2 = 0 THEN 891 END, 1,"
+                " CASE WHEN g % 2 = 0 THEN 189 ELSE 1 + g % 3 END, CASE WHEN g % 2 = 0 THEN 1891 END, 1,"
                 " 'ESTACAO' || (g % 30 + 2), localtimestamp - (g % 700) * interval '1 day'"
                 " from generate_series(" +
                 de + ", " + ate + ") g");
@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     pedido.daOrdem = true;
     pedido.codigoEmpresa = 1;
     pedido.origem = QStringLiteral("P");
-    pedido.idTabelaPcp = 89;
-    pedido.idItemTabelaPcp = 891;
+    pedido.idTabelaPcp = 189;
+    pedido.idItemTabelaPcp = 1891;
     pedido.usuario = QStringLiteral("SUPERVISOR");
 
     std::printf("lot steps of one box: the lot that applies now, loading it, the newest box's slaughter lots, one row "
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
         const double ultimoLote = mediana([&](int) {
             ultimo.close();
             ultimo.paramByName(QStringLiteral("codigo_produto")).setValue(QStringLiteral("8901"));
-            ultimo.paramByName(QStringLiteral("id_tabela_pcp")).setValue(89);
+            ultimo.paramByName(QStringLiteral("id_tabela_pcp")).setValue(189);
             ultimo.open();
             if (ultimo.recordCount() != 2)
                 std::printf("the newest box has %d lots\n", ultimo.recordCount());
@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         auto& daOrdem = lotesAbate.Q_LoteAbateOrdemProducao;
         const double ordem = mediana([&](int i) {
             daOrdem.close();
-            daOrdem.paramByName(QStringLiteral("id_tabela_pcp")).setValue(89);
+            daOrdem.paramByName(QStringLiteral("id_tabela_pcp")).setValue(189);
             daOrdem.paramByName(QStringLiteral("sequencia")).setValue(1 + i % 2);
             daOrdem.open();
         });

@@ -2,9 +2,9 @@
 -- slaughter lots.
 --
 -- Ids typed here, for files that build on this order:
---   order (tabela_pcp)          89, line 1 "Desossa Bovinos", slaughter lots on the label
---   order item (item_tabela_pcp) 891, product 89 ("8901", 1 to 20 pieces, 5 to 60 kg), box layout 3
---   raw material (ordem_producao) 89, holding slaughter lots 101 (sequence 1) and 102 (sequence 2)
+--   order (tabela_pcp)          189, line 1 "Desossa Bovinos", slaughter lots on the label
+--   order item (item_tabela_pcp) 1891, product 89 ("8901", 1 to 20 pieces, 5 to 60 kg), box layout 3
+--   raw material (ordem_producao) 189, holding slaughter lots 101 (sequence 1) and 102 (sequence 2)
 --   sales order 89, slaughter destination 89 (prints slaughter lots on the label)
 --   production lots 891 "RC" (number 3), 892 "RP" (number 4), 893 second "PR" (number 5)
 --
@@ -50,20 +50,20 @@ INSERT INTO vorna_ven.produto_ean (codigo_ean, sequencial_produto, codigo_empres
 
 INSERT INTO vorna_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, data_programacao, situacao, prioridade,
                                   descricao, origem, lote_abate_etiqueta, producao_conjunta, id_ordem_venda)
-VALUES (89, 1, current_date, 'A', 3, 'OP Desossa - lotes de abate', 'P', 1, 0, 89);
+VALUES (189, 1, current_date, 'A', 3, 'OP Desossa - lotes de abate', 'P', 1, 0, 89);
 
 INSERT INTO vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
                                        quantidade_produzir, tolerancia, tipo_unidade_medida, prioridade_producao,
                                        id_layout_exp, dias_validade, id_parametro_lote, qtd_minima_pecas,
                                        qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso,
                                        tara_ordem_producao, imprime_validade, id_ordem_venda)
-VALUES (891, 89, 89, 'A', 5000, 5, 'P', 1, 3, 90, 1, 1, 20, 5.000, 60.000, 0, 1, 89);
+VALUES (1891, 189, 89, 'A', 5000, 5, 'P', 1, 3, 90, 1, 1, 20, 5.000, 60.000, 0, 1, 89);
 
-INSERT INTO vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim) VALUES
-    (89, 'A', current_date + time '06:00', NULL);
+-- Not started: the deboning line's order 1 stays its only active one until a
+-- supervisor starts this one (a row of historico_horas_tabela_pcp).
 
 -- The order's raw material: the carcasses of slaughter lots 101 and 102.
-INSERT INTO vorna_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (89, 89);
+INSERT INTO vorna_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (189, 189);
 INSERT INTO vorna_pcp.ordem_producao_lote (id_lote_abate, id_ordem_producao) VALUES
-    (1, 89),
-    (2, 89);
+    (1, 189),
+    (2, 189);

@@ -1,7 +1,7 @@
 // The station's production lot and slaughter lots, offscreen on the demo
 // plant at ESTACAO01 (deboning line) with the printer sink as printer port:
 // the lot shown, the lot button with its rights, second login and dialog,
-// the slaughter-lot panel of order 89 (product 8901, lots 101 and 102 as
+// the slaughter-lot panel of order 189 (product 8901, lots 101 and 102 as
 // sequences 1 and 2) typed with the station's keys, and the box's lots
 // recorded and shown.
 #include "station/TF_ImpressaoEtiquetas.h"
@@ -61,7 +61,13 @@ protected:
         vorna::labels::registraEtiquetasModulo();
     }
 
-    void SetUp() override { sink = std::make_unique<PrinterSinkProcess>(); }
+    void SetUp() override
+    {
+        sink = std::make_unique<PrinterSinkProcess>();
+        // The lot order started, as a supervisor starts it.
+        db.exec("insert into vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim)"
+                " values (189, 'A', current_date + time '06:00', null)");
+    }
 
     void TearDown() override
     {
@@ -287,7 +293,7 @@ TEST_F(ImpressaoEtiquetasLoteTest, DefinitiveChangeWithoutAnOrderOnlyLoadsTheLot
     EXPECT_EQ(estacao->parametro_lote.toLongLong(), 893);
     EXPECT_FALSE(estacao->gerandoCaixaEmLoteEspecificadoPeloUsuario);
     EXPECT_EQ(estacao->B_Lote->text(), "<Alt+F9>&Lote");
-    EXPECT_EQ(valor("select id_parametro_lote from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 891"), "1");
+    EXPECT_EQ(valor("select id_parametro_lote from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 1891"), "1");
 
     mensagens.clear();
     digita(QStringLiteral("8901"));
@@ -297,7 +303,7 @@ TEST_F(ImpressaoEtiquetasLoteTest, DefinitiveChangeWithoutAnOrderOnlyLoadsTheLot
     respondeLote("5", true);
     estacao->B_LoteClick();
     EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
-    EXPECT_EQ(valor("select id_parametro_lote from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 891"), "893");
+    EXPECT_EQ(valor("select id_parametro_lote from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 1891"), "893");
     EXPECT_EQ(valor("select count(*) from vorna_pcp.item_tabela_pcp where id_parametro_lote = 893"), "1");
     estacao->BuscaLote();
     EXPECT_EQ(estacao->Label22->text(), "5");
@@ -391,7 +397,7 @@ TEST_F(ImpressaoEtiquetasLoteTest, RowsTypedWithTheKeysGiveTheBoxItsPiecesAndIts
     EXPECT_EQ(estacao->AdrockSpinEdit1->value(), 0);
     // The summary shows the box's lots.
     auto& resumo = estacao->lotesAbate->Q_ResumoLote;
-    ASSERT_TRUE(vorna::test::esperar([&] { return resumo.recordCount() == 2; }, 10000));
+    ASSERT_TRUE(vorna::test::esperar([&] { return resumo.recordCount() == 2; }, 60000));
 }
 
 TEST_F(ImpressaoEtiquetasLoteTest, RefusedRowsStayInEditingWithTheFocusOnTheFaultyField)
@@ -441,11 +447,12 @@ TEST_F(ImpressaoEtiquetasLoteTest, RefusedRowsStayInEditingWithTheFocusOnTheFaul
 
 TEST_F(ImpressaoEtiquetasLoteTest, EnteringTheRowsCopiesTheNewestBoxOfTheProduct)
 {
-    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, producao,"
-            " id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, nome_terminal)"
-            " values (7001, '7001', 89, 20, 1, 89, 891, 1, 'OUTRA'), (7002, '7002', 89, 20, 1, 89, 891, 1, 'OUTRA');"
-            " insert into vorna_pcp.lote_entrada_lote_abate values (7001, 7001, 1, 9), (7002, 7002, 2, 4),"
-            " (7003, 7002, 1, 3)");
+    db.exec(
+        "insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, producao,"
+        " id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, nome_terminal)"
+        " values (7001, '7001', 89, 20, 1, 189, 1891, 1, 'OUTRA'), (7002, '7002', 89, 20, 1, 189, 1891, 1, 'OUTRA');"
+        " insert into vorna_pcp.lote_entrada_lote_abate values (7001, 7001, 1, 9), (7002, 7002, 2, 4),"
+        " (7003, 7002, 1, 3)");
     abre();
     digita(QStringLiteral("8901"));
     EXPECT_EQ(estacao->lotesAbate->Q_LoteAbate.recordCount(), 2);

@@ -1,7 +1,7 @@
 // Boxes with slaughter lots at the weighing station from end to end, in
 // process: the module loaded as the host loads it, OPERADOR at ESTACAO01 on
 // the deboning line, the scale simulator on a pty mapped to COM1 (the idle reader on COM3) and the
-// printer sink's address typed as the printer port. Order 89 (product 8901)
+// printer sink's address typed as the printer port. Order 189 (product 8901), started for the test,
 // prints slaughter lots: the operator types them with F3 for the first box,
 // takes the prefilled rows for the second and changes one row's pieces for
 // the third; each box is one row, its lot rows and one label.
@@ -43,6 +43,9 @@ protected:
     {
         qputenv("ClientName", "ESTACAO01");
         sink = std::make_unique<PrinterSinkProcess>();
+        // The lot order started, as a supervisor starts it.
+        db.exec("insert into vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim)"
+                " values (189, 'A', current_date + time '06:00', null)");
         for (const char* p : {"com1", "com1.sim", "com3", "com3.sim"})
             QFile::remove(porta(p)); // a link a killed simulator left
         QFile mapa(porta("portmap.ini"));
@@ -173,7 +176,7 @@ TEST_F(LotesAbateEndToEndTest, SlaughterLotsTypedWithF3ForThreeBoxesAreTheirRows
     module.open(true);
     EXPECT_TRUE(watcher.allAnswered());
 
-    EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_item_tabela_pcp = 891 and nome_terminal = 'ESTACAO01'"), 3);
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_item_tabela_pcp = 1891 and nome_terminal = 'ESTACAO01'"), 3);
     EXPECT_EQ(conta("vorna_pcp.lote_entrada_nao_impresso"), 0);
     EXPECT_EQ(db.scalar("select string_agg(l.quantidade || '=' || lotes, ' ' order by l.id_lote_entrada)"
                         "  from vorna_pcp.lote_entrada l"

@@ -1,5 +1,5 @@
 // The station's production lot and the slaughter lots of a box, without
-// widgets, on the demo plant: order 89 (item 891, product 8901) holds
+// widgets, on the demo plant: order 189 (item 1891, product 8901) holds
 // slaughter lots 101 (sequence 1) and 102 (sequence 2); lots 3 "RC", 4 "RP"
 // and 5 (a second "PR") beside the line's lot 1. Two stations are two
 // sessions of their own.
@@ -39,19 +39,19 @@ protected:
         p.codigoEmpresa = 1;
         p.origem = QStringLiteral("P");
         p.operacao = QString::fromLatin1(operacao);
-        p.idTabelaPcp = 89;
-        p.idItemTabelaPcp = 891;
+        p.idTabelaPcp = 189;
+        p.idItemTabelaPcp = 1891;
         p.usuario = QString::fromLatin1(usuario);
         return p;
     }
 
-    // A recorded box of `produto` in order 89 with its slaughter lots (id, pieces).
+    // A recorded box of `produto` in order 189 with its slaughter lots (id, pieces).
     void caixa(int id, int produto, std::initializer_list<std::pair<int, int>> lotes) const
     {
         db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, producao,"
                 " id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, nome_terminal) values (" +
                 std::to_string(id) + ", '" + std::to_string(id) + "', " + std::to_string(produto) +
-                ", 20, 1, 89, 891, 1, 'ESTACAO01')");
+                ", 20, 1, 189, 1891, 1, 'ESTACAO01')");
         for (const auto& [lote, pecas] : lotes)
             db.exec("insert into vorna_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate, id_lote_entrada,"
                     " id_lote_abate, quantidade_peca) values (nextval('vorna_pcp.sq_lote_entrada_lote_abate'), " +
@@ -173,7 +173,7 @@ TEST_F(LotesEstacaoTest, ADefinitiveChangeReachesTheOtherStationAtItsNextLookUp)
     ASSERT_TRUE(caixaConfirmada);
 
     // Station 1 changes the item's lot for good while station 2 prints.
-    std::thread definitivo([&] { EXPECT_EQ(estacao1.AlteraDefinitivo(893, 89, 89), 1); });
+    std::thread definitivo([&] { EXPECT_EQ(estacao1.AlteraDefinitivo(893, 189, 89), 1); });
     definitivo.join();
 
     // The box keeps what it was confirmed with; the next look-up takes the new lot.
@@ -181,7 +181,7 @@ TEST_F(LotesEstacaoTest, ADefinitiveChangeReachesTheOtherStationAtItsNextLookUp)
     const auto depois = estacao2.BuscaLote(pedido(true, "", "OPERADOR"));
     ASSERT_TRUE(depois);
     EXPECT_EQ(depois->numero.toStdString(), "5");
-    EXPECT_EQ(db.scalar("select id_parametro_lote from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 891"),
+    EXPECT_EQ(db.scalar("select id_parametro_lote from vorna_pcp.item_tabela_pcp where id_item_tabela_pcp = 1891"),
               "893");
     EXPECT_EQ(db.scalar("select count(*) from vorna_pcp.item_tabela_pcp where id_parametro_lote = 893"), "1");
 }
@@ -234,7 +234,7 @@ TEST_F(LotesEstacaoTest, ARowWithPiecesMustNameALotOfTheOrder)
         {"an empty row", {nada, nada}, "", {}, 0},
     };
     for (const auto& c : casos) {
-        lotes.AbreLotesAbate(89);
+        lotes.AbreLotesAbate(189);
         recusas.clear();
         digita(lotes, c.linha);
         const bool recusada = *c.recusa != '\0';
@@ -263,7 +263,7 @@ TEST_F(LotesEstacaoTest, PiecesFollowTheRowsAndAnEditReplacesTheRowsOldPieces)
     LotesAbateEstacao lotes(*operador);
     std::vector<int> pecas;
     lotes.pecasDaCaixa = [&](int n) { pecas.push_back(n); };
-    lotes.AbreLotesAbate(89);
+    lotes.AbreLotesAbate(189);
     digita(lotes, {1, 10});
     digita(lotes, {2, 10});
     EXPECT_EQ(lotes.SomaPecasLoteAbate(), 20);
@@ -292,8 +292,8 @@ TEST_F(LotesEstacaoTest, PrefillCopiesTheNewestBoxOfTheProductInTheOrder)
     LotesAbateEstacao lotes(*operador);
     std::vector<int> pecas;
     lotes.pecasDaCaixa = [&](int n) { pecas.push_back(n); };
-    lotes.AbreLotesAbate(89);
-    lotes.PreparaLotesAbate(QStringLiteral("8901"), 89);
+    lotes.AbreLotesAbate(189);
+    lotes.PreparaLotesAbate(QStringLiteral("8901"), 189);
     ASSERT_EQ(lotes.Q_LoteAbate.recordCount(), 2);
     const auto lista = lotes.ListaDaCaixa();
     ASSERT_EQ(lista.size(), 2);
@@ -305,11 +305,11 @@ TEST_F(LotesEstacaoTest, PrefillCopiesTheNewestBoxOfTheProductInTheOrder)
 
     // Rows already typed stay; an empty current row goes first.
     lotes.Q_LoteAbate.append();
-    lotes.PreparaLotesAbate(QStringLiteral("8901"), 89);
+    lotes.PreparaLotesAbate(QStringLiteral("8901"), 189);
     EXPECT_EQ(lotes.Q_LoteAbate.recordCount(), 2);
     // Nothing recorded for the product: no rows.
-    lotes.AbreLotesAbate(89);
-    lotes.PreparaLotesAbate(QStringLiteral("1002"), 89);
+    lotes.AbreLotesAbate(189);
+    lotes.PreparaLotesAbate(QStringLiteral("1002"), 189);
     EXPECT_TRUE(lotes.Q_LoteAbate.isEmpty());
 }
 
@@ -320,7 +320,7 @@ TEST_F(LotesEstacaoTest, ThePrintedBoxsLotsShowFirstInTheSummary)
     lotes.AbreResumoLote(5001);
     ASSERT_EQ(lotes.Q_ResumoLote.recordCount(), 2);
     EXPECT_EQ(lotes.Q_ResumoLote.fieldByName(QStringLiteral("NUMERO_LOTE")).asString().toStdString(), "102");
-    lotes.AbreLotesAbate(89);
+    lotes.AbreLotesAbate(189);
     digita(lotes, {1, 7});
     lotes.EspelhaNoResumo();
     ASSERT_EQ(lotes.Q_ResumoLote.recordCount(), 3);
