@@ -21,7 +21,7 @@ QString texto(const vorna::db::Dataset& dados, int linha, const char* campo)
     const vorna::db::Field* f = dados.findField(QString::fromLatin1(campo));
     if (!f)
         return {};
-    const QVariant v = dados.rowValue(linha, f->index());
+    const QVariant& v = dados.rowValue(linha, f->index());
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
