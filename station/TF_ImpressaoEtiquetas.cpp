@@ -58,6 +58,7 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     criaConfirmacao();
     criaDialogos();
     criaSelecaoOrdem();
+    criaLotes();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }
@@ -72,6 +73,7 @@ TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
         delete dynamic_cast<FocoControle*>(filho);
     for (QWidget* controle : findChildren<QWidget*>())
         controle->blockSignals(true);
+    disconnect(DS_Resumo, nullptr, this, nullptr); // the lot summary goes before the last labels
     Timer1->stop();
     DesligaPacoteBalanca();
     FListaDeBalanca.libera();
@@ -322,6 +324,7 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     cmbClassificar->addItems({tr("Descrição"), tr("Código Produto"), tr("Mais Produzido")});
     cmbClassificar->setCurrentIndex(qMax(0, classificar));
     retranslatePesagem();
+    retranslateLotes();
     AjustaBarraFerramentas();
 }
 
@@ -428,7 +431,8 @@ void TF_ImpressaoEtiquetas::FormShow()
     reabreOrdemProducao();
     m_ultimaLinha = DBLookupComboBox2->currentText();
     nomeTerminal = vorna::shell::NomeEstacao();
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
+    AbreLotesAbate(ordemSelecionada());
 
     // 14.
     edtEtiqueta->setEnabled(false);
@@ -651,7 +655,7 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
     if (!VerificaCodigoFabrica())
         return;
     AplicaDireitosEstorno();
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
     edtEtiqueta->setEnabled(false);
     atualizarGridProdutosProcessos();
     btnCarregarGRF->hide();
@@ -759,7 +763,8 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
     }
 
     cmbPrioridadeOP->setEnabled(campoLinha(QStringLiteral("PERMITE_SELECIONAR_OP")).toInt() == 1);
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
+    AbreLotesAbate(ordemSelecionada());
 
     if (Q_OrdemProducaoDefault.isEmpty() && (!Q_OrdemProducao.isActive() || Q_OrdemProducao.isEmpty()) &&
         (!Q_Prioridade_OP.isActive() || Q_Prioridade_OP.isEmpty())) {
@@ -806,7 +811,7 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
     producao = true;
     codigo_produto_new.clear();
     id_item_tabela_pcp_new.clear();
-    ConfiguraLote();
+    BuscaLote();
     CriaListaBalancas();
     DesligaPacoteBalanca();
     ConectaBalancaSelecionada();
@@ -919,6 +924,8 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
 {
     teclaPressionada = event->key();
     if (focused == Edit2 && Edit2KeyPress(event))
+        return true;
+    if (TeclaLoteAbate(focused, event))
         return true;
     const std::optional<AcaoTecla> acao = AcaoDaTecla(event->key(), event->modifiers());
     if (!acao || *acao == AcaoTecla::NavegaLote)
@@ -1104,7 +1111,4 @@ void TF_ImpressaoEtiquetas::FechaLeitorSerial()
     if (LeitorSerial())
         vorna::devices::FecharDispositivo(ComPortLeitor);
 }
-void TF_ImpressaoEtiquetas::ConfiguraLote()
-{}
-
 } // namespace vorna::station

@@ -8,6 +8,8 @@
 #include "station/core/CodigoProduto.h"
 #include "station/core/LeituraPesagem.h"
 #include "station/core/ListaBalancas.h"
+#include "station/core/LoteProducaoEstacao.h"
+#include "station/core/LotesAbateEstacao.h"
 #include "station/core/Recusa.h"
 
 #include <QDateTime>
@@ -38,8 +40,9 @@ class SocketCliente;
 } // namespace vorna::devices
 
 namespace vorna::ui {
+class DBEdit;
 class DBLookupComboBox;
-}
+} // namespace vorna::ui
 
 namespace vorna::labels {
 class TarefaEtiqueta;
@@ -48,6 +51,7 @@ struct TEtiqueta;
 
 namespace vorna::station {
 
+class GradeLotesAbate;
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
@@ -342,6 +346,48 @@ public:
     QVariant campoOrdem(const QString& nome) const;
     void AtualizaGradesAposEstorno();
 
+    // Production lot and slaughter lots
+    // (TF_ImpressaoEtiquetasLote.cpp, TF_ImpressaoEtiquetasLoteAbate.cpp; the
+    // statements and rules are in core/LoteProducaoEstacao and
+    // core/LotesAbateEstacao, which hold the lot queries).
+    std::unique_ptr<LoteProducaoEstacao> loteProducao;
+    std::unique_ptr<LotesAbateEstacao> lotesAbate;
+    // The operator chose the lot himself: the order's lot is not applied.
+    bool gerandoCaixaEmLoteEspecificadoPeloUsuario = false;
+    int valida_qtde_peca = 0;
+    QGroupBox* pnlLoteAbate = nullptr; // "Lote Abate (F3)"
+    GradeLotesAbate* DBCtrlGrid3 = nullptr;
+    vorna::ui::DBEdit* dbeNumeroLote = nullptr;
+    vorna::ui::DBEdit* dbeQuantidadePecas = nullptr;
+    QToolButton* b_confirmaLote = nullptr; // "Confirma (F5)"
+    QFrame* pnlResumoLote = nullptr;
+    QTableView* grdResumoLote = nullptr;
+    vorna::db::DataSource* DS_LoteAbate = nullptr;
+    vorna::db::DataSource* DS_ResumoLote = nullptr;
+    void criaLotes();
+    void retranslateLotes();
+    void BuscaLote();
+    void CarregaParametroLote();
+    void ConfiguraPainelLoteAbate();
+    bool LoteAbateTesteiraDestino(const QVariant& idOrdemVenda);
+    void AbreLotesAbate(qint64 idTabelaPcp);
+    void PreparaLotesAbate();
+    void SomaPecasLoteAbate();
+    void b_confirmaLoteClick();
+    // Focus entered the lot group (or F3): prefill, weighing paused.
+    void EntraLotesAbate();
+    // A key while a lot field has the focus (and F3/F5 for the panel); true when taken.
+    bool TeclaLoteAbate(QWidget* focused, QKeyEvent* event);
+    // The product entry ends in the lot rows when the label carries lots.
+    void AbreListaLotesAbate();
+    // The label job of the box takes its lots; the summary shows them.
+    void EntregaLotesAbate(vorna::labels::TEtiqueta& e);
+    // The lot summary follows the last-labels grid.
+    void AcompanhaResumoLote();
+    // The order's labels carry slaughter lots and the panel is shown.
+    bool lotesNaEtiqueta() const;
+    qint64 ordemSelecionada() const;
+
     // Weighing: readings, tare, standard weight
     //
     // The reading rules (readings, counters, arming) and the frame parser.
@@ -504,7 +550,6 @@ private:
     void FechaLeitorSerial();
     bool LeitorSerial() const;
     void ConectaBalancaSelecionada();
-    void ConfiguraLote();
     void IniciaControleParadas();
     void HabilitaLeituraPreEtiqueta();
     void CarregaDetalhesProduto();

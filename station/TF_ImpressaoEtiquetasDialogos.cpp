@@ -9,7 +9,6 @@
 #include "platform/ui/ApplicationExceptions.h"
 #include "station/TF_ImpressaoEtiquetaQuantidade.h"
 #include "station/TF_ImpressaoEtiquetaSaldoProducao.h"
-#include "station/TF_ImpressaoEtiquetasAlteraLote.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,21 +58,6 @@ void TF_ImpressaoEtiquetas::B_SaldoProducaoClick()
         return;
     F_SaldoProducao->show();
     F_SaldoProducao->raise();
-}
-
-void TF_ImpressaoEtiquetas::B_LoteClick()
-{
-    if (!B_Lote->isEnabled())
-        return;
-    TF_ImpressaoEtiquetasAlteraLote dialogo(empresaDaLinha(), Origem, Operacao, this);
-    dialogo.Edit1->setText(Label22->text());
-    if (dialogo.exec() != vorna::forms::mrOk || !dialogo.lote())
-        return;
-    const LoteProducao& lote = *dialogo.lote();
-    parametro_lote = lote.idParametroLote;
-    validaPesoMinimoMaximo = lote.validaPeso;
-    Label22->setText(lote.numeroLote);
-    Label16->setText(lote.descricao);
 }
 
 void TF_ImpressaoEtiquetas::AplicaBarrasMultiplas(vorna::labels::TEtiqueta& e) const
