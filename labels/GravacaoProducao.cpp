@@ -232,6 +232,12 @@ void GravacaoProducao::insereLoteEntrada()
     for (const auto& [nome, valor] : valores)
         q.paramByName(nome).setValue(valor);
     q.execSql();
+    // The server moves a box bound for a pallet that filled up onto its item's open pallet.
+    if (!e.idPallet.isNull())
+        m_etiqueta.idPallet = vorna::db::valor(m_db,
+                                               QStringLiteral("SELECT id_pallet FROM vorna_pcp.lote_entrada"
+                                                              " WHERE id_lote_entrada = :id_lote_entrada"),
+                                               {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado}});
 }
 
 void GravacaoProducao::vinculaEtiquetasInternas()

@@ -982,6 +982,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     vorna::labels::TEtiqueta& e = montada.etiqueta;
     EntregaEtiquetasInternas(e);
     AplicaBarrasMultiplas(e);
+    AplicaPallet(e);
     e.Q_Resumo = &Q_Resumo;
     e.atualizaResumo = [resumo = &Q_Resumo] { AtualizaResumoComNovas(*resumo); };
     if (possuiPainelProcesso()) {
@@ -1061,8 +1062,5 @@ Verificacao TF_ImpressaoEtiquetas::ConfirmaLotesAbate()
     // Slaughter lots on the label need the lot panel, which this station has not yet.
     return ConfirmacaoEtiqueta::lotes(false, 0);
 }
-
-void TF_ImpressaoEtiquetas::FechaPalletCompleto()
-{} // pallets: their panel comes with the station's pallet screen
 
 } // namespace vorna::station
