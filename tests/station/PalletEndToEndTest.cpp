@@ -1,7 +1,7 @@
 // Pallets at the weighing station from end to end, on the demo plant as
 // OPERADOR at ESTACAO01 with real devices: the module loaded as the host
 // loads it, the reader simulator bringing rump cap (whose order item fills
-// shared pallets of 3 boxes, stored at address 90), the scale simulator on a
+// shared pallets of 3 boxes, stored at address 960), the scale simulator on a
 // pty, the printer sink as printer port. Three boxes by F5, the third
 // closing the pallet: three rows on it, three box labels and one pallet label
 // at the sink, and the next pallet's number on screen.
@@ -142,11 +142,11 @@ TEST_F(PalletEndToEndTest, ThreeBoxesTheThirdClosingThePalletAreThreeRowsFourLab
     }
     ASSERT_GT(primeiro, 0);
     const std::string p = std::to_string(primeiro);
-    EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_pallet = " + p + " and id_item_tabela_pcp = 90"), 3);
+    EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_pallet = " + p + " and id_item_tabela_pcp = 960"), 3);
     EXPECT_EQ(db.scalar("select situacao || '/' || id_endereco_almoxarifado || '/' || id_camara"
                         " from vorna_pcp.pallet where id_pallet = " +
                         p),
-              "C/90/1");
+              "C/960/1");
     EXPECT_EQ(db.scalar("select situacao from vorna_pcp.pallet where id_pallet = " + std::to_string(seguinte)), "I");
     // Three box labels, then the pallet's, nothing twice.
     const QList<QByteArray> jobs = sink->jobsBeforeSentinel();
