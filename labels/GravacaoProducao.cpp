@@ -210,7 +210,7 @@ QVariant GravacaoProducao::insereLoteEntrada()
         QStringLiteral("   :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao, :qtde_vara,"),
         QStringLiteral("   :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,"),
         QStringLiteral("   :id_rastreio_origem)"),
-        QStringLiteral(" RETURNING id_lote_entrada"),
+        QStringLiteral(" RETURNING id_lote_entrada, id_pallet"),
     });
     const Parametros valores{
         {QStringLiteral("numero_caixa"), e.numeroCaixa},
@@ -257,6 +257,9 @@ QVariant GravacaoProducao::insereLoteEntrada()
     for (const auto& [nome, valor] : valores)
         q.paramByName(nome).setValue(valor);
     q.open();
+    // The server moves a box bound for a pallet that filled up onto its item's open pallet.
+    if (!e.idPallet.isNull())
+        m_etiqueta.idPallet = q.field(1).value();
     return q.field(0).value();
 }
 

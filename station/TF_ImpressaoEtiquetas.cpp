@@ -275,6 +275,7 @@ void TF_ImpressaoEtiquetas::criaControles()
                 cmbBalancaClick();
             }));
     criaControlesPesagem();
+    criaPallet();
     resize(1035, 700);
 }
 
@@ -980,9 +981,15 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
             clica(b_parar);
         break;
     case AcaoTecla::FechaPallet:
+        if (PnlPallet->isVisible())
+            clica(b_pallet);
+        break;
     case AcaoTecla::ReabrePallet:
+        if (PnlPallet->isVisible())
+            clica(b_reabrirpallet); // shown only while there is a pallet to go back to
+        break;
     case AcaoTecla::NavegaLote:
-        break; // the pallet and lot panels come with their own screens' parts
+        break; // the lot panel comes with its own screen's part
     }
     return true;
 }

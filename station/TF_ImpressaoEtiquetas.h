@@ -314,13 +314,6 @@ public:
     void b_EstornaUltimaEtiquetaClick();
     void B_SegundaViaClick();
     void B_UltimaEtiquetaClick();
-    // Pallet steps the station's pallet screen carries out: a new label for a
-    // closed pallet a reversal took a box from, and the pallet mode after the
-    // last-label reversal. Until then they only note what was asked.
-    void ImprimeEtiquetaPallet(qint64 idPallet);
-    void habilitarPallet(bool habilitar);
-    qint64 idPalletEtiquetaPedida = 0;
-    int palletHabilitadoVezes = 0;
     // The lookup of the reversal or second copy while one is open (tests and
     // the station's keys find it here).
     QPointer<QDialog> F_Detalhe;
@@ -387,6 +380,49 @@ public:
     // The order's labels carry slaughter lots and the panel is shown.
     bool lotesNaEtiqueta() const;
     qint64 ordemSelecionada() const;
+    // Pallets (TF_ImpressaoEtiquetasPallet.cpp; the steps on the server are
+    // in core/PalletEstacao). On an order item that prints pallet labels
+    // every box goes onto the item's open pallet (`nId_Pallet`, 0: none),
+    // which closes when full or on F4, is stored and labelled, and the next
+    // one opens; F6 goes back to the previous pallet (`nId_PalletAnterior`)
+    // while the new one is empty.
+    QFrame* PnlPallet = nullptr;
+    QLabel* lb_Pallet = nullptr;
+    QLabel* lb_Programado = nullptr;
+    QLabel* lb_Produzido = nullptr;
+    QLabel* lb_Saldo = nullptr;
+    QLabel* lb_UnidadeProgramado = nullptr;
+    QLabel* lb_UnidadeProduzido = nullptr;
+    QLabel* lb_UnidadeSaldo = nullptr;
+    QToolButton* b_pallet = nullptr;        // "<F4>Encerrar"
+    QToolButton* b_reabrirpallet = nullptr; // "<F6> Reabrir"
+    vorna::db::Query Q_BuscaPallet;
+    vorna::db::Query Q_LayoutPallet;
+    qint64 nId_Pallet = 0;
+    qint64 nId_PalletAnterior = 0;
+    // The pallet whose label was asked for last, and its job.
+    qint64 idPalletEtiquetaPedida = 0;
+    std::shared_ptr<vorna::labels::TarefaEtiqueta> v_gera_etiqueta_pallet;
+    void habilitarPallet(bool ativa);
+    qint64 CriaPallet(const QString& codigo_produto, const QVariant& codigo_almoxarifado,
+                      const QVariant& id_item_tabela_pcp);
+    // True when this station closed it (and so prints its label).
+    bool ConcluirPallet(qint64 id_pallet, bool automatico = false);
+    void ImprimeEtiquetaPallet(qint64 id_pallet);
+    void b_palletClick();
+    void b_reabrirpalletClick();
+    void Q_BuscaPalletAfterOpen();
+    // The pallet mode of the order list's current item (order list opened).
+    void ConfiguraModoPallet();
+    // The open pallet and its query for a box's label job.
+    void AplicaPallet(vorna::labels::TEtiqueta& e);
+    // Shows or hides a toolbar button together with the room it takes.
+    void MostraBotaoBarra(QToolButton* botao, bool visivel);
+    void criaPallet();
+    // The order list's current item prints pallet labels.
+    bool palletLigado() const;
+    QVariant m_itemPallet;        // the item the pallet mode was set for
+    int m_profundidadePallet = 0; // a full pallet closing opens the next once
 
     // Weighing: readings, tare, standard weight
     //

@@ -990,6 +990,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     EntregaEtiquetasInternas(e);
     EntregaLotesAbate(e);
     AplicaBarrasMultiplas(e);
+    AplicaPallet(e);
     e.Q_Resumo = &Q_Resumo;
     e.atualizaResumo = [resumo = &Q_Resumo] { AtualizaResumoComNovas(*resumo); };
     if (possuiPainelProcesso()) {
@@ -1072,8 +1073,5 @@ Verificacao TF_ImpressaoEtiquetas::ConfirmaLotesAbate()
     SomaPecasLoteAbate();
     return ConfirmacaoEtiqueta::lotes(true, lotesAbate->Q_LoteAbate.recordCount());
 }
-
-void TF_ImpressaoEtiquetas::FechaPalletCompleto()
-{} // pallets: their panel comes with the station's pallet screen
 
 } // namespace vorna::station

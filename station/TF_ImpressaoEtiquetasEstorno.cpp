@@ -49,18 +49,6 @@ QMessageBox* caixaMensagem(QWidget* pai, const char* nome, QMessageBox::Icon ico
 
 } // namespace
 
-void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(qint64 idPallet)
-{
-    idPalletEtiquetaPedida = idPallet;
-    qInfo("Pallet %lld: a new pallet label is due (the pallet screen prints it)", idPallet);
-}
-
-void TF_ImpressaoEtiquetas::habilitarPallet(bool habilitar)
-{
-    if (habilitar)
-        ++palletHabilitadoVezes;
-}
-
 bool TF_ImpressaoEtiquetas::pnlPreEtiquetaVisivel() const
 {
     return vUtilizaPrePesagem || campoLinha(QStringLiteral("UTILIZA_ESTEIRA_AUTOMATIZADA")).toInt() == 1;
@@ -77,6 +65,10 @@ void TF_ImpressaoEtiquetas::AtualizaGradesAposEstorno()
     BuscaResumoProducao(Label14->text(), cmbPrioridadeOP->keyValue());
     if (possuiPainelProcesso())
         atualizarGridProdutosProcessos();
+    if (Q_BuscaPallet.isActive()) {
+        Q_BuscaPallet.close();
+        Q_BuscaPallet.open();
+    }
 }
 
 // Back to waiting for F1: buttons as after production starts, product entry
