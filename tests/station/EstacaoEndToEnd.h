@@ -143,17 +143,23 @@ protected:
     }
 
     // The product's box weighed and confirmed with F5: its row and its label.
-    void pesaCaixa(QWidget* estacao, double kg, int caixasAntes)
+    void pesaCaixa(QWidget* estacao, double kg)
     {
         auto* confirma = controle<QToolButton>(estacao, "BitBtn3");
         auto* lampada = controle<QLabel>(estacao, "LedConfirma");
         ASSERT_TRUE(confirma && lampada);
+        const int antes = caixas();
+        const qsizetype impressas = sink->jobs().size();
         balanca->peso(kg);
         ASSERT_TRUE(QTest::qWaitFor([&] { return confirma->isEnabled() && lampada->isEnabled(); }, kEspera))
-            << "a steady weight lights confirm";
+            << "a steady weight lights confirm; net shown "
+            << qPrintable(controle<QLabel>(estacao, "lblPesoLiq")->text());
         QTest::keyClick(alvo(), Qt::Key_F5);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return caixas() == caixasAntes + 1; }, kEspera)) << "no box recorded";
-        ASSERT_EQ(sink->waitForJobs(caixasAntes + 1, kEspera).size(), caixasAntes + 1) << "no label printed";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caixas() == antes + 1; }, kEspera)) << "no box recorded";
+        // The label job asks the screen for its internal labels and grids:
+        // the wait serves this thread's events (the sink's own wait would not).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sink->jobs().size() == impressas + 1; }, kEspera))
+            << "no label printed";
     }
 
     int caixas() const { return std::stoi(db.scalar("SELECT count(*) FROM vorna_pcp.lote_entrada")); }

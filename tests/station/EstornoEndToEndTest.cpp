@@ -48,7 +48,7 @@ TEST_F(EstornoEndToEndTest, F5ThenAltF11ReversesThePrintedBoxAndEscapeClosesTheS
     QString pergunta;
     abreEstacao(QStringLiteral("OPERADOR"), [&](QWidget* estacao, ModalWatcher& watcher) {
         ASSERT_NO_FATAL_FAILURE(iniciaComProduto(estacao, QStringLiteral("1001")));
-        ASSERT_NO_FATAL_FAILURE(pesaCaixa(estacao, 22.4, antes));
+        ASSERT_NO_FATAL_FAILURE(pesaCaixa(estacao, 22.4));
         numero = valor("SELECT numero_caixa FROM vorna_pcp.lote_entrada ORDER BY id_lote_entrada DESC LIMIT 1");
         db.exec("UPDATE vorna_pcp.lote_entrada SET id_pallet = 80 WHERE numero_caixa = '" + numero + "'");
         esperaMensagem(watcher, QStringLiteral("ConfirmaEstornoUltima"), pergunta, QMessageBox::Yes);
@@ -120,7 +120,7 @@ TEST_F(EstornoEndToEndTest, F10UnderTheSupervisorsPasswordPrintsASecondCopyAtThe
     std::string numero;
     abreEstacao(QStringLiteral("OPERADOR"), [&](QWidget* estacao, ModalWatcher& watcher) {
         ASSERT_NO_FATAL_FAILURE(iniciaComProduto(estacao, QStringLiteral("1001")));
-        ASSERT_NO_FATAL_FAILURE(pesaCaixa(estacao, 23.1, antes));
+        ASSERT_NO_FATAL_FAILURE(pesaCaixa(estacao, 23.1));
         numero = valor("SELECT numero_caixa FROM vorna_pcp.lote_entrada ORDER BY id_lote_entrada DESC LIMIT 1");
         watcher.expect("TF_VerificaSenha", [&](QWidget* senha) {
             auto* usuario = controle<QLineEdit>(senha, "Usuario");
@@ -149,7 +149,8 @@ TEST_F(EstornoEndToEndTest, F10UnderTheSupervisorsPasswordPrintsASecondCopyAtThe
         });
         QTest::keyClick(alvo(), Qt::Key_F10);
         EXPECT_TRUE(watcher.allAnswered()) << "F10 asked no password or opened no lookup";
-        ASSERT_EQ(sink->waitForJobs(2, kEspera).size(), 2) << "the copy did not reach the printer";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sink->jobs().size() == 2; }, kEspera))
+            << "the copy did not reach the printer";
     });
     ASSERT_FALSE(numero.empty());
     const QList<QByteArray> jobs = sink->jobsBeforeSentinel();
