@@ -1,9 +1,12 @@
 // The label lookup of the reversal and second copy, offscreen on the demo
 // plant at ESTACAO01: bar codes read by the reader simulator on a socat pty
 // mapped to the terminal's reader port, typed numbers and pre-labels.
+#include "station/DialogoPortaSerial.h"
 #include "station/TF_ImpressaoEtiquetasDetalhe.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 
+#include "devices/PortaSerial.h"
+#include "devices/RotinasPeriferico.h"
 #include "labels/ui/PreviaEtiquetaZpl.h"
 #include "platform/db/Session.h"
 #include "tests/support/Espera.h"
@@ -11,7 +14,9 @@
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +24,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSerialPort>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,6 +257,59 @@ TEST_F(ImpressaoEtiquetasDetalheTest, PreviewDrawsTheFoundBoxAsACopyPrintsItAndW
     QTest::keyClick(d->Edit1, Qt::Key_2);
     EXPECT_FALSE(d->btnPrevia->isEnabled());
     d->B_CancelaClick();
+}
+
+// "<F8> Configurar": the reader's port closes, its set-up shows the port as
+// it is; what the operator picks goes into the port and PORT.INI, and the
+// port opens again and reads. Cancel changes nothing but still reopens it.
+TEST_F(ImpressaoEtiquetasDetalheTest, F8SetsTheReadersPortUpKeepsItInPortIniAndReadsAgain)
+{
+    ASSERT_TRUE(iniciaLeitor()) << qPrintable(leitor.readAllStandardError());
+    QTemporaryDir pasta;
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    auto d = abre(true);
+    ASSERT_TRUE(d->ComPortLeitor->aberta());
+    const auto ini = [&] {
+        QSettings arquivo(vorna::devices::PastaTemporaria() + QStringLiteral("PORT.INI"), QSettings::IniFormat);
+        return arquivo.value(QStringLiteral("Porta/Nome")).toString() + QLatin1Char('/') +
+               arquivo.value(QStringLiteral("Porta/Velocidade")).toString();
+    };
+    const struct {
+        const char* caso;
+        bool ok;
+        int velocidade;
+        const char* arquivo;
+    } casos[] = {{"cancel", false, 9600, "COM3/9600"}, {"ok", true, 19200, "COM3/19200"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        bool abertaDurante = true;
+        QString mostrada;
+        aoAbrir = [&](QWidget* w) {
+            auto* configuracao = qobject_cast<vorna::station::DialogoPortaSerial*>(w);
+            ASSERT_TRUE(configuracao) << qPrintable(w->objectName());
+            abertaDurante = d->ComPortLeitor->aberta();
+            mostrada =
+                configuracao->cmbPorta->currentText() + QLatin1Char('/') + configuracao->cmbVelocidade->currentText();
+            configuracao->cmbVelocidade->setCurrentText(QStringLiteral("19200"));
+            if (c.ok)
+                configuracao->SpeedButton2->click();
+        };
+        mensagens.clear();
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : d.get(), Qt::Key_F8);
+        aoAbrir = nullptr;
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("DialogoPortaSerial")});
+        EXPECT_FALSE(abertaDurante) << "the port is closed while it is set up";
+        EXPECT_EQ(mostrada.toStdString(), "COM3/9600");
+        EXPECT_EQ(ini().toStdString(), c.arquivo);
+        EXPECT_EQ(d->ComPortLeitor->serial().baudRate(), c.velocidade);
+        EXPECT_TRUE(d->ComPortLeitor->aberta());
+        EXPECT_TRUE(d->LedLeitor->styleSheet().contains(QStringLiteral("green")));
+    }
+    le("000090010010205002612151");
+    EXPECT_TRUE(esperar([&] { return d->SpeedButton2->isEnabled(); })) << "the reader reads after its set-up";
+    EXPECT_EQ(d->Edit1->text(), "00009001001");
+    qunsetenv("TMPDIR");
 }
 
 } // namespace
