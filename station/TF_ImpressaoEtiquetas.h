@@ -50,6 +50,7 @@ class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
 class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetasTara;
 class TF_ImpressaoEtiquetaSaldoProducao;
 struct EstadoEtiquetaEstacao;
 
@@ -328,6 +329,9 @@ public:
     // &Produção" while a product is loaded) and the lot dialog of the lot
     // button, whose lot the station takes only on OK.
     TF_ImpressaoEtiquetaSaldoProducao* F_SaldoProducao = nullptr;
+    // The tare dialog (created once): its value follows the box's outer
+    // packaging weight each time the tare is computed.
+    TF_ImpressaoEtiquetasTara* F_Tara = nullptr;
     void B_SaldoProducaoClick();
     void B_LoteClick();
     // The dialogs' and buttons' wiring, the ending the four operations share,

@@ -7,6 +7,7 @@
 #include "devices/ComDataPacket.h"
 #include "devices/PortaSerial.h"
 #include "devices/SocketCliente.h"
+#include "forms/TNumEdit.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/sys/FormatSettings.h"
@@ -17,6 +18,7 @@
 #include "station/FocoControle.h"
 #include "station/RegistroAtual.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
+#include "station/TF_ImpressaoEtiquetasTara.h"
 #include "station/core/ConsultasEstacao.h"
 #include "station/core/TaraEstacao.h"
 
@@ -369,6 +371,8 @@ bool TF_ImpressaoEtiquetas::Atualiza_Tara()
     peso_embalagem_agregado = tara.peso_embalagem_agregado;
     taraAgregada = tara.taraAgregada;
     vUtilizaEmbalagemPlastica = tara.vUtilizaEmbalagemPlastica;
+    if (F_Tara)
+        F_Tara->NumEdit2->setValue(peso_embalagem_externa);
 
     const bool aberta = Q_Tara.isActive() && !Q_Tara.isEmpty();
     const auto campo = [&](const char* nome) {

@@ -1,6 +1,6 @@
 // The station's small dialogs: the buttons of the label operations, the
 // label quantity dialog of "&Múltiplas Etiquetas", the production balance
-// window and the lot dialog.
+// window, the tare dialog and the lot dialog.
 #include "station/TF_ImpressaoEtiquetas.h"
 
 #include "forms/ModalResult.h"
@@ -10,6 +10,7 @@
 #include "station/TF_ImpressaoEtiquetaQuantidade.h"
 #include "station/TF_ImpressaoEtiquetaSaldoProducao.h"
 #include "station/TF_ImpressaoEtiquetasAlteraLote.h"
+#include "station/TF_ImpressaoEtiquetasTara.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,6 +50,7 @@ void TF_ImpressaoEtiquetas::criaDialogos()
     saldo.idTabelaPcp = [this] { return detalhe("ID_TABELA_PCP"); };
     saldo.sequencialProduto = [this] { return detalhe("SEQUENCIAL_PRODUTO"); };
     F_SaldoProducao = new TF_ImpressaoEtiquetaSaldoProducao(std::move(saldo), this);
+    F_Tara = new TF_ImpressaoEtiquetasTara(this);
     connect(B_SaldoProducao, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_SaldoProducaoClick(); }));
     connect(B_Lote, &QToolButton::clicked, this, vorna::ui::guarded([this] { B_LoteClick(); }));
 }
