@@ -7,6 +7,7 @@
 
 #include "devices/PortaSerial.h"
 #include "devices/RotinasPeriferico.h"
+#include "forms/ModalResult.h"
 #include "labels/ui/PreviaEtiquetaZpl.h"
 #include "platform/db/Session.h"
 #include "tests/support/Espera.h"
@@ -310,6 +311,45 @@ TEST_F(ImpressaoEtiquetasDetalheTest, F8SetsTheReadersPortUpKeepsItInPortIniAndR
     EXPECT_TRUE(esperar([&] { return d->SpeedButton2->isEnabled(); })) << "the reader reads after its set-up";
     EXPECT_EQ(d->Edit1->text(), "00009001001");
     qunsetenv("TMPDIR");
+    d->B_CancelaClick();
+    leitor.write("quit\n");
+    leitor.waitForFinished(5000);
+}
+
+// The demo database's boxes of yesterday (scripts/run-demo), typed into a
+// reversal's lookup with a reason: each answers as the README says.
+TEST_F(ImpressaoEtiquetasDetalheTest, DemoBoxesOfYesterdayAnswerAReversalAsDocumented)
+{
+    QFile demo(vorna::test::sourceDir() + QStringLiteral("/db/demo/caixas/93_caixas_nomeadas.sql"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << qPrintable(demo.fileName());
+    db.exec(demo.readAll().toStdString());
+    const QString naoEncontrada =
+        QStringLiteral("Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta for expedida, utilize a "
+                       "reimpressão.");
+    const struct {
+        const char* numero;
+        QString mensagem; // empty: accepted
+    } casos[] = {
+        {"00000101001", {}},
+        {"00000109001", {}},
+        {"00000103001", naoEncontrada},
+        {"00000104001", naoEncontrada},
+        {"00000110001", QStringLiteral("A Ordem de Produção 90 já foi encerrada.")},
+        {"00000105001", QStringLiteral("Etiqueta está Cancelada!")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        auto d = abre(false);
+        mensagens.clear();
+        d->Edit1->setText(QString::fromLatin1(c.numero));
+        d->Edit1Exit();
+        d->edtMotivoEstorno->setText(QStringLiteral("1"));
+        d->B_OkClick();
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(d->result() == vorna::forms::mrOk, c.mensagem.isEmpty());
+        if (d->isVisible())
+            d->B_CancelaClick();
+    }
 }
 
 } // namespace
