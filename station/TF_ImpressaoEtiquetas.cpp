@@ -931,8 +931,10 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
     const std::optional<AcaoTecla> acao = AcaoDaTecla(event->key(), event->modifiers());
     if (!acao || *acao == AcaoTecla::NavegaLote)
         return TF_Single_Form5::previewKeyPress(focused, event);
+    // A key does what its button does, also when the button went into the
+    // tool bar's overflow on a narrow screen (hidden, yet the station's).
     const auto clica = [](QToolButton* b) {
-        if (b->isEnabled() && b->isVisible())
+        if (b->isEnabled())
             b->click();
     };
     switch (*acao) {

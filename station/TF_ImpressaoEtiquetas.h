@@ -57,6 +57,7 @@ class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
 class TF_ImpressaoEtiquetasTara;
 class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetasTara;
 class TF_ImpressaoEtiquetaSaldoProducao;
 struct EstadoEtiquetaEstacao;
 

@@ -1,6 +1,6 @@
 // The station's small dialogs: the buttons of the label operations, the
 // label quantity dialog of "&Múltiplas Etiquetas", the production balance
-// window and the lot dialog.
+// window, the tare dialog and the lot dialog.
 #include "station/TF_ImpressaoEtiquetas.h"
 
 #include "forms/ModalResult.h"
