@@ -129,7 +129,7 @@
 <context>
     <name>vorna::automation::TF_ProducaoAutomatizada</name>
     <message>
-        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+261"/>
+        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+263"/>
         <source>Produção Automática - Asuan</source>
         <translation>Automated Production - Asuan</translation>
     </message>
@@ -933,12 +933,12 @@
 <context>
     <name>vorna::integration::ClienteHttp</name>
     <message>
-        <location filename="../integration/core/ClienteHttp.cpp" line="+51"/>
+        <location filename="../integration/core/ClienteHttp.cpp" line="+105"/>
         <source>nenhum certificado legível em %1</source>
         <translation>no readable certificate in %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>HTTP %1</source>
         <translation>HTTP %1</translation>
     </message>
@@ -984,7 +984,7 @@
 <context>
     <name>vorna::integration::TF_LinhaProducaoDetalheMorlavikAPIContingencia</name>
     <message>
-        <location filename="../integration/TF_LinhaProducaoDetalheMorlavikAPIContingencia.cpp" line="+61"/>
+        <location filename="../integration/TF_LinhaProducaoDetalheMorlavikAPIContingencia.cpp" line="+75"/>
         <source>Linha de Produção</source>
         <translation>Production Line</translation>
     </message>
@@ -1140,12 +1140,12 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+38"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+39"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>Problems generating the Box Label! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+408"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>Box %1 could not be cancelled and stayed recorded without a label!<byte value="xd"/>Cancellation reason: %2<byte value="xd"/>%3</translation>
     </message>
@@ -1153,7 +1153,7 @@
 <context>
     <name>vorna::labels::ImpressaoZPL</name>
     <message>
-        <location filename="../labels/ImpressaoZPL.cpp" line="+34"/>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+38"/>
         <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
     </message>
@@ -1178,7 +1178,7 @@
         <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+118"/>
         <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
         <translation>The value of column %1 contains printer command characters (^ or ~) outside a data field of the layout.</translation>
     </message>
@@ -1250,12 +1250,12 @@
 <context>
     <name>vorna::labels::SaidaImpressora</name>
     <message>
-        <location filename="../labels/SaidaImpressora.cpp" line="+33"/>
+        <location filename="../labels/SaidaImpressora.cpp" line="+34"/>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
         <translation>Problems opening the connection to printer port %1 !</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems accessing the print file &quot;%1&quot;!</translation>
     </message>
@@ -1265,7 +1265,7 @@
         <translation>Problems reading the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
         <translation>Problems opening printer port %1 !</translation>
     </message>
@@ -1303,7 +1303,7 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+296"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+323"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
@@ -1368,22 +1368,22 @@
 <context>
     <name>vorna::labels::ValidacaoEtiqueta</name>
     <message>
-        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+61"/>
+        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+116"/>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
         <translation>Quantity below the minimum required for each box!<byte value="xd"/>( Minimum: %1 )</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
         <translation>The Plant Code must be set in the Production Lines register! Line code =&gt; %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
         <translation>Traceability Enabled for this Production Order!<byte value="xd"/><byte value="xd"/>The Quantity of Pieces entered (%1) exceeded the remaining possible quantity(%2) in Relation to the Raw Material that Entered Production!</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
         <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
         <translation>Production Order not entered!<byte value="xd"/>It must be Entered!</translation>
     </message>
@@ -1418,7 +1418,7 @@
         <translation>Quantity above the maximum allowed for each box! ( Maximum: %1 )</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+32"/>
         <source>Idioma não cadastrado para o produto selecionado!</source>
         <translation>Language not registered for the selected product!</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>Invalid weight!<byte value="xd"/>It must be between %1 and %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+42"/>
         <source>Item em Pausa!</source>
         <translation>Item on Hold!</translation>
     </message>
@@ -1443,27 +1443,27 @@
         <translation>Operation not allowed! A manual production entry already exists for this product %1 and Production Order %2 !</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
         <translation>Production Date(%1) invalid!!<byte value="xd"/>The latest date allowed by the Materials settings (parameter &quot;Dias Futuro Estoque&quot;) is %2.<byte value="xd"/>Change the parameter or the production date in the Production Order.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Data de Validade(%1) inválida!!</source>
         <translation>Expiry Date(%1) invalid!!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
         <translation>Production Order not Started by Production Control!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
         <translation>Yield enabled!!!<byte value="xd"/>Product %1 has no &quot;yield parameter&quot; registered.<byte value="xd"/>Process aborted!</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
         <translation>Attention! Insufficient balance to produce! Quantity received: %1 Kg, Quantity Produced %2 Kg. Receiving Order %3 of %4 Trace ID: %5</translation>
     </message>
@@ -2005,7 +2005,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalhe</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+150"/>
+        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+151"/>
         <source>Detalhes Linha de Produção</source>
         <translation>Production Line Details</translation>
     </message>
@@ -2081,13 +2081,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+343"/>
+        <location line="+359"/>
         <location line="+40"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-398"/>
         <source>Objeto de Custo</source>
         <translation>Cost Object</translation>
     </message>
@@ -2365,12 +2365,12 @@
     </message>
     <message>
         <location line="-114"/>
-        <location line="+282"/>
+        <location line="+298"/>
         <source>Almoxarifado</source>
         <translation>Store</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-297"/>
         <source>Ativar controle de Consumo de Insumos</source>
         <translation>Activate Input Consumption control</translation>
     </message>
@@ -2579,7 +2579,7 @@
         <translation>Indicators</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>API Integração</source>
         <translation>Integration API</translation>
     </message>
@@ -2609,7 +2609,7 @@
         <translation>Offline</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+29"/>
         <source>Automação</source>
         <translation>Automation</translation>
     </message>
@@ -3743,7 +3743,7 @@
         <translation>) is Inactive! Change the layout in the Source Product to go on with the copy!</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+112"/>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+104"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
@@ -3938,9 +3938,92 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::DialogoPortaSerial</name>
+    <message>
+        <location filename="../station/DialogoPortaSerial.cpp" line="+76"/>
+        <source>Configuração da Porta Serial</source>
+        <translation>Serial Port Settings</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bits de Dados</source>
+        <translation>Data Bits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bits de Parada</source>
+        <translation>Stop Bits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Controle de Fluxo</source>
+        <translation>Flow Control</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Informe a porta serial do leitor.</source>
+        <translation>Enter the reader&apos;s serial port.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::EnvioArquivosGrf</name>
     <message>
-        <location filename="../station/core/EnvioArquivosGrf.cpp" line="+129"/>
+        <location filename="../station/core/EnvioArquivosGrf.cpp" line="+130"/>
         <source>FALHA: </source>
         <translation>FAILED: </translation>
     </message>
@@ -4027,6 +4110,62 @@
         <location line="+10"/>
         <source>A quantidade de peças não pode ser zero.</source>
         <translation>The number of pieces cannot be zero.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::LoteProducaoEstacao</name>
+    <message>
+        <location filename="../station/core/LoteProducaoEstacao.cpp" line="+184"/>
+        <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
+        <translation>Lot not registered among the production lots for this operation type, or the user has no permission for it!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lote inválido!</source>
+        <translation>Invalid lot!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O usuário &quot;</source>
+        <translation>The user &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot; não possui permissão para alterar o lote!</source>
+        <translation>&quot; is not allowed to change the lot!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>Lot does not exist or is not allowed for the user! Check that it is registered among the production lots and that the user is allowed to use it!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>The lot cannot be made definitive because no production order has been found yet!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::LotesAbateEstacao</name>
+    <message>
+        <location filename="../station/core/LotesAbateEstacao.cpp" line="+289"/>
+        <source>Lote de Abate </source>
+        <translation>Slaughter lot </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> não informado na Matéria-Prima da OP!</source>
+        <translation> is not in the production order&apos;s raw material!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>The number of pieces must be entered!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>Slaughter lot and number of pieces must be entered!</translation>
     </message>
 </context>
 <context>
@@ -4148,7 +4287,7 @@
         <translation>Bar Code</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
         <translation>This cancels every label read. Continue?</translation>
     </message>
@@ -4393,7 +4532,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+281"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+285"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>
@@ -4424,14 +4563,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+587"/>
+        <location line="+590"/>
+        <location filename="../station/TF_ImpressaoEtiquetasProgresso.cpp" line="+68"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location line="-586"/>
+        <location line="-589"/>
         <source>Peças (F3)</source>
         <translation>Pieces (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Abate(Rep.)</source>
+        <translation>Slaughter Date(Rep.)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4564,7 +4709,7 @@
         <translation>Most Produced</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+147"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>The production movement species must be set in the Production Parameters!</translation>
     </message>
@@ -4614,12 +4759,12 @@
         <translation>Time</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+167"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>Scale %1 has no device at this station. Check its settings.</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+130"/>
+        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+132"/>
         <source>Taras</source>
         <translation>Tares</translation>
     </message>
@@ -4669,7 +4814,7 @@
         <translation>Waiting for weighing...</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+204"/>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>The tare cannot be less than zero! Check the packaging weights and tares in the product register!</translation>
     </message>
@@ -4679,7 +4824,7 @@
         <translation>Product entered by the pre-label process</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>This terminal is set up to use no serial port. A product that allows standard weight must be entered!!!</translation>
     </message>
@@ -4694,18 +4839,18 @@
         <translation>This product has no packaging! Please review its record!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>This Product does not belong to the Bone-in Meat product line!</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+38"/>
-        <location line="+122"/>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+39"/>
+        <location line="+123"/>
         <source>Estorno de Etiqueta</source>
         <translation>Label Reversal</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-103"/>
         <source>Número de Etiqueta inexistente! [</source>
         <translation>Label number does not exist! [</translation>
     </message>
@@ -4736,28 +4881,28 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
         <translation>ATTENTION: The reversal reason must be set in the production parameters!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
         <translation>ATTENTION: No last label was found for this workstation or this production order! </translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Número de Etiqueta inexistente!</source>
         <translation>Label number does not exist!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
         <translation>Operation not allowed! The last label came from a pre-label. Use the &quot;Reversal&quot; button !</translation>
     </message>
@@ -4767,7 +4912,7 @@
         <translation>User may not print second copies of labels! Check the permissions in the employee register!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Segunda Via</source>
         <translation>Second Copy</translation>
     </message>
@@ -4807,7 +4952,7 @@
         <translation>&quot; not found !</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasEtiquetaInterna.cpp" line="+85"/>
+        <location filename="../station/TF_ImpressaoEtiquetasEtiquetaInterna.cpp" line="+88"/>
         <source>Etiqueta pertence ao produto (</source>
         <translation>The label belongs to product (</translation>
     </message>
@@ -4820,6 +4965,144 @@
         <location filename="../station/TF_ImpressaoEtiquetasPreEtiqueta.cpp" line="+32"/>
         <source>Atenção! Pesagem não esta ativa! </source>
         <translation>Warning! Weighing is not active! </translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLote.cpp" line="+102"/>
+        <source>&lt;F9&gt;&amp;Lote</source>
+        <translation>&lt;F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLoteAbate.cpp" line="+117"/>
+        <source>&lt;F9&gt;&amp;Voltar Lote</source>
+        <translation>&lt;F9&gt;&amp;Back to Lot</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLoteAbate.cpp" line="-6"/>
+        <source>Lote Abate (F3)</source>
+        <translation>Slaughter Lot (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número Lote</source>
+        <translation>Lot Number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtd de peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma (F5)</source>
+        <translation>Confirm (F5)</translation>
+    </message>
+    <message>
+        <location line="+232"/>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasOrdem.cpp" line="+63"/>
+        <source>Ordem de Produção não Localizada para a Etiqueta Lida!</source>
+        <translation>Production order not found for the label read!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasPallet.cpp" line="+71"/>
+        <source>Segunda via etiqueta pallet</source>
+        <translation>Pallet label second copy</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../station/TF_ImpressaoEtiquetasProgresso.cpp" line="+3"/>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&lt;F4&gt;Encerrar</source>
+        <translation>&lt;F4&gt;Close</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;F6&gt; Reabrir</source>
+        <translation>&lt;F6&gt; Reopen</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+158"/>
+        <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
+        <translation>No homogeneous pallet layout is set in the production parameters, or it is inactive!</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>&lt;F6&gt; Reabrir </source>
+        <translation>&lt;F6&gt; Reopen </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>O Layout (</source>
+        <translation>The layout (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>Attention! A pallet whose production has not started cannot be closed!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deseja encerrar o Pallet: </source>
+        <translation>Close pallet </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> e emitir a etiqueta do mesmo?</source>
+        <translation> and print its label?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Deseja reabrir o Pallet: </source>
+        <translation>Reopen pallet </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasProgresso.cpp" line="-2"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CX</source>
+        <translation>BX</translation>
     </message>
 </context>
 <context>
@@ -4843,7 +5126,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasDetalhe</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+240"/>
+        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+241"/>
         <source>Informe o Número da Etiqueta....</source>
         <translation>Enter the Label Number....</translation>
     </message>
@@ -4959,18 +5242,18 @@
         <translation>Reason</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>Código de barra inválido !</source>
         <translation>Invalid bar code !</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+236"/>
+        <location line="+243"/>
         <source>Número de Etiqueta inexistente !</source>
         <translation>Label number does not exist !</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-184"/>
         <source>Pré-etiqueta não possui produção relacionada.!</source>
         <translation>The pre-label has no production.!</translation>
     </message>

@@ -129,7 +129,7 @@
 <context>
     <name>vorna::automation::TF_ProducaoAutomatizada</name>
     <message>
-        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+261"/>
+        <location filename="../automation/TF_ProducaoAutomatizada.cpp" line="+263"/>
         <source>Produção Automática - Asuan</source>
         <translation>Producción Automática - Asuan</translation>
     </message>
@@ -933,12 +933,12 @@
 <context>
     <name>vorna::integration::ClienteHttp</name>
     <message>
-        <location filename="../integration/core/ClienteHttp.cpp" line="+51"/>
+        <location filename="../integration/core/ClienteHttp.cpp" line="+105"/>
         <source>nenhum certificado legível em %1</source>
         <translation>ningún certificado legible en %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>HTTP %1</source>
         <translation>HTTP %1</translation>
     </message>
@@ -984,7 +984,7 @@
 <context>
     <name>vorna::integration::TF_LinhaProducaoDetalheMorlavikAPIContingencia</name>
     <message>
-        <location filename="../integration/TF_LinhaProducaoDetalheMorlavikAPIContingencia.cpp" line="+61"/>
+        <location filename="../integration/TF_LinhaProducaoDetalheMorlavikAPIContingencia.cpp" line="+75"/>
         <source>Linha de Produção</source>
         <translation>Línea de Producción</translation>
     </message>
@@ -1140,12 +1140,12 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+38"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+39"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>¡Problemas al generar la Etiqueta de Caja! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+408"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>¡No fue posible cancelar la caja %1, que quedó grabada sin etiqueta!<byte value="xd"/>Motivo de la cancelación: %2<byte value="xd"/>%3</translation>
     </message>
@@ -1153,7 +1153,7 @@
 <context>
     <name>vorna::labels::ImpressaoZPL</name>
     <message>
-        <location filename="../labels/ImpressaoZPL.cpp" line="+34"/>
+        <location filename="../labels/ImpressaoZPL.cpp" line="+38"/>
         <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>El campo Código ZPL %1 dpi del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
@@ -1178,7 +1178,7 @@
         <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+118"/>
         <source>O valor da coluna %1 contém caracteres de comando da impressora (^ ou ~) fora de um campo de dados do layout.</source>
         <translation>El valor de la columna %1 contiene caracteres de comando de la impresora (^ o ~) fuera de un campo de datos del layout.</translation>
     </message>
@@ -1250,12 +1250,12 @@
 <context>
     <name>vorna::labels::SaidaImpressora</name>
     <message>
-        <location filename="../labels/SaidaImpressora.cpp" line="+33"/>
+        <location filename="../labels/SaidaImpressora.cpp" line="+34"/>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
         <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora !</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
     </message>
@@ -1265,7 +1265,7 @@
         <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
         <translation>¡Problemas al abrir el puerto %1 de la impresora !</translation>
     </message>
@@ -1303,7 +1303,7 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+296"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+323"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
@@ -1368,22 +1368,22 @@
 <context>
     <name>vorna::labels::ValidacaoEtiqueta</name>
     <message>
-        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+61"/>
+        <location filename="../labels/ValidacaoEtiqueta.cpp" line="+116"/>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
         <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!<byte value="xd"/>( Mínimo: %1 )</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
         <translation>¡Es necesario configurar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
         <translation>¡Trazabilidad Activada para esta OP!<byte value="xd"/><byte value="xd"/>¡La Cantidad de Piezas informada (%1) superó la cantidad restante posible(%2) en Relación a la Materia Prima que Entró en la Producción!</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
         <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
         <translation>¡Orden de Producción no informada!<byte value="xd"/>¡Es necesario Informarla!</translation>
     </message>
@@ -1418,7 +1418,7 @@
         <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: %1 )</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+32"/>
         <source>Idioma não cadastrado para o produto selecionado!</source>
         <translation>¡Idioma no registrado para el producto seleccionado!</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>¡Peso inválido!<byte value="xd"/>Debe estar entre %1 y %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+42"/>
         <source>Item em Pausa!</source>
         <translation>¡Ítem en Pausa!</translation>
     </message>
@@ -1443,27 +1443,27 @@
         <translation>¡Operación no permitida! ¡Ya existe un registro de producción manual para este producto %1 y OP %2 !</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
         <translation>¡¡Fecha de Producción(%1) inválida!!<byte value="xd"/>La mayor fecha posible configurada en los parámetros de Materiales (parámetro &quot;Dias Futuro Estoque&quot;) es %2.<byte value="xd"/>Modifique el parámetro o cambie la fecha de producción en la Orden de Producción.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Data de Validade(%1) inválida!!</source>
         <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
         <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
         <translation>¡¡¡Rendimiento activado!!!<byte value="xd"/>El producto %1 no tiene &quot;parámetro de rendimiento&quot; registrado.<byte value="xd"/>¡Proceso abortado!</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
         <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: %1 Kg, Cantidad Producida %2 Kg. Orden de Recepción %3 del %4 ID. Trazabilidad: %5</translation>
     </message>
@@ -2005,7 +2005,7 @@
 <context>
     <name>vorna::lines::TF_LinhaProducaoDetalhe</name>
     <message>
-        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+150"/>
+        <location filename="../lines/TF_LinhaProducaoDetalhe.cpp" line="+151"/>
         <source>Detalhes Linha de Produção</source>
         <translation>Detalles Línea de Producción</translation>
     </message>
@@ -2081,13 +2081,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+343"/>
+        <location line="+359"/>
         <location line="+40"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-398"/>
         <source>Objeto de Custo</source>
         <translation>Objeto de Costo</translation>
     </message>
@@ -2365,12 +2365,12 @@
     </message>
     <message>
         <location line="-114"/>
-        <location line="+282"/>
+        <location line="+298"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-297"/>
         <source>Ativar controle de Consumo de Insumos</source>
         <translation>Activar control de Consumo de Insumos</translation>
     </message>
@@ -2579,7 +2579,7 @@
         <translation>Indicadores</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>API Integração</source>
         <translation>API Integración</translation>
     </message>
@@ -2609,7 +2609,7 @@
         <translation>Offline</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+29"/>
         <source>Automação</source>
         <translation>Automatización</translation>
     </message>
@@ -3743,7 +3743,7 @@
         <translation>) está Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+112"/>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+104"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
@@ -3938,9 +3938,92 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::DialogoPortaSerial</name>
+    <message>
+        <location filename="../station/DialogoPortaSerial.cpp" line="+76"/>
+        <source>Configuração da Porta Serial</source>
+        <translation>Configuración del Puerto Serie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bits de Dados</source>
+        <translation>Bits de Datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bits de Parada</source>
+        <translation>Bits de Parada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Controle de Fluxo</source>
+        <translation>Control de Flujo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Informe a porta serial do leitor.</source>
+        <translation>Informe el puerto serie del lector.</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::EnvioArquivosGrf</name>
     <message>
-        <location filename="../station/core/EnvioArquivosGrf.cpp" line="+129"/>
+        <location filename="../station/core/EnvioArquivosGrf.cpp" line="+130"/>
         <source>FALHA: </source>
         <translation>FALLA: </translation>
     </message>
@@ -4027,6 +4110,62 @@
         <location line="+10"/>
         <source>A quantidade de peças não pode ser zero.</source>
         <translation>La cantidad de piezas no puede ser cero.</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::LoteProducaoEstacao</name>
+    <message>
+        <location filename="../station/core/LoteProducaoEstacao.cpp" line="+184"/>
+        <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
+        <translation>Lote no registrado en los lotes de producción para este tipo de operación o usuario sin permiso para el mismo!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lote inválido!</source>
+        <translation>¡Lote inválido!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O usuário &quot;</source>
+        <translation>El usuario &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot; não possui permissão para alterar o lote!</source>
+        <translation>&quot; no tiene permiso para cambiar el lote!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>¡Lote inexistente o no permitido para el usuario! Verifique si está registrado en los lotes de producción o si el usuario tiene permiso para el mismo!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>¡El lote no puede ser definitivo porque aún no se encontró la Orden de Producción!</translation>
+    </message>
+</context>
+<context>
+    <name>vorna::station::LotesAbateEstacao</name>
+    <message>
+        <location filename="../station/core/LotesAbateEstacao.cpp" line="+289"/>
+        <source>Lote de Abate </source>
+        <translation>Lote de Faena </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> não informado na Matéria-Prima da OP!</source>
+        <translation> no informado en la Materia Prima de la OP!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>¡Es necesario informar la cantidad de piezas!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>¡Es necesario informar el lote de faena y la cantidad de piezas!</translation>
     </message>
 </context>
 <context>
@@ -4148,7 +4287,7 @@
         <translation>Código de Barras</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
         <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
     </message>
@@ -4393,7 +4532,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+281"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+285"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
@@ -4424,14 +4563,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+587"/>
+        <location line="+590"/>
+        <location filename="../station/TF_ImpressaoEtiquetasProgresso.cpp" line="+68"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location line="-586"/>
+        <location line="-589"/>
         <source>Peças (F3)</source>
         <translation>Piezas (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Abate(Rep.)</source>
+        <translation>Fecha Faena(Rep.)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4564,7 +4709,7 @@
         <translation>Más Producido</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+147"/>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
     </message>
@@ -4614,12 +4759,12 @@
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+167"/>
         <source>A balança %1 não tem dispositivo nesta estação. Verifique a parametrização.</source>
         <translation>La balanza %1 no tiene dispositivo en esta estación. Verifique la configuración.</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+130"/>
+        <location filename="../station/TF_ImpressaoEtiquetasBalanca.cpp" line="+132"/>
         <source>Taras</source>
         <translation>Taras</translation>
     </message>
@@ -4669,7 +4814,7 @@
         <translation>Esperando pesaje...</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+204"/>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>¡El valor de la tara no puede ser menor que cero! ¡Verifique en el registro del producto los pesos de los embalajes y taras registrados!</translation>
     </message>
@@ -4679,7 +4824,7 @@
         <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>Este terminal está configurado para no usar puerto serie. ¡Es necesario informar un producto que permita peso estándar!!!</translation>
     </message>
@@ -4694,18 +4839,18 @@
         <translation>¡Este producto no tiene embalaje! ¡Revise el registro!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+38"/>
-        <location line="+122"/>
+        <location filename="../station/TF_ImpressaoEtiquetasEstorno.cpp" line="+39"/>
+        <location line="+123"/>
         <source>Estorno de Etiqueta</source>
         <translation>Anulación de Etiqueta</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-103"/>
         <source>Número de Etiqueta inexistente! [</source>
         <translation>¡Número de Etiqueta inexistente! [</translation>
     </message>
@@ -4736,28 +4881,28 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
         <translation>ATENCIÓN: ¡Es necesario configurar en los parámetros de producción el motivo de anulación!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
         <translation>ATENCIÓN: ¡No se encontró la última etiqueta para esta Estación de Trabajo o esta O.P! </translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Número de Etiqueta inexistente!</source>
         <translation>¡Número de Etiqueta inexistente!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
         <translation>¡Operación no permitida! Última etiqueta generada a partir de la Pre-Etiqueta. Utilice el botón &quot;Anulación&quot; !</translation>
     </message>
@@ -4767,7 +4912,7 @@
         <translation>¡Usuario sin permiso para emitir segunda vía de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Segunda Via</source>
         <translation>Segunda Vía</translation>
     </message>
@@ -4807,7 +4952,7 @@
         <translation>&quot; no localizada !</translation>
     </message>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasEtiquetaInterna.cpp" line="+85"/>
+        <location filename="../station/TF_ImpressaoEtiquetasEtiquetaInterna.cpp" line="+88"/>
         <source>Etiqueta pertence ao produto (</source>
         <translation>La etiqueta pertenece al producto (</translation>
     </message>
@@ -4820,6 +4965,144 @@
         <location filename="../station/TF_ImpressaoEtiquetasPreEtiqueta.cpp" line="+32"/>
         <source>Atenção! Pesagem não esta ativa! </source>
         <translation>Atención! Pesaje no está activo! </translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLote.cpp" line="+102"/>
+        <source>&lt;F9&gt;&amp;Lote</source>
+        <translation>&lt;F9&gt;&amp;Lote</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <location filename="../station/TF_ImpressaoEtiquetasLoteAbate.cpp" line="+117"/>
+        <source>&lt;F9&gt;&amp;Voltar Lote</source>
+        <translation>&lt;F9&gt;&amp;Volver Lote</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasLoteAbate.cpp" line="-6"/>
+        <source>Lote Abate (F3)</source>
+        <translation>Lote Faena (F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número Lote</source>
+        <translation>Número Lote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtd de peças</source>
+        <translation>Cant. de piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirma (F5)</source>
+        <translation>Confirma (F5)</translation>
+    </message>
+    <message>
+        <location line="+232"/>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasOrdem.cpp" line="+63"/>
+        <source>Ordem de Produção não Localizada para a Etiqueta Lida!</source>
+        <translation>¡Orden de Producción no localizada para la etiqueta leída!</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasPallet.cpp" line="+71"/>
+        <source>Segunda via etiqueta pallet</source>
+        <translation>Segunda vía etiqueta pallet</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../station/TF_ImpressaoEtiquetasProgresso.cpp" line="+3"/>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&lt;F4&gt;Encerrar</source>
+        <translation>&lt;F4&gt;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;F6&gt; Reabrir</source>
+        <translation>&lt;F6&gt; Reabrir</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+158"/>
+        <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
+        <translation>¡No existe Layout Pallet Homogéneo configurado en los parámetros de producción o el mismo se encuentra Inactivo!</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>&lt;F6&gt; Reabrir </source>
+        <translation>&lt;F6&gt; Reabrir </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>O Layout (</source>
+        <translation>¡El Layout (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) se encuentra inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>¡Atención! ¡No es posible cerrar un pallet cuya producción aún no comenzó!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deseja encerrar o Pallet: </source>
+        <translation>¿Desea cerrar el Pallet: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> e emitir a etiqueta do mesmo?</source>
+        <translation> y emitir su etiqueta?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Deseja reabrir o Pallet: </source>
+        <translation>¿Desea reabrir el Pallet: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <location filename="../station/TF_ImpressaoEtiquetasProgresso.cpp" line="-2"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CX</source>
+        <translation>CJ</translation>
     </message>
 </context>
 <context>
@@ -4843,7 +5126,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetasDetalhe</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+240"/>
+        <location filename="../station/TF_ImpressaoEtiquetasDetalhe.cpp" line="+241"/>
         <source>Informe o Número da Etiqueta....</source>
         <translation>Informe el Número de la Etiqueta....</translation>
     </message>
@@ -4959,18 +5242,18 @@
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>Código de barra inválido !</source>
         <translation>¡Código de barras inválido !</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+236"/>
+        <location line="+243"/>
         <source>Número de Etiqueta inexistente !</source>
         <translation>¡Número de Etiqueta inexistente !</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-184"/>
         <source>Pré-etiqueta não possui produção relacionada.!</source>
         <translation>¡La pre-etiqueta no tiene producción relacionada.!</translation>
     </message>

@@ -42,7 +42,8 @@ std::unique_ptr<vorna::labels::PortaImpressora> portaDe(const QString& porta)
     return vorna::labels::PortaImpressora::cria(porta.trimmed());
 }
 
-// The port lock within `ms`: a label job holds it from its first label to its last.
+// The port lock within `ms`: a label job holds it while its bytes go out (a job of
+// several labels, from its first label to its last).
 bool travaPorta(int ms)
 {
     QElapsedTimer t;
