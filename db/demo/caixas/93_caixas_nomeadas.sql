@@ -33,8 +33,8 @@ VALUES
 INSERT INTO vorna_pcp.pallet (id_pallet, situacao, origem, id_item_tabela_pcp, nome_terminal, sequencial_produto,
                               data_abertura, usuario_abertura)
 VALUES
-    (93, 'F', 'P', 1, 'ESTACAO02', 1, current_date - 1 + time '09:00', 'OPERADOR'),
-    (94, 'F', 'P', 1, 'ESTACAO02', 1, current_date - 1 + time '09:30', 'OPERADOR');
+    (93, 'C', 'P', 1, 'ESTACAO02', 1, current_date - 1 + time '09:00', 'OPERADOR'),
+    (94, 'C', 'P', 1, 'ESTACAO02', 1, current_date - 1 + time '09:30', 'OPERADOR');
 
 INSERT INTO vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, tara_total, quantidade,
                                     producao, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, id_parametro_lote,
@@ -52,12 +52,17 @@ VALUES
     (905, '00000105001', 1, 20.990, 0.800, 1, 1, 1, 1, 1, 1, 'ESTACAO02', 'OPERADOR',
      current_date - 1, current_date - 1 + time '08:05', 0, NULL, 1, NULL),
     (907, '00000107001', 1, 20.300, 0.800, 1, 1, 1, 1, 1, 1, 'ESTACAO02', 'OPERADOR',
-     current_date - 1, current_date - 1 + time '09:01', 0, NULL, 0, 93),
+     current_date - 1, current_date - 1 + time '09:01', 0, NULL, 0, NULL),
     (908, '00000108001', 1, 20.600, 0.800, 1, 1, 1, 1, 1, 1, 'ESTACAO02', 'OPERADOR',
-     current_date - 1, current_date - 1 + time '09:02', 0, NULL, 0, 93),
+     current_date - 1, current_date - 1 + time '09:02', 0, NULL, 0, NULL),
     (909, '00000109001', 1, 21.700, 0.800, 1, 1, 1, 1, 1, 1, 'ESTACAO02', 'OPERADOR',
-     current_date - 1, current_date - 1 + time '09:31', 0, NULL, 0, 94),
+     current_date - 1, current_date - 1 + time '09:31', 0, NULL, 0, NULL),
     (910, '00000110001', 1, 20.050, 0.800, 1, 1, 90, 90, 1, 1, 'ESTACAO02', 'OPERADOR',
      current_date - 1, current_date - 1 + time '07:10', 0, NULL, 0, NULL),
     (911, '00000111001', 3, 9.800, 0.500, 1, 1, 2, 3, 2, 1, 'ESTACAO02', 'OPERADOR',
      current_date - 1, current_date - 1 + time '08:20', 0, NULL, 0, NULL);
+
+-- Yesterday's boxes on their pallets, closed since: the check at recording
+-- refuses a new box bound for a closed pallet, so they are put on afterwards.
+UPDATE vorna_pcp.lote_entrada SET id_pallet = 93 WHERE id_lote_entrada IN (907, 908);
+UPDATE vorna_pcp.lote_entrada SET id_pallet = 94 WHERE id_lote_entrada = 909;
