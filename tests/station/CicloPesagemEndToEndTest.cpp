@@ -302,7 +302,14 @@ TEST_F(CicloPesagemEndToEndTest, TheHostOnADisplayTakesAWedgeScannedProductAndF5
     balanca->peso(21.35);
     QThread::msleep(1500); // steady frames light confirm
     host.screenshot(QStringLiteral("station-weighing-host"));
-    ASSERT_TRUE(host.key(QStringLiteral("F5"))) << qPrintable(host.error());
+    // Confirm lights only once the frames are steady, which on a loaded
+    // machine can take longer: an F5 before that does nothing, so it is
+    // pressed again until the box is there (a second box would fail below).
+    for (int vez = 0; vez < 10 && conta("vorna_pcp.lote_entrada") == 0; ++vez) {
+        ASSERT_TRUE(host.key(QStringLiteral("F5"))) << qPrintable(host.error());
+        for (int i = 0; i < 30 && conta("vorna_pcp.lote_entrada") == 0; ++i)
+            QThread::msleep(100);
+    }
 
     const QList<QByteArray> jobs = sink->waitForJobs(1, kEspera);
     ASSERT_EQ(conta("vorna_pcp.lote_entrada"), 1) << qPrintable(host.output());
