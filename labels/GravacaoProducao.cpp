@@ -1,6 +1,7 @@
 #include "labels/GravacaoProducao.h"
 
 #include "labels/AvisoImpressao.h"
+#include "labels/RetomadaCaixa.h"
 #include "labels/TamanhoFonte.h"
 #include "platform/db/OneShot.h"
 #include "platform/sys/DayNumber.h"
@@ -138,8 +139,27 @@ bool GravacaoProducao::GravaLoteEntrada()
     m_etiqueta.gravacaoAtual = {};
     auto& gravado = m_etiqueta.gravacaoAtual;
     try {
-        m_etiqueta.idLoteEntradaGerado = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
-        insereLoteEntrada();
+        if (m_etiqueta.chaveCaixa.isNull())
+            m_etiqueta.chaveCaixa = RetomadaCaixa::novaChave();
+        const RetomadaCaixa retomada(m_db);
+        // A confirmation repeated after a lost answer: its box may be in.
+        if (m_etiqueta.retomaCaixa) {
+            if (const auto caixa = retomada.procura(m_etiqueta.chaveCaixa)) {
+                segueComCaixa(*caixa);
+                return true;
+            }
+        }
+        const auto desfecho = retomada.grava(m_etiqueta.chaveCaixa, [this] {
+            m_etiqueta.idLoteEntradaGerado = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
+            insereLoteEntrada();
+        });
+        if (desfecho.encontrada) {
+            // Its insert landed though the answer was lost: what follows it
+            // never ran, and runs now.
+            segueComCaixa(*desfecho.encontrada);
+            if (gravado.etiquetaJaEnviada)
+                return true;
+        }
         gravado.caixaGravada = true;
         if (m_etiqueta.reprocessamento == 1)
             gravado.idMovimentoAnterior = vorna::db::valor(
@@ -149,10 +169,33 @@ bool GravacaoProducao::GravaLoteEntrada()
         if (m_etiqueta.geraProducaoAutomatica)
             geraProducaoAutomatica();
         return true;
+    } catch (const vorna::db::ConnectionLost& e) {
+        if (gravado.caixaGravada) {
+            falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
+            return false;
+        }
+        // No server answered within the wait: whether the box is in only its
+        // key can tell, once one does. Nothing else was done for it and no
+        // label goes out; confirming the same box again settles it.
+        gravado.emDuvida = true;
+        m_aviso.mostraMensagem(Textos::tr("O banco de dados não respondeu: a caixa %1 ficou sem etiqueta e pode não "
+                                          "ter sido gravada.\rConfirme a pesagem desta caixa novamente quando o "
+                                          "banco voltar.\r%2")
+                                   .arg(m_etiqueta.numeroCaixa, textoDoErro(e)),
+                               fonte::kErro, true);
+        return false;
     } catch (const std::exception& e) {
         falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
         return false;
     }
+}
+
+void GravacaoProducao::segueComCaixa(const RetomadaCaixa::Caixa& caixa)
+{
+    m_etiqueta.idLoteEntradaGerado = caixa.idLoteEntrada;
+    m_etiqueta.numeroCaixa = caixa.numeroCaixa;
+    m_etiqueta.gravacaoAtual.caixaGravada = true;
+    m_etiqueta.gravacaoAtual.etiquetaJaEnviada = caixa.etiquetaEnviada;
 }
 
 void GravacaoProducao::insereLoteEntrada()
@@ -171,7 +214,7 @@ void GravacaoProducao::insereLoteEntrada()
             "   codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, id_pallet, nome_terminal,"),
         QStringLiteral("   peso_padrao_real, ID_PROCESSO, AGRUPARPROCESSO, UTILIZA_PROCESSO_PRODUCAO, QTDE_VARA,"),
         QStringLiteral("   ID_RECIPIENTE_INDUSTRIAL, TARA_TOTAL_VARA, PESO_RECIPIENTE, ID_RECEPCAO_ORIGEM,"),
-        QStringLiteral("   ID_RASTREIO_ORIGEM)"),
+        QStringLiteral("   ID_RASTREIO_ORIGEM, CHAVE_CAIXA)"),
         QStringLiteral(" values ("),
         QStringLiteral("   :id_lote_entrada, :numero_caixa,"),
         QStringLiteral("   date_trunc('day', CAST(:data_producao AS timestamp)), "),
@@ -184,7 +227,7 @@ void GravacaoProducao::insereLoteEntrada()
         QStringLiteral("   :id_local_producao, :id_linha_producao, :id_ordem_venda, :id_pallet, :nome_terminal,"),
         QStringLiteral("   :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao, :qtde_vara,"),
         QStringLiteral("   :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,"),
-        QStringLiteral("   :id_rastreio_origem)"),
+        QStringLiteral("   :id_rastreio_origem, CAST(:chave_caixa AS uuid))"),
     });
     const Parametros valores{
         {QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
@@ -228,6 +271,8 @@ void GravacaoProducao::insereLoteEntrada()
         {QStringLiteral("peso_recipiente"), e.pesoRecipiente},
         {QStringLiteral("id_recepcao_origem"), nuloSeZero(e.idRecepcaoOrigem)},
         {QStringLiteral("id_rastreio_origem"), nuloSeZero(e.idRastreioOrigem)},
+        {QStringLiteral("chave_caixa"),
+         e.chaveCaixa.isNull() ? QVariant() : QVariant(RetomadaCaixa::texto(e.chaveCaixa))},
     };
     for (const auto& [nome, valor] : valores)
         q.paramByName(nome).setValue(valor);

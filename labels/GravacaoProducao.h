@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/MotivoCancelamento.h"
+#include "labels/RetomadaCaixa.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TextoOperador.h"
 
@@ -32,8 +33,12 @@ public:
     // when the company prints it; empty when the numbering cannot be read.
     QString GeraNumeroCaixa();
 
-    // Inserts the box and its dependent rows. False when that failed: the
-    // operator was told, the box was cancelled ("05-") and the job must stop.
+    // Inserts the box (with its key, made here when the label has none) and
+    // its dependent rows. An insert whose answer was lost is settled by the
+    // key (RetomadaCaixa), never by inserting again; a label that retakes its
+    // box (retomaCaixa) goes on with the box recorded under its key. False
+    // when recording failed: the operator was told, the box was cancelled
+    // ("05-") and the job must stop.
     bool GravaLoteEntrada();
 
     // Links the box to the job's slaughter lots once (later labels of the
@@ -66,6 +71,8 @@ public:
     static void FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName);
 
 private:
+    // The box found under the label's key becomes the label's box.
+    void segueComCaixa(const RetomadaCaixa::Caixa& caixa);
     void insereLoteEntrada();
     void vinculaEtiquetasInternas();
     void geraProducaoAutomatica();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 #include <QVariant>
 
 #include <functional>
@@ -86,6 +87,12 @@ struct TEtiqueta final {
     double tipoMovimento = 0;
     QString especieMovimento;
     QString numeroCaixa; // "ISENTO": never renumbered
+    // The box's own key, recorded with it (see RetomadaCaixa). Empty: the job
+    // makes one for each box. retomaCaixa: the key may be recorded already
+    // (a confirmation repeated after the database did not answer), so the
+    // job goes on with that box instead of recording another.
+    QUuid chaveCaixa;
+    bool retomaCaixa = false;
     QString codigoSif;
     double numeroLote = 0;
     double idParametroLote = 0;
@@ -141,9 +148,11 @@ struct TEtiqueta final {
     // taken back (the job's copy only). The cancellation undoes exactly
     // this, once; a cancelled box's label never goes out.
     struct GravacaoAtual {
-        bool caixaGravada = false;    // the box idLoteEntradaGerado exists
-        bool caixaCancelada = false;  // that box was taken back
-        QVariant idMovimentoAnterior; // stock exit posted for the box idLoteAnteriorRep
+        bool caixaGravada = false;      // the box idLoteEntradaGerado exists
+        bool caixaCancelada = false;    // that box was taken back
+        QVariant idMovimentoAnterior;   // stock exit posted for the box idLoteAnteriorRep
+        bool etiquetaJaEnviada = false; // the box was recorded and labelled before
+        bool emDuvida = false;          // the database did not answer in time: the box may be in
     } gravacaoAtual;
 };
 

@@ -7,12 +7,14 @@
 #include "labels/ImpressaoZPL.h"
 #include "labels/LayoutPorCampos.h"
 #include "labels/MotivoCancelamento.h"
+#include "labels/RetomadaCaixa.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TFixCriticalSection.h"
 #include "labels/TParametrosEtiquetaList.h"
 #include "labels/TamanhoFonte.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/ValueText.h"
@@ -193,6 +195,7 @@ void TGeraEtiquetaTesteira::abreBancoThread()
     const QString nome = QStringLiteral("%1#etiqueta%2").arg(dataBaseNameThread).arg(quintptr(this), 0, 16);
     m_sessaoPropria = std::make_unique<vorna::db::Session>(nome);
     m_sessaoPropria->setParams(principal.params());
+    m_sessaoPropria->setReconnectPolicy(principal.reconnectPolicy());
     dataBaseNameThread = nome;
 }
 
@@ -220,6 +223,11 @@ void TGeraEtiquetaTesteira::Execute()
         // reports the previous label's outcome.
         etiquetaImpressa = false;
         etiqueta.gravacaoAtual = {};
+        // A key given with the job is its first box's; each further box gets its own.
+        if (etiqueta.iteracaoEtiquetas > 1) {
+            etiqueta.chaveCaixa = QUuid();
+            etiqueta.retomaCaixa = false;
+        }
         if (etiqueta.validaTesteira)
             ValidaEtiqueta();
         if (validouEtq && etiqueta.geraLoteEntrada) {
@@ -230,15 +238,21 @@ void TGeraEtiquetaTesteira::Execute()
             VinculaLoteAbate();
         if (validouEtq && etiqueta.atualizaPrateleira)
             AlocaPrateleira();
-        // A box taken back (its shelf failed) never gets a label.
-        if (validouEtq && etiqueta.imprimeTesteira && !etiqueta.gravacaoAtual.caixaCancelada) {
+        // A box taken back (its shelf failed) never gets a label; a box whose
+        // label went out before gets no second one.
+        if (validouEtq && etiqueta.imprimeTesteira && etiqueta.gravacaoAtual.etiquetaJaEnviada) {
+            etiquetaImpressa = true;
+            mostra(tr("A etiqueta da caixa %1 já foi impressa.").arg(etiqueta.numeroCaixa), fonte::kAviso, false);
+        } else if (validouEtq && etiqueta.imprimeTesteira && !etiqueta.gravacaoAtual.caixaCancelada) {
             if (etiqueta.seta2ViaImpressa)
                 MarcaSegundaVia();
-            bool impresso = ImprimeLayout(false);
+            bool impresso = imprimeRetomando(false);
             if (impresso)
-                impresso = ImprimeLayout(true);
+                impresso = imprimeRetomando(true);
             if (!impresso && etiqueta.seta2ViaImpressa)
                 DesmarcaSegundaVia();
+            if (impresso && etiqueta.gravacaoAtual.caixaGravada)
+                MarcaEtiquetaEnviada();
         }
 
         etiqueta.retornoValidacaoTesteira = validouEtq;
@@ -267,6 +281,23 @@ void TGeraEtiquetaTesteira::Execute()
     }
 }
 
+bool TGeraEtiquetaTesteira::imprimeRetomando(bool secundaria)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return ImprimeLayout(secundaria);
+        } catch (const LinhaCaiu& e) {
+            // The session waits for the database at the next statement.
+            qWarning("label job: box %s: the line broke before its label went out: %s",
+                     qUtf8Printable(etiqueta.numeroCaixa), e.what());
+            if (tentativa >= RetomadaCaixa::kTentativas) {
+                CancelaLoteGerado(MotivoCancelamento::ErroLayout, QString::fromUtf8(e.what()));
+                throw;
+            }
+        }
+    }
+}
+
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
 {
     const bool temSecundaria = static_cast<qint64>(etiqueta.idLayoutImpressaoSecundaria) > 0;
@@ -287,6 +318,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
     layout.paramByName(QStringLiteral("ID_LAYOUT")).setValue(vorna::db::keyValue(idLayout));
     try {
         layout.open();
+    } catch (const vorna::db::ConnectionLost& e) {
+        throw LinhaCaiu(e);
     } catch (const std::exception& e) {
         // The job ends (run() tells the operator); the box goes first.
         CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
@@ -323,6 +356,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const ImpressaoZPL::M
     const QString& sqlLayout = modelo.sql;
     const QString id = vorna::db::floatToText(idLayout);
     ImpressaoZPL::Envio envio;
+    SaidaImpressora saida(*this);
+    ImpressaoZPL zpl(saida);
     try {
         QStringList declarados = CatalogoParametros::NomesDeclarados(sqlLayout);
         // A fixed data query may use names the layout's own query does not.
@@ -331,13 +366,16 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const ImpressaoZPL::M
         TParametrosEtiquetaList parametros;
         CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas,
                                   ParametrosAdicionais());
-        SaidaImpressora saida(*this);
-        ImpressaoZPL zpl(saida);
         zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout,
                                modelo);
         envio = zpl.envio();
     } catch (const Parada&) {
         throw;
+    } catch (const vorna::db::ConnectionLost& e) {
+        // Labels that went out stay out: only the layout's last-use date was lost.
+        if (zpl.envio().etiquetas > 0)
+            return true;
+        throw LinhaCaiu(e);
     } catch (const ErroImpressora& e) {
         CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
         mostra(e.mensagem(), fonte::kAviso, true);
@@ -459,6 +497,10 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     } catch (const Parada&) {
         // The cancellation could not run and the operator was told: the job ends.
         throw;
+    } catch (const vorna::db::ConnectionLost& e) {
+        if (!resultado && !arquivoGravado)
+            throw LinhaCaiu(e);
+        qWarning("label job: box %s: %s", qUtf8Printable(etiqueta.numeroCaixa), e.what());
     } catch (const std::exception& e) {
         const char* erroLayout = QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
                                                    "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1!"
@@ -467,8 +509,15 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
         mostra(textoDe(erroLayout, idDescricao, textoErro(e)).mensagem, fonte::kErroLayout, true);
     }
 
-    if (static_cast<qint64>(idLayout) != 0)
-        vorna::shell::SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
+    if (static_cast<qint64>(idLayout) != 0) {
+        try {
+            vorna::shell::SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
+        } catch (const vorna::db::ConnectionLost& e) {
+            if (!resultado && !arquivoGravado)
+                throw LinhaCaiu(e);
+            qWarning("label job: the last use of layout %s was not noted: %s", qUtf8Printable(id), e.what());
+        }
+    }
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         AtualizaRegistroAbate();
 

@@ -68,10 +68,20 @@ private:
         Parada() : std::runtime_error("label job stopped") {}
     };
 
+    // The connection broke while the label's data was read, before anything
+    // went to the printer: the label may be made again once the database
+    // answers (the box stays as recorded).
+    class LinhaCaiu final : public std::runtime_error {
+    public:
+        explicit LinhaCaiu(const std::exception& causa) : std::runtime_error(causa.what()) {}
+    };
+
     TGeraEtiquetaTesteira(const TEtiqueta& etiqueta, bool etiquetaInterna, std::shared_ptr<TelaEtiqueta> tela);
 
     void Execute();
     bool ImprimeLayout(bool secundaria);
+    // ImprimeLayout, made again while the line broke before the label went out.
+    bool imprimeRetomando(bool secundaria);
     // The layout's row as ImprimeLayout read it: the job reads it once a label.
     bool imprimeModelo(double idLayout, const ImpressaoZPL::Modelo& modelo);
     bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
@@ -107,6 +117,7 @@ private:
     void AtualizaRegistroAbate();
     void MarcaSegundaVia();
     void DesmarcaSegundaVia();
+    void MarcaEtiquetaEnviada();
 
     void abreBancoThread();
     GravacaoProducao gravacao();
