@@ -284,18 +284,21 @@ void TGeraEtiquetaTesteira::Execute()
 bool TGeraEtiquetaTesteira::imprimeRetomando(bool secundaria)
 {
     for (int tentativa = 1;; ++tentativa) {
+        // The last attempt fails as any broken label does.
+        m_podeRefazerEtiqueta = tentativa < RetomadaCaixa::kTentativas;
         try {
             return ImprimeLayout(secundaria);
         } catch (const LinhaCaiu& e) {
             // The session waits for the database at the next statement.
             qWarning("label job: box %s: the line broke before its label went out: %s",
                      qUtf8Printable(etiqueta.numeroCaixa), e.what());
-            if (tentativa >= RetomadaCaixa::kTentativas) {
-                CancelaLoteGerado(MotivoCancelamento::ErroLayout, QString::fromUtf8(e.what()));
-                throw;
-            }
         }
     }
+}
+
+bool TGeraEtiquetaTesteira::refazEtiqueta(bool algoSaiu) const
+{
+    return m_podeRefazerEtiqueta && !algoSaiu && !etiqueta.gravacaoAtual.caixaCancelada;
 }
 
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
@@ -319,7 +322,10 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
     try {
         layout.open();
     } catch (const vorna::db::ConnectionLost& e) {
-        throw LinhaCaiu(e);
+        if (refazEtiqueta(false))
+            throw LinhaCaiu(e);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
+        throw;
     } catch (const std::exception& e) {
         // The job ends (run() tells the operator); the box goes first.
         CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
@@ -375,7 +381,11 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const ImpressaoZPL::M
         // Labels that went out stay out: only the layout's last-use date was lost.
         if (zpl.envio().etiquetas > 0)
             return true;
-        throw LinhaCaiu(e);
+        if (refazEtiqueta(false))
+            throw LinhaCaiu(e);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
+        mostra(textoErro(e), fonte::kAviso, true);
+        return false;
     } catch (const ErroImpressora& e) {
         CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
         mostra(e.mensagem(), fonte::kAviso, true);
@@ -497,24 +507,31 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
     } catch (const Parada&) {
         // The cancellation could not run and the operator was told: the job ends.
         throw;
-    } catch (const vorna::db::ConnectionLost& e) {
-        if (!resultado && !arquivoGravado)
-            throw LinhaCaiu(e);
-        qWarning("label job: box %s: %s", qUtf8Printable(etiqueta.numeroCaixa), e.what());
     } catch (const std::exception& e) {
-        const char* erroLayout = QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
-                                                   "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1!"
-                                                   "\r\r%2");
-        CancelaLoteGerado(MotivoCancelamento::ErroLayout, textoDe(erroLayout, idDescricao, registroErro(e)).registro);
-        mostra(textoDe(erroLayout, idDescricao, textoErro(e)).mensagem, fonte::kErroLayout, true);
+        const bool saiu = resultado || arquivoGravado;
+        if (dynamic_cast<const vorna::db::ConnectionLost*>(&e) && (saiu || refazEtiqueta(saiu))) {
+            if (!saiu)
+                throw LinhaCaiu(e);
+            qWarning("label job: box %s: %s", qUtf8Printable(etiqueta.numeroCaixa), e.what());
+        } else {
+            const char* erroLayout = QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                                       "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão "
+                                                       "!\r%1!\r\r%2");
+            CancelaLoteGerado(MotivoCancelamento::ErroLayout,
+                              textoDe(erroLayout, idDescricao, registroErro(e)).registro);
+            mostra(textoDe(erroLayout, idDescricao, textoErro(e)).mensagem, fonte::kErroLayout, true);
+        }
     }
 
     if (static_cast<qint64>(idLayout) != 0) {
         try {
             vorna::shell::SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
         } catch (const vorna::db::ConnectionLost& e) {
-            if (!resultado && !arquivoGravado)
+            const bool saiu = resultado || arquivoGravado;
+            if (refazEtiqueta(saiu))
                 throw LinhaCaiu(e);
+            if (!saiu)
+                throw;
             qWarning("label job: the last use of layout %s was not noted: %s", qUtf8Printable(id), e.what());
         }
     }

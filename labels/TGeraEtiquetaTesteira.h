@@ -82,6 +82,9 @@ private:
     bool ImprimeLayout(bool secundaria);
     // ImprimeLayout, made again while the line broke before the label went out.
     bool imprimeRetomando(bool secundaria);
+    // Whether a broken line makes the label again: nothing went out, the box
+    // stands and attempts remain.
+    bool refazEtiqueta(bool algoSaiu) const;
     // The layout's row as ImprimeLayout read it: the job reads it once a label.
     bool imprimeModelo(double idLayout, const ImpressaoZPL::Modelo& modelo);
     bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
@@ -132,6 +135,7 @@ private:
     TEtiqueta etiqueta;
     QString dataBaseNameThread;
     bool FprocessoTerminado = false;
+    bool m_podeRefazerEtiqueta = false;
 
     std::shared_ptr<TarefaEtiqueta> m_tarefa;
     std::shared_ptr<TelaEtiqueta> m_tela;

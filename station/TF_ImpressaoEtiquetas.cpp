@@ -198,6 +198,9 @@ void TF_ImpressaoEtiquetas::criaControles()
     grid->addWidget(b_Liga, linha, 0);
     grid->addWidget(LedConfirma, linha, 1);
     grid->addWidget(BitBtn3, linha++, 2);
+    lblAguardandoBanco = cria<QLabel>(area, "lblAguardandoBanco");
+    grid->addWidget(lblAguardandoBanco, linha++, 0, 1, 4);
+    m_esperaBanco = new AvisoEsperaBanco(lblAguardandoBanco, BitBtn3, this);
     CheckBox2 = cria<QCheckBox>(area, "CheckBox2");
     CheckBox1 = cria<QCheckBox>(area, "CheckBox1");
     CheckBox5 = cria<QCheckBox>(area, "CheckBox5");

@@ -10,6 +10,7 @@ namespace {
 struct Default {
     std::mutex mutex;
     ReconnectPolicy policy;
+    ReconnectPolicy::WaitObserver observer;
 };
 
 Default& processWide()
@@ -40,6 +41,25 @@ void ReconnectPolicy::setProcessDefault(const ReconnectPolicy& policy)
     auto& d = processWide();
     std::lock_guard lock(d.mutex);
     d.policy = policy;
+}
+
+void ReconnectPolicy::setWaitObserver(WaitObserver observer)
+{
+    auto& d = processWide();
+    std::lock_guard lock(d.mutex);
+    d.observer = std::move(observer);
+}
+
+void ReconnectPolicy::notifyWaiting()
+{
+    WaitObserver observer;
+    {
+        auto& d = processWide();
+        std::lock_guard lock(d.mutex);
+        observer = d.observer;
+    }
+    if (observer)
+        observer();
 }
 
 } // namespace vorna::db

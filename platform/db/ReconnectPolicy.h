@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace vorna::db {
 
@@ -27,6 +28,13 @@ struct ReconnectPolicy {
     // automated reader's all ride through a switchover alike.
     static ReconnectPolicy processDefault();
     static void setProcessDefault(const ReconnectPolicy& policy);
+
+    // Called on the waiting thread before each pause of a wait (a screen
+    // whose own thread waits repaints what it shows of the wait from here,
+    // as no event is served meanwhile). Empty: nothing is called.
+    using WaitObserver = std::function<void()>;
+    static void setWaitObserver(WaitObserver observer);
+    static void notifyWaiting();
 };
 
 } // namespace vorna::db

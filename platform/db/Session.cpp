@@ -415,6 +415,7 @@ void Session::reconnect()
                                          .arg(failed)
                                          .arg(e.serverMessage()),
                                      e.sqlState());
+            ReconnectPolicy::notifyWaiting();
             std::this_thread::sleep_for(pause);
         }
     }
