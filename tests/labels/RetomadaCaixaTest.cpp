@@ -11,6 +11,7 @@
 #include "tests/labels/LayoutNumeroCaixa.h"
 #include "tests/labels/TelaGravada.h"
 #include "tests/support/Espera.h"
+#include "tests/support/MataEsperaStandby.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
 
@@ -29,38 +30,6 @@ using namespace vorna::labels;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Ends every backend of the cluster that waits in COMMIT for a synchronous
-// standby that never comes: its transaction is committed, its answer lost.
-class MataEsperaStandby final {
-public:
-    explicit MataEsperaStandby(pg_conn* conexao) : m_conexao(conexao), m_thread([this] { rodar(); }) {}
-    ~MataEsperaStandby()
-    {
-        m_parar = true;
-        m_thread.join();
-        PQfinish(m_conexao);
-    }
-    int mortes() const { return m_mortes; }
-
-private:
-    void rodar()
-    {
-        while (!m_parar) {
-            PGresult* r = PQexec(m_conexao, "select pg_terminate_backend(pid) from pg_stat_activity"
-                                            " where wait_event = 'SyncRep'");
-            if (PQresultStatus(r) == PGRES_TUPLES_OK)
-                m_mortes += PQntuples(r);
-            PQclear(r);
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-
-    pg_conn* m_conexao;
-    std::atomic<bool> m_parar{false};
-    std::atomic<int> m_mortes{0};
-    std::thread m_thread;
-};
 
 class RetomadaCaixaTest : public ::testing::Test {
 protected:
@@ -153,7 +122,7 @@ end $$;
 create constraint trigger t_corta_commit after insert on vorna_pcp.lote_entrada deferrable initially deferred
   for each row execute function t_corta_commit();
 )SQL");
-    MataEsperaStandby matador(db->connect());
+    vorna::test::MataEsperaStandby matador(db->connect());
     const struct {
         const char* numero;
         bool landed;

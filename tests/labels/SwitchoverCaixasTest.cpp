@@ -8,12 +8,12 @@
 // VORNA_FAILOVER_FASE (antes, insercao, commit, etiqueta) names the point.
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
-#include "platform/db/ReconnectPolicy.h"
 #include "platform/db/Session.h"
 #include "tests/labels/CaixaDemo.h"
 #include "tests/labels/TelaGravada.h"
 #include "tests/support/ClusterPair.h"
 #include "tests/support/Espera.h"
+#include "tests/support/PairSession.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
 
@@ -108,13 +108,7 @@ TEST(SwitchoverCaixasTest, EveryConfirmedBoxIsRecordedOnceWithOneLabelThroughAFa
     preparaPausas(db, pair.primary().port);
     db.exec("insert into t_falha values ('" + fase.toStdString() + "', '" + numero(caixaFalha).toStdString() + "')");
 
-    vorna::db::Session sessao(QStringLiteral("Data_Base"));
-    sessao.setParams({QStringLiteral("SERVER NAME=") + pair.serverName(db.name()),
-                      QStringLiteral("USER NAME=") + pair.primary().superuser});
-    auto politica = vorna::db::ReconnectPolicy::waitingUpTo(60s);
-    politica.firstPause = 50ms;
-    politica.longestPause = 500ms;
-    sessao.setReconnectPolicy(politica);
+    const auto sessao = vorna::test::pairSession(pair, db, QStringLiteral("Data_Base"), 60s);
 
     // Once the box sleeps at its point, the primary dies and the standby
     // takes over.

@@ -5,10 +5,10 @@
 #include "station/AvisoEsperaBanco.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/ReconnectPolicy.h"
 #include "platform/db/Session.h"
 #include "tests/support/ClusterPair.h"
 #include "tests/support/Espera.h"
+#include "tests/support/PairSession.h"
 #include "tests/support/TestCluster.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -27,30 +28,35 @@ using vorna::station::AvisoEsperaBanco;
 
 namespace {
 
-TEST(AvisoEsperaBancoTest, TheStationWaitsForThePromotedStandbyWithTheConfirmButtonHeld)
-{
-    vorna::test::ClusterPair pair;
-    vorna::test::TestDatabase db(pair.primary());
-    vorna::db::Session sessao(QStringLiteral("Data_Base"));
-    sessao.setParams({QStringLiteral("SERVER NAME=") + pair.serverName(db.name()),
-                      QStringLiteral("USER NAME=") + pair.primary().superuser});
-    auto politica = vorna::db::ReconnectPolicy::waitingUpTo(60s);
-    politica.firstPause = 50ms;
-    politica.longestPause = 200ms;
-    sessao.setReconnectPolicy(politica);
-    sessao.exec(QStringLiteral("select 1"));
+// A station's notice and confirm button over a session on a primary and its
+// standby; the primary dies at once.
+class AvisoEsperaBancoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sessao.exec(QStringLiteral("select 1"));
+        estacao.show();
+        pair.killPrimary();
+        // The statement that finds the line down fails; the next one waits.
+        EXPECT_THROW(sessao.exec(QStringLiteral("select 1")), vorna::db::ConnectionLost);
+    }
 
+    vorna::test::ClusterPair pair;
+    vorna::test::TestDatabase db{pair.primary()};
+    std::unique_ptr<vorna::db::Session> banco = vorna::test::pairSession(pair, db, QStringLiteral("Data_Base"), 60s);
+    vorna::db::Session& sessao = *banco;
     QWidget estacao;
-    auto* aviso = new QLabel(&estacao);
-    auto* confirma = new QToolButton(&estacao);
+    QLabel* aviso = new QLabel(&estacao);
+    QToolButton* confirma = new QToolButton(&estacao);
+    AvisoEsperaBanco espera{aviso, confirma};
+};
+
+TEST_F(AvisoEsperaBancoTest, TheStationWaitsForThePromotedStandbyWithTheConfirmButtonHeld)
+{
     confirma->setEnabled(false);
-    AvisoEsperaBanco espera(aviso, confirma);
-    estacao.show();
     const QRegularExpression segundos(QStringLiteral("^Aguardando o banco de dados… (\\d+) s$"));
 
     // A job's thread waits for the database; the station's thread goes on.
-    pair.killPrimary();
-    EXPECT_THROW(sessao.exec(QStringLiteral("select 1")), vorna::db::ConnectionLost);
     std::thread job([&] { sessao.exec(QStringLiteral("select 1")); });
     ASSERT_TRUE(vorna::test::esperar([&] { return espera.esperando() && aviso->isVisible(); }, 30000));
     EXPECT_FALSE(confirma->isEnabled());
@@ -70,28 +76,8 @@ TEST(AvisoEsperaBancoTest, TheStationWaitsForThePromotedStandbyWithTheConfirmBut
 
 // The station's own thread waiting (a statement of the screen itself): no
 // event is served, so the notice is drawn from the wait.
-TEST(AvisoEsperaBancoTest, AWaitOnTheStationsOwnThreadShowsTheSecondsAsItGoes)
+TEST_F(AvisoEsperaBancoTest, AWaitOnTheStationsOwnThreadShowsTheSecondsAsItGoes)
 {
-    vorna::test::ClusterPair pair;
-    vorna::test::TestDatabase db(pair.primary());
-    vorna::db::Session sessao(QStringLiteral("Data_Base"));
-    sessao.setParams({QStringLiteral("SERVER NAME=") + pair.serverName(db.name()),
-                      QStringLiteral("USER NAME=") + pair.primary().superuser});
-    auto politica = vorna::db::ReconnectPolicy::waitingUpTo(60s);
-    politica.firstPause = 50ms;
-    politica.longestPause = 200ms;
-    sessao.setReconnectPolicy(politica);
-    sessao.exec(QStringLiteral("select 1"));
-
-    QWidget estacao;
-    auto* aviso = new QLabel(&estacao);
-    auto* confirma = new QToolButton(&estacao);
-    confirma->setEnabled(true);
-    AvisoEsperaBanco espera(aviso, confirma);
-    estacao.show();
-
-    pair.killPrimary();
-    EXPECT_THROW(sessao.exec(QStringLiteral("select 1")), vorna::db::ConnectionLost);
     std::thread promove([&] {
         while (sessao.reconnectingFor().value_or(0ms) < 1200ms)
             std::this_thread::sleep_for(20ms);

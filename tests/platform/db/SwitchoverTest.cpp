@@ -5,6 +5,7 @@
 #include "platform/db/ReconnectPolicy.h"
 #include "platform/db/Session.h"
 #include "tests/support/ClusterPair.h"
+#include "tests/support/PairSession.h"
 #include "tests/support/TestCluster.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +74,8 @@ TEST(SwitchoverTest, OwnedAndAttachedSessionsFollowThePromotedStandby)
     TestDatabase db(pair.primary());
     const QString server = pair.serverName(db.name());
 
-    Session owned(QStringLiteral("Data_Base"));
-    owned.setParams({QStringLiteral("SERVER NAME=") + server, QStringLiteral("USER NAME=postgres")});
-    owned.setReconnectPolicy(shortPauses(60s));
+    const auto ownedSession = vorna::test::pairSession(pair, db, QStringLiteral("Data_Base"), 60s);
+    Session& owned = *ownedSession;
     owned.exec(QStringLiteral("create table t_caixa (id int primary key)"));
     owned.exec(QStringLiteral("insert into t_caixa values (1)"));
     EXPECT_EQ(serverPort(owned), QString::number(pair.primary().port));
@@ -123,9 +123,8 @@ TEST(SwitchoverTest, WithoutAPrimaryTheWaitEndsAtTheBound)
     ClusterPair pair;
     TestDatabase db(pair.primary());
     const QString server = pair.serverName(db.name());
-    Session owned(QStringLiteral("Data_Base"));
-    owned.setParams({QStringLiteral("SERVER NAME=") + server, QStringLiteral("USER NAME=postgres")});
-    owned.setReconnectPolicy(shortPauses(1s));
+    const auto ownedSession = vorna::test::pairSession(pair, db, QStringLiteral("Data_Base"), 1s);
+    Session& owned = *ownedSession;
     owned.exec(QStringLiteral("select 1"));
 
     PGconn* host = PQconnectdb((server + QStringLiteral(" user=postgres")).toUtf8().constData());
@@ -156,9 +155,8 @@ TEST(SwitchoverTest, WithoutAPrimaryTheWaitEndsAtTheBound)
     attached.detach();
     PQfinish(host);
 
-    Session fresh(QStringLiteral("Fresh_Base"));
-    fresh.setParams({QStringLiteral("SERVER NAME=") + server, QStringLiteral("USER NAME=postgres")});
-    fresh.setReconnectPolicy(shortPauses(60s));
+    const auto freshSession = vorna::test::pairSession(pair, db, QStringLiteral("Fresh_Base"), 60s);
+    Session& fresh = *freshSession;
     try {
         fresh.exec(QStringLiteral("select 1"));
         FAIL() << "connected with no server up";
