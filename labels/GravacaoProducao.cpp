@@ -133,14 +133,17 @@ QString GravacaoProducao::GeraNumeroCaixa()
 
 bool GravacaoProducao::GravaLoteEntrada()
 {
+    // A key serves one box: a record that already recorded a box with its
+    // key gets a new one, unless it retakes that box.
+    const bool chaveUsada = m_etiqueta.idLoteEntradaGerado.isValid() && !m_etiqueta.idLoteEntradaGerado.isNull();
+    if (m_etiqueta.chaveCaixa.isNull() || (chaveUsada && !m_etiqueta.retomaCaixa))
+        m_etiqueta.chaveCaixa = RetomadaCaixa::novaChave();
     // A failure before the new id exists must never cancel the box of an
     // earlier label of the job.
     m_etiqueta.idLoteEntradaGerado = QVariant();
     m_etiqueta.gravacaoAtual = {};
     auto& gravado = m_etiqueta.gravacaoAtual;
     try {
-        if (m_etiqueta.chaveCaixa.isNull())
-            m_etiqueta.chaveCaixa = RetomadaCaixa::novaChave();
         const RetomadaCaixa retomada(m_db);
         // A confirmation repeated after a lost answer: its box may be in.
         if (m_etiqueta.retomaCaixa) {

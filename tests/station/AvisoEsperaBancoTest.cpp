@@ -38,7 +38,7 @@ protected:
         estacao.show();
         pair.killPrimary();
         // The statement that finds the line down fails; the next one waits.
-        EXPECT_THROW(sessao.exec(QStringLiteral("select 1")), vorna::db::ConnectionLost);
+        ASSERT_TRUE(vorna::test::untilTheLineBreaks(sessao));
     }
 
     vorna::test::ClusterPair pair;

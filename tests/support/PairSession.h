@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DatabaseError.h"
 #include "platform/db/ReconnectPolicy.h"
 #include "platform/db/Session.h"
 #include "tests/support/ClusterPair.h"
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace vorna::test {
 
@@ -23,6 +25,21 @@ inline std::unique_ptr<vorna::db::Session> pairSession(const ClusterPair& pair, 
     policy.longestPause = std::chrono::milliseconds(200);
     session->setReconnectPolicy(policy);
     return session;
+}
+
+// Runs statements until one finds the line down (a killed primary's idle
+// backend may still answer once before it notices); whether one did.
+inline bool untilTheLineBreaks(vorna::db::Session& session)
+{
+    for (int i = 0; i < 500; ++i) {
+        try {
+            session.exec(QStringLiteral("select 1"));
+        } catch (const vorna::db::ConnectionLost&) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 } // namespace vorna::test

@@ -95,8 +95,8 @@ TEST(SwitchoverTest, OwnedAndAttachedSessionsFollowThePromotedStandby)
 
     pair.killPrimary();
     // The statement that finds the line down is not sent again by the session.
-    EXPECT_THROW(owned.exec(QStringLiteral("insert into t_caixa values (2)")), ConnectionLost);
-    EXPECT_THROW(attached.exec(QStringLiteral("select 1")), ConnectionLost);
+    ASSERT_TRUE(vorna::test::untilTheLineBreaks(owned));
+    ASSERT_TRUE(vorna::test::untilTheLineBreaks(attached));
     EXPECT_FALSE(owned.reconnectingFor().has_value());
 
     std::thread promoter([&] { promoteOnceWaiting(pair, {&owned}); });
@@ -134,7 +134,7 @@ TEST(SwitchoverTest, WithoutAPrimaryTheWaitEndsAtTheBound)
     attached.attach(host);
 
     pair.killPrimary();
-    EXPECT_THROW(owned.exec(QStringLiteral("select 1")), ConnectionLost);
+    ASSERT_TRUE(vorna::test::untilTheLineBreaks(owned));
     try {
         owned.exec(QStringLiteral("select 1"));
         FAIL() << "no primary, yet the statement ran";
@@ -144,7 +144,7 @@ TEST(SwitchoverTest, WithoutAPrimaryTheWaitEndsAtTheBound)
     }
     EXPECT_FALSE(owned.reconnectingFor().has_value());
 
-    EXPECT_THROW(attached.exec(QStringLiteral("select 1")), ConnectionLost);
+    ASSERT_TRUE(vorna::test::untilTheLineBreaks(attached));
     try {
         attached.exec(QStringLiteral("select 1"));
         FAIL() << "a lost handle of the host's ran a statement";
