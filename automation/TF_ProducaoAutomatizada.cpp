@@ -123,6 +123,8 @@ TF_ProducaoAutomatizada::TF_ProducaoAutomatizada(QWidget* parent) : Form(parent)
     Q_Parametros.setSql(station::sqlParametros());
     MainTable.setName(QStringLiteral("MainTable"));
     MainTable.setSql(sqlItens());
+    m_itensNovos.setName(QStringLiteral("MainTable"));
+    m_itensNovos.setSql(sqlItens());
     Q_ListError.setName(QStringLiteral("Q_ListError"));
     Q_ListError.setSql(sqlListError());
     DS_Empresa = new db::DataSource(this);
@@ -685,14 +687,20 @@ void TF_ProducaoAutomatizada::RetornoServer()
 
 void TF_ProducaoAutomatizada::ExecutaBotaoAtualizar()
 {
-    // One refresh pending at most: a burst of items reloads the list once.
+    // One refresh pending at most: a burst of items brings the list up to
+    // date once, reading only the rows it lacks.
     if (m_atualizacaoPendente.exchange(true))
         return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_atualizacaoPendente = false;
-            ui::guarded([this] { atualizaItens(); })();
+            ui::guarded([this] {
+                if (MainTable.isActive())
+                    AtualizaItensComNovos(MainTable, m_itensNovos);
+                else
+                    atualizaItens();
+            })();
         },
         Qt::QueuedConnection);
 }

@@ -135,6 +135,7 @@ private:
     LinhaEscolhida linhaAtual() const;
     ConfiguracaoLeitura configuracao(const LinhaEscolhida& linha) const;
 
+    db::Query m_itensNovos; // the rows a refresh after an item brings into MainTable
     std::unique_ptr<CanalEquipamento> m_canal;
     std::unique_ptr<TThreadLeitura> m_thread;
     FabricaCanal m_fabricaCanal;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace vorna::forms {
 
@@ -56,6 +57,8 @@ void Form::changeEvent(QEvent* event)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && watched->isWidgetType())
+        retomaTeclado(static_cast<QWidget*>(watched));
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
@@ -66,6 +69,23 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (!first || widget->window() != this)
         return QDialog::eventFilter(watched, event);
     return previewKeyPress(widget == this ? nullptr : widget, static_cast<QKeyEvent*>(event));
+}
+
+void Form::retomaTeclado(QWidget* fechada)
+{
+    if (!fechada->isWindow() || fechada == this || !fechada->isModal() || !fechada->parentWidget() ||
+        fechada->parentWidget()->window() != this)
+        return;
+    // A modal window of this form has closed. Where no window manager hands
+    // the keys back to the window underneath (a kiosk X server, a remote
+    // session), nothing is active now and the operator's next key is lost.
+    // Once the window is gone, this form takes the keys again, unless another
+    // window took them or another modal window opened over it.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (isVisible() && !QApplication::activeWindow() && (!modal || modal == this))
+            activateWindow();
+    });
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

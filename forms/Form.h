@@ -19,6 +19,9 @@ namespace vorna::forms {
 //
 // Closing: reject() (window close, Cancel) ends a modal run with mrCancel.
 // Escape does nothing unless the form gives it a meaning of its own.
+//
+// With the preview on, a modal window opened over the form gives the keys
+// back to it when it closes, where nothing else takes them.
 class Form : public QDialog {
     Q_OBJECT
 
@@ -52,6 +55,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A modal window over this form closed: the keys come back here.
+    void retomaTeclado(QWidget* fechada);
+
     bool m_keyPreview = false;
     bool m_centred = false;
     bool m_shownOnce = false;

@@ -7,8 +7,10 @@
 #include "platform/ui/ApplicationExceptions.h"
 #include "shell/core/U_VORNA.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,6 +46,18 @@ TF_LinhaProducaoDetalheMorlavikAPIContingencia::TF_LinhaProducaoDetalheMorlavikA
 
     bModo = Panel_ToolBar->addSpeedButton(QStringLiteral("bModo"), 130);
     connect(bModo, &QToolButton::clicked, this, ui::guarded([this] { bModoClick(); }));
+    // The toolbar takes no focus: the mode button's key is Alt+M, as "Sair"'s
+    // is Alt+S (an action: the button's own shortcut follows its caption).
+    auto* modo = new QAction(this);
+    modo->setObjectName(QStringLiteral("Modo1"));
+    modo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+    modo->setShortcutContext(Qt::WindowShortcut);
+    addAction(modo);
+    connect(modo, &QAction::triggered, this, [this] {
+        if (bModo->isEnabled())
+            bModo->click();
+    });
+    bModo->setToolTip(modo->shortcut().toString(QKeySequence::NativeText));
 
     auto* corpo = new QVBoxLayout(clientArea());
     auto* topo = new QWidget(clientArea());

@@ -13,6 +13,7 @@
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
+#include "platform/db/Transaction.h"
 #include "platform/sys/NumberConversion.h"
 #include "shell/core/U_VORNA.h"
 
@@ -84,6 +85,29 @@ GravacaoProducao::GravacaoProducao(TEtiqueta& etiqueta, QString dataBaseName, Av
         m_naTela = [](const std::function<void()>& passo) { passo(); };
 }
 
+void GravacaoProducao::IniciaCaixa()
+{
+    DesfazCaixa();
+    if (m_etiqueta.Q_EtiquetaInterna)
+        leEtiquetasInternas();
+    m_etiqueta.gravacaoAtual.transacao = std::make_shared<vorna::db::Transaction>(vorna::db::Session::byName(m_db));
+}
+
+void GravacaoProducao::ConfirmaCaixa()
+{
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    if (auto transacao = std::move(gravado.transacao))
+        transacao->commit();
+    if (gravado.reabreEtiquetasInternas)
+        reabreEtiquetasInternas();
+}
+
+void GravacaoProducao::DesfazCaixa()
+{
+    if (auto transacao = std::move(m_etiqueta.gravacaoAtual.transacao))
+        transacao->rollback();
+}
+
 QString GravacaoProducao::GeraNumeroCaixa()
 {
     // The previous factory code stays when the line cannot be read.
@@ -131,37 +155,89 @@ QString GravacaoProducao::GeraNumeroCaixa()
     }
 }
 
-bool GravacaoProducao::GravaLoteEntrada()
+void GravacaoProducao::PreparaChave()
 {
-    // A key serves one box: a record that already recorded a box with its
-    // key gets a new one, unless it retakes that box.
     const bool chaveUsada = m_etiqueta.idLoteEntradaGerado.isValid() && !m_etiqueta.idLoteEntradaGerado.isNull();
     if (m_etiqueta.chaveCaixa.isNull() || (chaveUsada && !m_etiqueta.retomaCaixa))
         m_etiqueta.chaveCaixa = RetomadaCaixa::novaChave();
+}
+
+bool GravacaoProducao::RetomaCaixaGravada()
+{
+    if (!m_etiqueta.retomaCaixa)
+        return false;
+    const auto caixa = RetomadaCaixa(m_db).procura(m_etiqueta.chaveCaixa);
+    if (caixa)
+        SegueComCaixa(*caixa);
+    return caixa.has_value();
+}
+
+void GravacaoProducao::SegueComCaixa(const RetomadaCaixa::Caixa& caixa)
+{
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    m_etiqueta.idLoteEntradaGerado = caixa.idLoteEntrada;
+    m_etiqueta.numeroCaixa = caixa.numeroCaixa;
+    gravado.caixaGravada = true;
+    gravado.caixaCancelada = false;
+    gravado.etiquetaJaEnviada = caixa.etiquetaEnviada;
+    // Committed: what the box's transaction left open after its commit runs now.
+    gravado.transacao.reset();
+    if (gravado.reabreEtiquetasInternas)
+        reabreEtiquetasInternas();
+}
+
+void GravacaoProducao::AvisaCaixaEmDuvida(const std::exception& e)
+{
+    m_etiqueta.gravacaoAtual.emDuvida = true;
+    m_aviso.mostraMensagem(Textos::tr("O banco de dados não respondeu: a caixa %1 ficou sem etiqueta e pode não "
+                                      "ter sido gravada.\rConfirme a pesagem desta caixa novamente quando o "
+                                      "banco voltar.\r%2")
+                               .arg(m_etiqueta.numeroCaixa, textoDoErro(e)),
+                           fonte::kErro, true);
+}
+
+bool GravacaoProducao::linhaCaiuNaCaixa(const std::exception& e) const
+{
+    const auto& gravado = m_etiqueta.gravacaoAtual;
+    if (!gravado.repeteSeALinhaCair || !gravado.transacao)
+        return false;
+    if (dynamic_cast<const vorna::db::ConnectionLost*>(&e))
+        return true;
+    // Another attempt under this key got there first: the job finds its box.
+    const auto* violacao = dynamic_cast<const vorna::db::ConstraintViolation*>(&e);
+    return violacao && violacao->constraintName() == QLatin1String("uk_lote_entrada_chave_caixa");
+}
+
+bool GravacaoProducao::GravaLoteEntrada()
+{
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    // The job made the key once for all its attempts at this box.
+    if (!gravado.repeteSeALinhaCair)
+        PreparaChave();
     // A failure before the new id exists must never cancel the box of an
     // earlier label of the job.
     m_etiqueta.idLoteEntradaGerado = QVariant();
-    m_etiqueta.gravacaoAtual = {};
-    auto& gravado = m_etiqueta.gravacaoAtual;
+    gravado.caixaGravada = gravado.caixaCancelada = gravado.etiquetaJaEnviada = gravado.emDuvida = false;
+    gravado.idMovimentoAnterior = gravado.idProducaoAutomatica = QVariant();
     try {
-        const RetomadaCaixa retomada(m_db);
-        // A confirmation repeated after a lost answer: its box may be in.
-        if (m_etiqueta.retomaCaixa) {
-            if (const auto caixa = retomada.procura(m_etiqueta.chaveCaixa)) {
-                segueComCaixa(*caixa);
+        if (gravado.transacao) {
+            // The box's id comes back from its insert: one round trip for
+            // both. Its commit point is ConfirmaCaixa.
+            m_etiqueta.idLoteEntradaGerado = insereLoteEntrada();
+        } else {
+            // A confirmation repeated after a lost answer: its box may be in.
+            if (RetomaCaixaGravada())
                 return true;
+            // Alone the insert commits by itself: a lost answer is settled by the key.
+            const auto desfecho = RetomadaCaixa(m_db).grava(
+                m_etiqueta.chaveCaixa, [this] { m_etiqueta.idLoteEntradaGerado = insereLoteEntrada(); });
+            if (desfecho.encontrada) {
+                // Its insert landed though the answer was lost: what follows it
+                // never ran, and runs now.
+                SegueComCaixa(*desfecho.encontrada);
+                if (gravado.etiquetaJaEnviada)
+                    return true;
             }
-        }
-        const auto desfecho = retomada.grava(m_etiqueta.chaveCaixa, [this] {
-            m_etiqueta.idLoteEntradaGerado = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_lote_entrada"));
-            insereLoteEntrada();
-        });
-        if (desfecho.encontrada) {
-            // Its insert landed though the answer was lost: what follows it
-            // never ran, and runs now.
-            segueComCaixa(*desfecho.encontrada);
-            if (gravado.etiquetaJaEnviada)
-                return true;
         }
         gravado.caixaGravada = true;
         if (m_etiqueta.reprocessamento == 1)
@@ -170,38 +246,29 @@ bool GravacaoProducao::GravaLoteEntrada()
                 {{QStringLiteral("id_lote_anterior"), m_etiqueta.idLoteAnteriorRep}});
         vinculaEtiquetasInternas();
         if (m_etiqueta.geraProducaoAutomatica)
-            geraProducaoAutomatica();
+            geraProducaoAutomatica(m_etiqueta.idLoteEntradaGerado);
         return true;
     } catch (const vorna::db::ConnectionLost& e) {
-        if (gravado.caixaGravada) {
+        if (linhaCaiuNaCaixa(e))
+            throw; // rolled back with its transaction: the job settles the box by its key
+        if (gravado.caixaGravada || gravado.transacao) {
             falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
             return false;
         }
         // No server answered within the wait: whether the box is in only its
         // key can tell, once one does. Nothing else was done for it and no
         // label goes out; confirming the same box again settles it.
-        gravado.emDuvida = true;
-        m_aviso.mostraMensagem(Textos::tr("O banco de dados não respondeu: a caixa %1 ficou sem etiqueta e pode não "
-                                          "ter sido gravada.\rConfirme a pesagem desta caixa novamente quando o "
-                                          "banco voltar.\r%2")
-                                   .arg(m_etiqueta.numeroCaixa, textoDoErro(e)),
-                               fonte::kErro, true);
+        AvisaCaixaEmDuvida(e);
         return false;
     } catch (const std::exception& e) {
+        if (linhaCaiuNaCaixa(e))
+            throw;
         falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
         return false;
     }
 }
 
-void GravacaoProducao::segueComCaixa(const RetomadaCaixa::Caixa& caixa)
-{
-    m_etiqueta.idLoteEntradaGerado = caixa.idLoteEntrada;
-    m_etiqueta.numeroCaixa = caixa.numeroCaixa;
-    m_etiqueta.gravacaoAtual.caixaGravada = true;
-    m_etiqueta.gravacaoAtual.etiquetaJaEnviada = caixa.etiquetaEnviada;
-}
-
-void GravacaoProducao::insereLoteEntrada()
+QVariant GravacaoProducao::insereLoteEntrada()
 {
     const auto& e = m_etiqueta;
     vorna::db::Query q(m_db);
@@ -219,7 +286,7 @@ void GravacaoProducao::insereLoteEntrada()
         QStringLiteral("   ID_RECIPIENTE_INDUSTRIAL, TARA_TOTAL_VARA, PESO_RECIPIENTE, ID_RECEPCAO_ORIGEM,"),
         QStringLiteral("   ID_RASTREIO_ORIGEM, CHAVE_CAIXA)"),
         QStringLiteral(" values ("),
-        QStringLiteral("   :id_lote_entrada, :numero_caixa,"),
+        QStringLiteral("   nextval('vorna_pcp.sq_lote_entrada'), :numero_caixa,"),
         QStringLiteral("   date_trunc('day', CAST(:data_producao AS timestamp)), "),
         QStringLiteral("   :sequencial_produto, :peso, :tipo_movimento, :especie_movimento, :id_parametro_lote,"),
         QStringLiteral("   date_trunc('day', CAST(:data_validade AS timestamp)), "),
@@ -231,9 +298,9 @@ void GravacaoProducao::insereLoteEntrada()
         QStringLiteral("   :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao, :qtde_vara,"),
         QStringLiteral("   :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,"),
         QStringLiteral("   :id_rastreio_origem, CAST(:chave_caixa AS uuid))"),
+        QStringLiteral(" RETURNING id_lote_entrada, id_pallet"),
     });
     const Parametros valores{
-        {QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
         {QStringLiteral("numero_caixa"), e.numeroCaixa},
         {QStringLiteral("data_producao"), dataOuNulo(e.dataProducao)},
         {QStringLiteral("sequencial_produto"), e.sequencialProduto},
@@ -279,43 +346,75 @@ void GravacaoProducao::insereLoteEntrada()
     };
     for (const auto& [nome, valor] : valores)
         q.paramByName(nome).setValue(valor);
-    q.execSql();
+    q.open();
+    // The server moves a box bound for a pallet that filled up onto its item's open pallet.
+    if (!e.idPallet.isNull())
+        m_etiqueta.idPallet = q.field(1).value();
+    return q.field(0).value();
+}
+
+void GravacaoProducao::leEtiquetasInternas()
+{
+    auto* internas = m_etiqueta.Q_EtiquetaInterna;
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    gravado.etiquetasInternas.clear();
+    gravado.etiquetasInternasLidas = true;
+    bool aberta = false;
+    // The dataset is the caller's, maybe shown in a grid: it is read on its own thread.
+    m_naTela([&] {
+        aberta = internas && internas->isActive();
+        if (!aberta)
+            return;
+        for (internas->first(); !internas->eof(); internas->next())
+            gravado.etiquetasInternas.append(vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value()));
+    });
+    // A closed dataset links nothing and is not reopened.
+    if (!aberta)
+        gravado.etiquetasInternasLidas = false;
 }
 
 void GravacaoProducao::vinculaEtiquetasInternas()
 {
-    auto* internas = m_etiqueta.Q_EtiquetaInterna;
-    if (!internas)
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    if (!m_etiqueta.Q_EtiquetaInterna)
         return;
-    // The dataset is the caller's, maybe shown in a grid: it is read and
-    // reopened on its own thread; only the updates run here.
-    bool aberta = false;
-    QList<QVariant> ids;
-    m_naTela([&] {
-        aberta = internas->isActive();
-        if (!aberta)
-            return;
-        for (internas->first(); !internas->eof(); internas->next())
-            ids.append(vorna::db::keyValue(internas->fieldByName(QStringLiteral("ID")).value()));
-    });
-    if (!aberta)
+    if (!gravado.transacao)
+        leEtiquetasInternas();
+    if (!gravado.etiquetasInternasLidas)
         return;
-    for (const QVariant& id : std::as_const(ids))
+    for (const QVariant& id : std::as_const(gravado.etiquetasInternas))
         vorna::db::executa(m_db,
                            QStringLiteral("UPDATE VORNA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada"
                                           " WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"),
                            {{QStringLiteral("id_lote_entrada"), m_etiqueta.idLoteEntradaGerado},
                             {QStringLiteral("ID_ETIQUETA_INTERNA"), id}});
+    // Inside the box transaction the screen reads it again after the commit.
+    gravado.reabreEtiquetasInternas = true;
+    if (!gravado.transacao)
+        reabreEtiquetasInternas();
+}
+
+void GravacaoProducao::reabreEtiquetasInternas()
+{
+    auto* internas = m_etiqueta.Q_EtiquetaInterna;
+    m_etiqueta.gravacaoAtual.reabreEtiquetasInternas = false;
+    if (!internas)
+        return;
     m_naTela([internas] {
         internas->close();
         internas->open();
     });
 }
 
-void GravacaoProducao::geraProducaoAutomatica()
+void GravacaoProducao::geraProducaoAutomatica(const QVariant& idLoteEntrada)
 {
     const auto& e = m_etiqueta;
-    const QVariant id = vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_producao_automatica"));
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    // Written again without its box after a rollback: the same row under the same id.
+    const QVariant id =
+        gravado.idProducaoAutomatica.isValid()
+            ? gravado.idProducaoAutomatica
+            : QVariant(vorna::db::proximoValor(m_db, QStringLiteral("vorna_pcp.sq_producao_automatica")));
     // The pre-label reading, its pieces and the net weight in grams.
     const QString stringPlc = e.PreEtiquetasLeitura + QLatin1Char('%') +
                               vorna::sys::formatFloat(QStringLiteral("00"), e.PreEtiquetaQtdePecas) + QLatin1Char('%') +
@@ -331,12 +430,13 @@ void GravacaoProducao::geraProducaoAutomatica()
         {{QStringLiteral("id_producao_automatica"), id},
          {QStringLiteral("id_linha_producao"), e.idLinhaProducao},
          {QStringLiteral("id_pre_etiqueta"), e.PreEtiquetaID},
-         {QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
+         {QStringLiteral("id_lote_entrada"), idLoteEntrada},
          {QStringLiteral("data_producao"), dataOuNulo(e.dataProducao)},
          {QStringLiteral("string_plc"), stringPlc},
          {QStringLiteral("mensagem_erro"), QStringLiteral("Gerado Lote Entrada (Saída de Produção)")},
          {QStringLiteral("id_tabela_pcp"), e.idTabelaPcp},
          {QStringLiteral("origem_automatica"), 0}});
+    gravado.idProducaoAutomatica = id;
 }
 
 bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
@@ -359,6 +459,8 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
         }
         return true;
     } catch (const std::exception& e) {
+        if (linhaCaiuNaCaixa(e))
+            throw;
         m_etiqueta.listaLoteAbate.clear();
         falha(MotivoCancelamento::FalhaLoteAbate, falhaGravacao(e));
         return false;
@@ -376,6 +478,8 @@ bool GravacaoProducao::AlocaPrateleira()
                           {QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
         return true;
     } catch (const std::exception& e) {
+        if (linhaCaiuNaCaixa(e))
+            throw;
         CancelaLoteGerado(MotivoCancelamento::Prateleira, textoDoErro(e));
         return false;
     }
@@ -389,6 +493,18 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
     const bool movimento = gravado.idMovimentoAnterior.isValid() && !gravado.idMovimentoAnterior.isNull();
     // Only what this label recorded is taken back, and only once: a box of
     // an earlier label, or a stock movement someone else posted, stays.
+    if (gravado.transacao) {
+        // Nothing of the box was committed: rolling back takes it all.
+        DesfazCaixa();
+        gravado.reabreEtiquetasInternas = false;
+        if (!gravado.caixaGravada)
+            return;
+        gravado.caixaGravada = false;
+        gravado.caixaCancelada = true;
+        registraCancelamento(motivo, movimento);
+        gravado.idMovimentoAnterior = QVariant();
+        return;
+    }
     if (!gravado.caixaGravada && !movimento)
         return;
     try {
@@ -428,6 +544,34 @@ void GravacaoProducao::CancelaLoteGerado(MotivoCancelamento codigo, const QStrin
                                    fonte::kErro, true);
         throw;
     }
+}
+
+void GravacaoProducao::registraCancelamento(const QString& motivo, bool reprocessou)
+{
+    const auto& e = m_etiqueta;
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    vorna::db::Transaction curta(vorna::db::Session::byName(m_db));
+    vorna::db::valor(m_db,
+                     QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_registra_nao_impresso(:id_lote_entrada,"
+                                    " :numero_caixa, :sequencial_produto, :peso, :id_tabela_pcp, :id_linha_producao,"
+                                    " :nome_terminal, :motivo)"),
+                     {{QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado},
+                      {QStringLiteral("numero_caixa"), e.numeroCaixa},
+                      {QStringLiteral("sequencial_produto"), e.sequencialProduto},
+                      {QStringLiteral("peso"), e.pesoLiquido},
+                      {QStringLiteral("id_tabela_pcp"), e.idTabelaPcp},
+                      {QStringLiteral("id_linha_producao"), e.idLinhaProducao},
+                      {QStringLiteral("nome_terminal"), e.nomeTerminal},
+                      {QStringLiteral("motivo"), motivo}});
+    if (gravado.idProducaoAutomatica.isValid())
+        geraProducaoAutomatica(QVariant());
+    // The replaced box ends as a cancelled reprocessing leaves it: back in
+    // stock, its flags down (the exit itself was never committed).
+    if (reprocessou)
+        vorna::db::valor(m_db,
+                         QStringLiteral("SELECT vorna_pcp.pkg_lote_entrada_restaura_anterior(:id_lote_anterior, NULL)"),
+                         {{QStringLiteral("id_lote_anterior"), e.idLoteAnteriorRep}});
+    curta.commit();
 }
 
 void GravacaoProducao::falha(MotivoCancelamento codigo, const TextoOperador& texto)
@@ -511,13 +655,29 @@ void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const Q
         q.paramByName(QStringLiteral("id_item_tabela_pcp")).setValue(vorna::db::keyValue(etiqueta.idItemTabelaPcp));
         q.paramByName(QStringLiteral("codigo_produto")).setAsString(etiqueta.codigoProduto);
         q.open();
-        if (q.isEmpty() || q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A"))
+        if (q.isEmpty()) {
+            FechaItemOrdemGenerica(etiqueta, dataBaseName, std::nullopt);
             return;
-        const double produzido = etiqueta.unidadeMedidaProduto == QLatin1String("U")
-                                     ? q.fieldByName(QStringLiteral("quantidade")).asFloat() + 1
-                                     : q.fieldByName(QStringLiteral("peso")).asFloat() + etiqueta.pesoLiquido;
-        if (produzido <= q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat())
-            return;
+        }
+        FechaItemOrdemGenerica(etiqueta, dataBaseName,
+                               ProducaoItem{q.fieldByName(QStringLiteral("quantidade")).asFloat(),
+                                            q.fieldByName(QStringLiteral("peso")).asFloat(),
+                                            q.fieldByName(QStringLiteral("situacao")).asString(),
+                                            q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat()});
+    });
+}
+
+void GravacaoProducao::FechaItemOrdemGenerica(const TEtiqueta& etiqueta, const QString& dataBaseName,
+                                              const std::optional<ProducaoItem>& producao)
+{
+    if (!producao || producao->situacao != QLatin1String("A"))
+        return;
+    const double produzido = etiqueta.unidadeMedidaProduto == QLatin1String("U")
+                                 ? producao->quantidade + 1
+                                 : producao->peso + etiqueta.pesoLiquido;
+    if (produzido <= producao->quantidadeProduzir)
+        return;
+    vorna::db::unlessDatabaseFails("closing of the generic order item", [&] {
         vorna::db::executa(dataBaseName,
                            QStringLiteral(" update /*PRG #8214*/ vorna_pcp.item_tabela_pcp "
                                           "    set situacao = 'C' "

@@ -4,14 +4,18 @@
 #include "labels/ErroEtiqueta.h"
 #include "labels/LeituraLayout.h"
 #include "labels/SaidaImpressora.h"
+#include "labels/TFixCriticalSection.h"
 #include "labels/TParametrosEtiquetaList.h"
+#include "labels/UsoLayout.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
 #include "shell/core/U_VORNA.h"
 
 #include <QLocale>
+#include <QtDebug>
 
 #include <functional>
+#include <mutex>
 
 #include <stdexcept>
 
@@ -150,17 +154,39 @@ bool ImpressaoZPL::ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros,
     LeituraLayout leitura(kDataBase);
     dados.open();
     leitura.termina();
-    for (dados.first(); !dados.eof(); dados.next()) {
-        const QString texto = Preenche(modelo, dados);
-        if (m_job)
-            *m_job += SaidaImpressora::bytesDoTexto(texto);
-        else
-            m_saida->EnviaTextoPorta(texto, porta);
-        if (!texto.trimmed().isEmpty())
-            ++m_envio.etiquetas;
-        if (m_saida)
-            vorna::shell::SetarDataUtilizacaoLayout(kDataBase, static_cast<qint64>(idLayout));
+    // The printed rows record a use of the layout once they are out: the
+    // port lock covers the rows' bytes only, and the rows of one label go
+    // out together.
+    int usos = 0;
+    const auto registraUsos = [&usos, idLayout] {
+        if (usos > 0)
+            UsoLayout::registra(kDataBase, static_cast<qint64>(idLayout));
+        usos = 0;
+    };
+    try {
+        TravaSaida trava(std::defer_lock);
+        for (dados.first(); !dados.eof(); dados.next()) {
+            const QString texto = Preenche(modelo, dados);
+            if (m_job) {
+                *m_job += SaidaImpressora::bytesDoTexto(texto);
+            } else {
+                trava.toma();
+                m_saida->EnviaTextoPorta(texto, porta);
+                ++usos;
+            }
+            if (!texto.trimmed().isEmpty())
+                ++m_envio.etiquetas;
+        }
+    } catch (...) {
+        // The rows already out were used; the output's error is the answer.
+        try {
+            registraUsos();
+        } catch (const std::exception& e) {
+            qWarning("label layout %s: its use could not be recorded: %s", qUtf8Printable(id), e.what());
+        }
+        throw;
     }
+    registraUsos();
     return true;
 }
 

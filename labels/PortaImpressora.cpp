@@ -1,5 +1,6 @@
 #include "labels/PortaImpressora.h"
 
+#include "labels/ConexoesImpressora.h"
 #include "labels/PortaArquivo.h"
 #include "labels/PortaRede.h"
 #include "platform/io/PortMap.h"
@@ -55,8 +56,11 @@ std::unique_ptr<PortaImpressora> PortaImpressora::cria(const QString& nome)
 {
     QString host;
     quint16 porta = 0;
-    if (enderecoRede(nome, &host, &porta))
+    if (enderecoRede(nome, &host, &porta)) {
+        if (auto mantida = ConexoesImpressora::porta(nome))
+            return mantida;
         return std::make_unique<PortaRede>(host, porta);
+    }
     return std::make_unique<PortaArquivo>(io::PortMap::instance().devicePath(nome), pastaSpool());
 }
 

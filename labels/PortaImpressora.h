@@ -21,7 +21,8 @@ public:
     virtual QString errorString() const = 0;
 
     // The port of that name: "host:port" is a network label printer (raw
-    // TCP); any other name goes through the port map ("LPT1", "COM2") and
+    // TCP), on the run's kept connection while a run holds it
+    // (ConexoesImpressora); any other name goes through the port map ("LPT1", "COM2") and
     // must then be a character device ("/dev/usb/lp0") or a file of the
     // label spool folder (a name relative to it, or a path inside it). A
     // port that is none of these fails to open, errorString() saying why.

@@ -4,6 +4,7 @@
 #include "labels/ErroImpressora.h"
 #include "labels/PortaImpressora.h"
 #include "labels/PortaImpressoraTexto.h"
+#include "labels/TFixCriticalSection.h"
 #include "labels/TextoAnsi.h"
 #include "platform/print/RawPrintJob.h"
 
@@ -65,6 +66,7 @@ void SaidaImpressora::EnviaTextoPorta(const QString& texto, const QString& porta
             saida = std::make_unique<PortaImpressoraTexto>([](const QByteArray& b) { return QString::fromUtf8(b); });
         else
             saida = PortaImpressora::cria(porta);
+        const TravaSaida trava;
         if (saida->abre()) {
             const bool escrito = saida->escreve(bytes);
             const bool fechado = saida->fecha();
@@ -117,6 +119,7 @@ int SaidaImpressora::EnviaArquivoPorta(const QString& arquivo, const QString& po
                 saida = std::make_unique<PortaImpressoraTexto>(&deAnsi);
             else
                 saida = PortaImpressora::cria(porta);
+            const TravaSaida trava;
             if (!saida->abre()) {
                 qWarning("printer port %s: %s", qUtf8Printable(porta), qUtf8Printable(saida->errorString()));
                 avisa(Textos::tr("Problemas ao abrir a porta %1 da impressora !").arg(porta), kFonteErroPorta);

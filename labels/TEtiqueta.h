@@ -3,6 +3,7 @@
 #include "labels/TLoteAbate.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,10 +11,12 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace vorna::db {
 class Dataset;
-}
+class Transaction;
+} // namespace vorna::db
 
 namespace vorna::labels {
 
@@ -148,9 +151,23 @@ struct TEtiqueta final {
     // taken back (the job's copy only). The cancellation undoes exactly
     // this, once; a cancelled box's label never goes out.
     struct GravacaoAtual {
-        bool caixaGravada = false;      // the box idLoteEntradaGerado exists
-        bool caixaCancelada = false;    // that box was taken back
-        QVariant idMovimentoAnterior;   // stock exit posted for the box idLoteAnteriorRep
+        bool caixaGravada = false;    // the box idLoteEntradaGerado exists
+        bool caixaCancelada = false;  // that box was taken back
+        QVariant idMovimentoAnterior; // stock exit posted for the box idLoteAnteriorRep
+        // The box transaction while it is open: the box and its dependent
+        // rows commit together at its one commit point (rolled back when
+        // this goes without a commit).
+        std::shared_ptr<vorna::db::Transaction> transacao;
+        QVariant idProducaoAutomatica; // automatic-production row written with the box
+        // Internal labels of the box, read from the caller's dataset before
+        // the transaction opens; the dataset is read again once it ended.
+        bool etiquetasInternasLidas = false;
+        QList<QVariant> etiquetasInternas;
+        bool reabreEtiquetasInternas = false;
+        // The job records the whole box again under its key when the line
+        // breaks before its commit: a lost connection inside the transaction
+        // goes up to it instead of cancelling the box.
+        bool repeteSeALinhaCair = false;
         bool etiquetaJaEnviada = false; // the box was recorded and labelled before
         bool emDuvida = false;          // the database did not answer in time: the box may be in
     } gravacaoAtual;

@@ -14,6 +14,7 @@
 #include "labels/TamanhoFonte.h"
 #include "labels/TarefaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
+#include "labels/UsoLayout.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -162,7 +163,13 @@ void TGeraEtiquetaTesteira::run()
 {
     std::unique_lock<TFixCriticalSection> travaPorta(portLock(), std::defer_lock);
     try {
-        if (!etiqueta.usaSpoolImpressora)
+        // A job of one label on one layout sends it in one go, taking the
+        // lock only while its bytes go out (SaidaImpressora), so its database
+        // work runs beside other jobs; a job of several labels or layouts
+        // holds the lock throughout, so its labels stay together on the port.
+        const bool variasSaidas =
+            etiqueta.qtdEtiquetas > 1 || static_cast<qint64>(etiqueta.idLayoutImpressaoSecundaria) > 0;
+        if (!etiqueta.usaSpoolImpressora && variasSaidas)
             travaPorta.lock();
         abreBancoThread();
         Execute();
@@ -230,22 +237,13 @@ void TGeraEtiquetaTesteira::Execute()
         }
         if (etiqueta.validaTesteira)
             ValidaEtiqueta();
-        if (validouEtq && etiqueta.geraLoteEntrada) {
-            etiqueta.producao = 1;
-            GravaLoteEntrada();
-        }
-        if (etiqueta.atualizaLoteAbate == 1)
-            VinculaLoteAbate();
-        if (validouEtq && etiqueta.atualizaPrateleira)
-            AlocaPrateleira();
+        GravaCaixa();
         // A box taken back (its shelf failed) never gets a label; a box whose
         // label went out before gets no second one.
         if (validouEtq && etiqueta.imprimeTesteira && etiqueta.gravacaoAtual.etiquetaJaEnviada) {
             etiquetaImpressa = true;
             mostra(tr("A etiqueta da caixa %1 já foi impressa.").arg(etiqueta.numeroCaixa), fonte::kAviso, false);
         } else if (validouEtq && etiqueta.imprimeTesteira && !etiqueta.gravacaoAtual.caixaCancelada) {
-            if (etiqueta.seta2ViaImpressa)
-                MarcaSegundaVia();
             bool impresso = imprimeRetomando(false);
             if (impresso)
                 impresso = imprimeRetomando(true);
@@ -299,6 +297,71 @@ bool TGeraEtiquetaTesteira::imprimeRetomando(bool secundaria)
 bool TGeraEtiquetaTesteira::refazEtiqueta(bool algoSaiu) const
 {
     return m_podeRefazerEtiqueta && !algoSaiu && !etiqueta.gravacaoAtual.caixaCancelada;
+}
+
+void TGeraEtiquetaTesteira::GravaCaixa()
+{
+    const bool segundaVia = validouEtq && etiqueta.imprimeTesteira && etiqueta.seta2ViaImpressa;
+    const bool grava = validouEtq && (etiqueta.geraLoteEntrada || etiqueta.atualizaPrateleira || segundaVia ||
+                                      (etiqueta.atualizaLoteAbate == 1 && !etiqueta.listaLoteAbate.isEmpty()));
+    if (!grava) {
+        if (etiqueta.atualizaLoteAbate == 1)
+            VinculaLoteAbate(); // lets the list go
+        return;
+    }
+    // The box and every row that depends on it: one transaction, committed
+    // once before the label goes out. A step that fails has rolled it back
+    // and kept the reason; one that throws leaves it to this guard.
+    auto gravacaoCaixa = gravacao();
+    const auto desfaz = qScopeGuard([&gravacaoCaixa] { gravacaoCaixa.DesfazCaixa(); });
+    // What one attempt consumes or the server changes, given back to the next.
+    const auto lotesAbate = etiqueta.listaLoteAbate;
+    const QVariant pallet = etiqueta.idPallet;
+    const auto gravaTudo = [&] {
+        etiqueta.listaLoteAbate = lotesAbate;
+        etiqueta.idPallet = pallet;
+        gravacaoCaixa.IniciaCaixa();
+        if (etiqueta.geraLoteEntrada) {
+            etiqueta.producao = 1;
+            GravaLoteEntrada();
+        }
+        if (etiqueta.atualizaLoteAbate == 1)
+            VinculaLoteAbate();
+        if (etiqueta.atualizaPrateleira)
+            AlocaPrateleira();
+        if (segundaVia && !etiqueta.gravacaoAtual.caixaCancelada)
+            MarcaSegundaVia();
+        gravacaoCaixa.ConfirmaCaixa();
+    };
+    if (!etiqueta.geraLoteEntrada) {
+        gravaTudo();
+        return;
+    }
+    // A new box is settled by its key: a line that breaks before the commit
+    // rolled it all back and it is recorded again; a commit whose answer was
+    // lost is looked up and, found, goes on as recorded.
+    gravacaoCaixa.PreparaChave();
+    const QUuid chave = etiqueta.chaveCaixa;
+    try {
+        // A confirmation repeated after the database did not answer: its box may be in.
+        if (gravacaoCaixa.RetomaCaixaGravada()) {
+            etiqueta.listaLoteAbate.clear(); // linked with the box when it was recorded
+            return;
+        }
+        etiqueta.gravacaoAtual.repeteSeALinhaCair = true;
+        const auto desfecho = RetomadaCaixa(dataBaseNameThread).grava(chave, gravaTudo);
+        etiqueta.gravacaoAtual.repeteSeALinhaCair = false;
+        if (desfecho.encontrada)
+            gravacaoCaixa.SegueComCaixa(*desfecho.encontrada);
+    } catch (const vorna::db::ConnectionLost& e) {
+        // No server answered within the wait: nothing is labelled, and the
+        // next confirmation of this box retakes it by its key.
+        etiqueta.gravacaoAtual.repeteSeALinhaCair = false;
+        gravacaoCaixa.DesfazCaixa();
+        gravacaoCaixa.AvisaCaixaEmDuvida(e);
+        m_tarefa->marcaChaveEmDuvida(chave);
+        throw Parada();
+    }
 }
 
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
@@ -525,7 +588,7 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
 
     if (static_cast<qint64>(idLayout) != 0) {
         try {
-            vorna::shell::SetarDataUtilizacaoLayout(dataBaseNameThread, static_cast<qint64>(idLayout));
+            UsoLayout::registra(dataBaseNameThread, static_cast<qint64>(idLayout));
         } catch (const vorna::db::ConnectionLost& e) {
             const bool saiu = resultado || arquivoGravado;
             if (refazEtiqueta(saiu))

@@ -30,7 +30,9 @@ class TelaEtiqueta;
 // The label generation thread: works through the labels of one job, one
 // after another (box number, checks, recording, primary and secondary
 // layout, the caller's screen), then frees itself. Jobs that write to
-// printer ports hold the port lock from their first to their last label.
+// printer ports and print several labels or layouts hold the port lock from
+// their first to their last label; a job of one label on one layout holds it
+// only while its label goes out, so labels of two jobs never interleave.
 //
 // Database work of the job runs on the job's own database name (a private
 // session cloned from "Data_Base" when no session has that name); template
@@ -113,6 +115,11 @@ private:
     // TGeraEtiquetaTesteiraProducao.cpp for what each does today.
     void ValidaEtiqueta();
     QString GeraNumeroCaixa();
+    // The box of the current label and its dependent rows, in the box
+    // transaction: the one place they are written and the one commit point.
+    // A new box is settled by its key when the line breaks (RetomadaCaixa):
+    // recorded again when it was not committed, found when it was.
+    void GravaCaixa();
     void GravaLoteEntrada();
     void VinculaLoteAbate();
     bool AlocaPrateleira();

@@ -12,6 +12,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/Session.h"
 #include "platform/sys/DateTimeFormat.h"
 #include "platform/sys/NumberConversion.h"
 
@@ -56,6 +57,60 @@ ValidacaoEtiqueta::ValidacaoEtiqueta(TEtiqueta& etiqueta, QString dataBaseName, 
     : m_etiqueta(etiqueta), m_db(std::move(dataBaseName)), m_aviso(aviso), m_dbPrincipal(std::move(mainDataBaseName))
 {}
 
+ValidacaoEtiqueta::~ValidacaoEtiqueta() = default;
+
+void ValidacaoEtiqueta::leChecagens()
+{
+    const auto& e = m_etiqueta;
+    const bool cadastro = e.origemProcessoLinha != QLatin1String("T") &&
+                          e.operacaoProcessoTela != QLatin1String("RE") &&
+                          e.operacaoProcessoTela != QLatin1String("RP");
+    const bool rendimento = e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D");
+    const bool temRastreio = e.idRastreioOrigem.isValid() && !e.idRastreioOrigem.isNull();
+    auto q = std::make_unique<vorna::db::Query>(m_db);
+    q->setSql(QStringLiteral(
+        "SELECT * FROM vorna_pcp.checagens_caixa(:pecas_rastreaveis, :codigo_produto, :id_item_tabela_pcp,"
+        " :cadastro, :id_tabela_pcp, :numero_lote, :ordem_generica, :idioma, :sequencial_produto, :id_idioma,"
+        " :dias_futuros, :situacao_ordem, :rendimento, :id_rastreio_origem)"));
+    const vorna::db::Parametros valores{
+        {QStringLiteral("pecas_rastreaveis"), e.validaPcPrdRastreabilidade},
+        {QStringLiteral("codigo_produto"), e.codigoProduto},
+        {QStringLiteral("id_item_tabela_pcp"), vorna::db::keyValue(e.idItemTabelaPcp)},
+        {QStringLiteral("cadastro"), cadastro},
+        {QStringLiteral("id_tabela_pcp"), vorna::db::keyValue(e.idTabelaPcp)},
+        {QStringLiteral("numero_lote"), vorna::db::keyValue(e.numeroLote)},
+        {QStringLiteral("ordem_generica"), e.OrdemProducaoGenerica},
+        {QStringLiteral("idioma"), e.validaIdiomaProduto},
+        {QStringLiteral("sequencial_produto"), vorna::db::keyValue(e.sequencialProduto)},
+        {QStringLiteral("id_idioma"), vorna::db::keyValue(e.idIdioma)},
+        {QStringLiteral("dias_futuros"), e.validarDataValidade},
+        {QStringLiteral("situacao_ordem"), rendimento && e.operacaoProcessoTela != QLatin1String("RE")},
+        {QStringLiteral("rendimento"), rendimento && e.producao == 1},
+        {QStringLiteral("id_rastreio_origem"), temRastreio ? vorna::db::keyValue(e.idRastreioOrigem) : QVariant()},
+    };
+    for (const auto& [nome, valor] : valores)
+        q->paramByName(nome).setValue(valor);
+    try {
+        q->open();
+    } catch (const vorna::db::ConnectionLost&) {
+        throw;
+    } catch (const vorna::db::DatabaseError& erro) {
+        // An older database without the routine, or one it cannot run on:
+        // every check reads on its own.
+        qWarning("label checks: read one by one: %s", erro.what());
+        return;
+    }
+    if (!q->isEmpty())
+        m_leituras = std::move(q);
+}
+
+const vorna::db::Query* ValidacaoEtiqueta::leitura(const char* colunaErro) const
+{
+    if (!m_leituras || m_leituras->fieldByName(QLatin1String(colunaErro)).asBoolean())
+        return nullptr;
+    return m_leituras.get();
+}
+
 QString ValidacaoEtiqueta::mensagemQuantidadeMinima(int minimo)
 {
     return Textos::tr("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: %1 )").arg(minimo);
@@ -72,7 +127,10 @@ bool ValidacaoEtiqueta::ValidaEtiqueta()
 {
     const auto& e = m_etiqueta;
     m_valida = true;
-    const QDateTime agora = vorna::db::dataHoraServidor(m_dbPrincipal);
+    m_leituras.reset();
+    leChecagens();
+    const QDateTime agora = m_leituras ? m_leituras->fieldByName(QStringLiteral("agora")).asDateTime()
+                                       : vorna::db::dataHoraServidor(m_dbPrincipal);
 
     if (e.validaPcPrdRastreabilidade)
         validaPecasRastreaveis();
@@ -101,13 +159,17 @@ bool ValidacaoEtiqueta::validaPecasRastreaveis()
 {
     const auto& e = m_etiqueta;
     try {
-        const auto restante = vorna::db::valor(
-            m_db,
-            QStringLiteral("SELECT /*PRG #8214*/ vorna_pcp.quantidade_pc_restante(:CODIGO_PRODUTO, :ID_ITEM_TABELA_PCP)"
+        const auto* lido = leitura("pc_erro");
+        const auto restante =
+            lido ? lido->fieldByName(QStringLiteral("pc_restante")).value()
+                 : vorna::db::valor(
+                       m_db,
+                       QStringLiteral(
+                           "SELECT /*PRG #8214*/ vorna_pcp.quantidade_pc_restante(:CODIGO_PRODUTO, :ID_ITEM_TABELA_PCP)"
                            " QUANTIDADE_PC_RESTANTE"),
-            {{QStringLiteral("CODIGO_PRODUTO"), e.codigoProduto},
-             {QStringLiteral("ID_ITEM_TABELA_PCP"),
-              e.idItemTabelaPcp.isNull() ? QVariant() : QVariant(e.idItemTabelaPcp.toDouble())}});
+                       {{QStringLiteral("CODIGO_PRODUTO"), e.codigoProduto},
+                        {QStringLiteral("ID_ITEM_TABELA_PCP"),
+                         e.idItemTabelaPcp.isNull() ? QVariant() : QVariant(e.idItemTabelaPcp.toDouble())}});
         const double quantidade = restante.isNull() ? 0 : restante.toDouble();
         if (e.qtdPC > quantidade)
             return falha(Textos::tr("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (%1) "
@@ -133,13 +195,22 @@ QVariant ValidacaoEtiqueta::buscaValor(const QString& tabela, const QString& col
 bool ValidacaoEtiqueta::validaCadastro()
 {
     const auto& e = m_etiqueta;
-    const auto ordem = buscaValor(QStringLiteral("VORNA_PCP.TABELA_PCP"), QStringLiteral("ID_TABELA_PCP"),
-                                  QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp);
-    const auto lote = buscaValor(QStringLiteral("VORNA_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
-                                 QStringLiteral("Numero_Lote"), e.numeroLote);
-    if (ordem.isNull())
+    bool temOrdem = false;
+    bool temLote = false;
+    if (const auto* lido = leitura("cadastro_erro")) {
+        temOrdem = lido->fieldByName(QStringLiteral("ordem_existe")).asBoolean();
+        temLote = lido->fieldByName(QStringLiteral("lote_existe")).asBoolean();
+    } else {
+        temOrdem = !buscaValor(QStringLiteral("VORNA_PCP.TABELA_PCP"), QStringLiteral("ID_TABELA_PCP"),
+                               QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp)
+                        .isNull();
+        temLote = !buscaValor(QStringLiteral("VORNA_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
+                              QStringLiteral("Numero_Lote"), e.numeroLote)
+                       .isNull();
+    }
+    if (!temOrdem)
         return falha(Textos::tr("Ordem de Produção não informada!\rÉ necessário Informar!"), fonte::kOrdemNaoInformada);
-    if (lote.isNull())
+    if (!temLote)
         return falha(Textos::tr("Informe o Lote!"), fonte::kFaltaInformar);
     if (e.codigoProduto.trimmed().isEmpty())
         return falha(Textos::tr("Informe o Produto!"), fonte::kFaltaInformar);
@@ -157,17 +228,32 @@ bool ValidacaoEtiqueta::validaCadastro()
                      fonte::kAviso);
     if (!validaSituacaoItem())
         return false;
-    if (e.OrdemProducaoGenerica)
-        GravacaoProducao::FechaItemOrdemGenerica(e, m_db);
+    if (e.OrdemProducaoGenerica) {
+        if (const auto* lido = leitura("generica_erro"))
+            GravacaoProducao::FechaItemOrdemGenerica(
+                e, m_db,
+                lido->fieldByName(QStringLiteral("generica_achada")).asBoolean()
+                    ? std::optional<GravacaoProducao::ProducaoItem>(GravacaoProducao::ProducaoItem{
+                          lido->fieldByName(QStringLiteral("generica_quantidade")).asFloat(),
+                          lido->fieldByName(QStringLiteral("generica_peso")).asFloat(),
+                          lido->fieldByName(QStringLiteral("generica_situacao")).asString(),
+                          lido->fieldByName(QStringLiteral("generica_quantidade_produzir")).asFloat()})
+                    : std::nullopt);
+        else
+            GravacaoProducao::FechaItemOrdemGenerica(e, m_db);
+    }
     if (e.validaIdiomaProduto) {
-        const QVariant descricao = vorna::db::unlessDatabaseFails("product language look-up", QVariant(), [&] {
-            return vorna::db::valor(
-                m_dbPrincipal,
-                QStringLiteral("SELECT DESCRICAO FROM VORNA_VEN.PRODUTO_PCP WHERE SEQUENCIAL_PRODUTO = :1"
-                               " AND (ID_IDIOMA = :idioma)"),
-                {{QStringLiteral("1"), vorna::db::keyValue(e.sequencialProduto)},
-                 {QStringLiteral("idioma"), vorna::db::keyValue(e.idIdioma)}});
-        });
+        const auto* lido = leitura("idioma_erro");
+        const QVariant descricao =
+            lido ? lido->fieldByName(QStringLiteral("idioma_descricao")).value()
+                 : vorna::db::unlessDatabaseFails("product language look-up", QVariant(), [&] {
+                       return vorna::db::valor(
+                           m_dbPrincipal,
+                           QStringLiteral("SELECT DESCRICAO FROM VORNA_VEN.PRODUTO_PCP WHERE SEQUENCIAL_PRODUTO = :1"
+                                          " AND (ID_IDIOMA = :idioma)"),
+                           {{QStringLiteral("1"), vorna::db::keyValue(e.sequencialProduto)},
+                            {QStringLiteral("idioma"), vorna::db::keyValue(e.idIdioma)}});
+                   });
         if (descricao.isNull())
             return falha(Textos::tr("Idioma não cadastrado para o produto selecionado!"), fonte::kAviso);
     }
@@ -182,6 +268,12 @@ bool ValidacaoEtiqueta::validaCadastro()
 bool ValidacaoEtiqueta::validaSituacaoItem()
 {
     const auto& e = m_etiqueta;
+    if (const auto* lido = leitura("item_erro")) {
+        if (!lido->fieldByName(QStringLiteral("item_achado")).asBoolean())
+            return true;
+        return situacaoItem(lido->fieldByName(QStringLiteral("item_situacao")).asString(),
+                            lido->fieldByName(QStringLiteral("item_quantidade_produzida")).asFloat());
+    }
     try {
         vorna::db::Query q(m_db);
         q.setSql(QStringList{
@@ -197,25 +289,36 @@ bool ValidacaoEtiqueta::validaSituacaoItem()
         q.open();
         if (q.isEmpty())
             return true;
-        const QString situacao = q.fieldByName(QStringLiteral("situacao")).asString();
-        if (situacao == QLatin1String("P"))
-            return falha(Textos::tr("Item em Pausa!"), fonte::kFaltaInformar);
-        if (situacao == QLatin1String("C"))
-            return falha(Textos::tr("Item já concluído!"), fonte::kFaltaInformar);
-        if (q.fieldByName(QStringLiteral("quantidade_produzida")).asFloat() > 0)
-            return falha(Textos::tr("Operação não permitida! Já existe lançamento de produção manual para este "
-                                    "produto %1 e OP %2 !")
-                             .arg(e.codigoProduto, comoTexto(e.idTabelaPcp)),
-                         fonte::kRastreabilidade);
-        return true;
+        return situacaoItem(q.fieldByName(QStringLiteral("situacao")).asString(),
+                            q.fieldByName(QStringLiteral("quantidade_produzida")).asFloat());
     } catch (const vorna::db::DatabaseError& erro) {
         return falha(QString::fromUtf8(erro.what()), fonte::kErro);
     }
 }
 
+bool ValidacaoEtiqueta::situacaoItem(const QString& situacao, double quantidadeProduzida)
+{
+    const auto& e = m_etiqueta;
+    if (situacao == QLatin1String("P"))
+        return falha(Textos::tr("Item em Pausa!"), fonte::kFaltaInformar);
+    if (situacao == QLatin1String("C"))
+        return falha(Textos::tr("Item já concluído!"), fonte::kFaltaInformar);
+    if (quantidadeProduzida > 0)
+        return falha(Textos::tr("Operação não permitida! Já existe lançamento de produção manual para este "
+                                "produto %1 e OP %2 !")
+                         .arg(e.codigoProduto, comoTexto(e.idTabelaPcp)),
+                     fonte::kRastreabilidade);
+    return true;
+}
+
 bool ValidacaoEtiqueta::validaDiasFuturos(const QDateTime& agora)
 {
     const auto& e = m_etiqueta;
+    if (const auto* lido = leitura("dias_erro")) {
+        if (!lido->fieldByName(QStringLiteral("dias_achado")).asBoolean())
+            return true;
+        return diasFuturos(agora, lido->fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
+    }
     vorna::db::Query q(m_db);
     q.setSql(QStringList{
         QStringLiteral("SELECT /*PRG #8214*/ coalesce(p.dias_futuros_estoque,0) dias_futuros_estoque"),
@@ -228,15 +331,21 @@ bool ValidacaoEtiqueta::validaDiasFuturos(const QDateTime& agora)
     });
     q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
     q.open();
-    if (!q.isEmpty()) {
-        const QDate maiorData = agora.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
-        if (e.dataProducao.isValid() && e.dataProducao.date() > maiorData)
-            return falha(Textos::tr("Data de Produção(%1) inválida!!\rA maior data possível setada nos parâmetros "
-                                    "de Materiais (parâmetro \"Dias Futuro Estoque\") é %2.\rAltere o parâmetro ou "
-                                    "modifique a data de produção na Ordem de Produção.")
-                             .arg(dia(e.dataProducao), vorna::sys::dateToStr(maiorData)),
-                         fonte::kAviso);
-    }
+    if (!q.isEmpty())
+        return diasFuturos(agora, q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
+    return true;
+}
+
+bool ValidacaoEtiqueta::diasFuturos(const QDateTime& agora, int diasFuturosEstoque)
+{
+    const auto& e = m_etiqueta;
+    const QDate maiorData = agora.date().addDays(diasFuturosEstoque);
+    if (e.dataProducao.isValid() && e.dataProducao.date() > maiorData)
+        return falha(Textos::tr("Data de Produção(%1) inválida!!\rA maior data possível setada nos parâmetros "
+                                "de Materiais (parâmetro \"Dias Futuro Estoque\") é %2.\rAltere o parâmetro ou "
+                                "modifique a data de produção na Ordem de Produção.")
+                         .arg(dia(e.dataProducao), vorna::sys::dateToStr(maiorData)),
+                     fonte::kAviso);
     return true;
 }
 
@@ -254,35 +363,40 @@ bool ValidacaoEtiqueta::validaDatasERendimento(const QDateTime& agora)
 
     if (e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D")) {
         if (e.operacaoProcessoTela != QLatin1String("RE")) {
+            const auto* lido = leitura("situacao_erro");
             const auto situacao =
-                vorna::db::unlessDatabaseFails("order state check", QVariant(QStringLiteral("Iniciada")), [&] {
-                    return vorna::db::valor(
-                        m_db,
-                        QStringLiteral("SELECT /*PRG #8214*/ substr(vorna_pcp.pkg_historico_horas_tabela_pcp_"
-                                       "situacao_tabela_pcp(:id_tabela_pcp),1,30) situacao"),
-                        {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
-                });
+                lido ? lido->fieldByName(QStringLiteral("situacao_ordem")).value()
+                     : vorna::db::unlessDatabaseFails("order state check", QVariant(QStringLiteral("Iniciada")), [&] {
+                           return vorna::db::valor(
+                               m_db,
+                               QStringLiteral("SELECT /*PRG #8214*/ substr(vorna_pcp.pkg_historico_horas_tabela_pcp_"
+                                              "situacao_tabela_pcp(:id_tabela_pcp),1,30) situacao"),
+                               {{QStringLiteral("id_tabela_pcp"), e.idTabelaPcp}});
+                       });
             if (situacao.toString() != QLatin1String("Iniciada"))
                 return falha(Textos::tr("Ordem de Produção não Iniciada pelo Controle de Produção!"),
                              fonte::kOrdemEmProducao);
         }
         if (e.producao == 1) {
-            const bool possui = vorna::db::unlessDatabaseFails("yield parameter check", true, [&] {
-                return vorna::db::existe(
-                    m_db,
-                    QStringLiteral("SELECT /*PRG #8214*/ 1"
-                                   "  FROM vorna_ven.produto p, vorna_pcp.grupo g, vorna_pcp.familia f,"
-                                   "       vorna_pcp.familia_materia_prima mp, vorna_mat.material m,"
-                                   "       vorna_ven.produto pmp"
-                                   " WHERE p.sequencial_produto = :sequencial_produto"
-                                   "   AND g.id_grupo = p.id_grupo"
-                                   "   AND f.id_familia = g.id_familia"
-                                   "   AND mp.id_familia = f.id_familia"
-                                   "   AND m.codigo_material = mp.codigo_material"
-                                   "   AND pmp.codigo_material = m.codigo_material"
-                                   " LIMIT 1"),
-                    {{QStringLiteral("sequencial_produto"), vorna::db::keyValue(e.sequencialProduto)}});
-            });
+            const auto* lido = leitura("rendimento_erro");
+            const bool possui =
+                lido ? lido->fieldByName(QStringLiteral("rendimento_existe")).asBoolean()
+                     : vorna::db::unlessDatabaseFails("yield parameter check", true, [&] {
+                           return vorna::db::existe(
+                               m_db,
+                               QStringLiteral("SELECT /*PRG #8214*/ 1"
+                                              "  FROM vorna_ven.produto p, vorna_pcp.grupo g, vorna_pcp.familia f,"
+                                              "       vorna_pcp.familia_materia_prima mp, vorna_mat.material m,"
+                                              "       vorna_ven.produto pmp"
+                                              " WHERE p.sequencial_produto = :sequencial_produto"
+                                              "   AND g.id_grupo = p.id_grupo"
+                                              "   AND f.id_familia = g.id_familia"
+                                              "   AND mp.id_familia = f.id_familia"
+                                              "   AND m.codigo_material = mp.codigo_material"
+                                              "   AND pmp.codigo_material = m.codigo_material"
+                                              " LIMIT 1"),
+                               {{QStringLiteral("sequencial_produto"), vorna::db::keyValue(e.sequencialProduto)}});
+                       });
             if (!possui)
                 return falha(Textos::tr("Rendimento ativado!!!\rProduto %1 não possui \"parâmetro de rendimento\" "
                                         "cadastrado.\rProcesso abortado!")
@@ -299,7 +413,19 @@ bool ValidacaoEtiqueta::validaRastreioOrigem()
     if (!e.idRastreioOrigem.isValid() || e.idRastreioOrigem.isNull())
         return true;
     TRastreioOrigem rastreio;
-    BuscaRastreioOrigem(rastreio, e.idRastreioOrigem, m_dbPrincipal);
+    if (const auto* lido = leitura("rastreio_erro")) {
+        if (lido->fieldByName(QStringLiteral("rastreio_achado")).asBoolean()) {
+            rastreio.idOrdemRecebimento = lido->fieldByName(QStringLiteral("rastreio_id_ordem_recebimento")).asFloat();
+            rastreio.idRastreioOrigem = lido->fieldByName(QStringLiteral("rastreio_id")).asFloat();
+            rastreio.dataRecebimento = lido->fieldByName(QStringLiteral("rastreio_data_recepcao")).asDateTime();
+            rastreio.pesoRecepcionado = lido->fieldByName(QStringLiteral("rastreio_recepcionado")).asFloat();
+            rastreio.pesoProduzido = lido->fieldByName(QStringLiteral("rastreio_produzido")).asFloat();
+            rastreio.saldoProduzir = rastreio.pesoRecepcionado - rastreio.pesoProduzido;
+            rastreio.unidadeMedida = lido->fieldByName(QStringLiteral("rastreio_unidade")).asString();
+        }
+    } else {
+        BuscaRastreioOrigem(rastreio, e.idRastreioOrigem, m_dbPrincipal);
+    }
     if (e.pesoLiquido > rastreio.saldoProduzir && rastreio.unidadeMedida.toUpper() == QLatin1String("KG"))
         return falha(Textos::tr("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade "
                                 "Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5")

@@ -8,6 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+namespace vorna::db {
+class Query;
+}
+
 namespace vorna::labels {
 
 class AvisoImpressao;
@@ -37,7 +43,15 @@ public:
     // active language.
     static QString mensagemQuantidadeMinima(int minimo);
 
+    ~ValidacaoEtiqueta();
+
 private:
+    // What the checks read, fetched in one round trip before they run
+    // (vorna_pcp.checagens_caixa); a check whose part failed there, or every
+    // check when the call itself failed, reads on its own as before.
+    void leChecagens();
+    // The row of leChecagens when its part named by the error column read.
+    const vorna::db::Query* leitura(const char* colunaErro) const;
     bool falha(const QString& mensagem, int tamanhoFonte);
     bool validaPecasRastreaveis();
     bool validaCadastro();
@@ -46,12 +60,15 @@ private:
     bool validaRastreioOrigem();
     QVariant buscaValor(const QString& tabela, const QString& coluna, const QString& chave, const QVariant& valor);
     bool validaDiasFuturos(const QDateTime& agora);
+    bool situacaoItem(const QString& situacao, double quantidadeProduzida);
+    bool diasFuturos(const QDateTime& agora, int diasFuturosEstoque);
 
     TEtiqueta& m_etiqueta;
     QString m_db;
     AvisoImpressao& m_aviso;
     QString m_dbPrincipal;
     bool m_valida = true;
+    std::unique_ptr<vorna::db::Query> m_leituras;
 };
 
 } // namespace vorna::labels

@@ -26,6 +26,7 @@
 #include "platform/ui/DBRadioGroup.h"
 #include "shell/core/U_VORNA.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -514,7 +515,8 @@ void TF_LinhaProducaoDetalhe::montaAbas()
     }
 
     // API Integração
-    PageControl1->addTab(novaAba(TabApi, "TabApi"), tr("API Integração"));
+    QWidget* abaApi = novaAba(TabApi, "TabApi");
+    PageControl1->addTab(abaApi, tr("API Integração"));
     f = formulario(TabApi);
     check(f, "UTILIZA_INTEG_API_MORLAVIK", QT_TR_NOOP("Utiliza API de Integração Morlavik"));
     codigo(f, "ID_INTEGRACAO_API", QT_TR_NOOP("API"), "DESCRICAO_API");
@@ -535,6 +537,21 @@ void TF_LinhaProducaoDetalhe::montaAbas()
     B_GerenciarIntegracao = botao(TabApi, "B_GerenciarIntegracao");
     f->addRow(B_GerenciarIntegracao);
     connect(B_GerenciarIntegracao, &QToolButton::clicked, this, ui::guarded([this] { B_GerenciarIntegracaoClick(); }));
+    // The keyboard's way from anywhere in the detail: Alt+I shows the tab and
+    // presses the button.
+    const QKeySequence teclaGerenciar(Qt::ALT | Qt::Key_I); // Alt+G is "&Grava"
+    B_GerenciarIntegracao->setToolTip(teclaGerenciar.toString(QKeySequence::NativeText));
+    auto* gerenciar = new QAction(this);
+    gerenciar->setObjectName(QStringLiteral("GerenciarIntegracao1"));
+    gerenciar->setShortcut(teclaGerenciar);
+    gerenciar->setShortcutContext(Qt::WindowShortcut);
+    addAction(gerenciar);
+    connect(gerenciar, &QAction::triggered, this, ui::guarded([this, abaApi] {
+                if (!B_GerenciarIntegracao->isEnabled())
+                    return;
+                PageControl1->setCurrentWidget(abaApi);
+                B_GerenciarIntegracao->click();
+            }));
 
     // Automação
     PageControl1->addTab(novaAba(TabAutomacao, "TabAutomacao"), tr("Automação"));

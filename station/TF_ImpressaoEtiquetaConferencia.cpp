@@ -112,7 +112,8 @@ void TF_ImpressaoEtiquetaConferencia::FormShow()
     } else {
         const bool serial = parametroPeriferico.TipoLeitor == QLatin1String("S");
         if (serial)
-            vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico);
+            vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico,
+                                                  *avisoDispositivo);
         edtCodBarManual->setReadOnly(serial);
         edtCodBarManual->setStyleSheet(QStringLiteral("background-color: lightgray;"));
     }

@@ -2,6 +2,7 @@
 
 #include "devices/TParametrizacaoPeriferico.h"
 #include "forms/TFilter5.h"
+#include "station/AvisoDispositivoEstacao.h"
 #include "station/core/ConferenciaEtiquetaInterna.h"
 
 #include <QList>
@@ -44,6 +45,10 @@ public:
     QTimer* tmrLimpaCodigo = nullptr; // a keyboard-type reader's code must arrive within one second
     vorna::devices::PortaSerial* ComPortLeitor = nullptr;
     vorna::devices::ComDataPacket* ComDataPacketLeitor = nullptr;
+    // Where a reader port that cannot be opened is told: a box over this
+    // dialog unless the station points it at its own (a test keeping them).
+    AvisoDispositivoEstacao avisoNaTela{this};
+    vorna::devices::AvisoDispositivo* avisoDispositivo = &avisoNaTela;
 
     vorna::devices::TParametrizacaoPeriferico parametroPeriferico;
     bool v_lerQRCODE = false;

@@ -57,6 +57,8 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login)
     criaControles();
     criaConfirmacao();
     criaDialogos();
+    criaSelecaoOrdem();
+    criaLotes();
     TF_ImpressaoEtiquetas::retranslateUi();
     FormCreate();
 }
@@ -71,6 +73,7 @@ TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
         delete dynamic_cast<FocoControle*>(filho);
     for (QWidget* controle : findChildren<QWidget*>())
         controle->blockSignals(true);
+    disconnect(DS_Resumo, nullptr, this, nullptr); // the lot summary goes before the last labels
     Timer1->stop();
     DesligaPacoteBalanca();
     FListaDeBalanca.libera();
@@ -275,6 +278,7 @@ void TF_ImpressaoEtiquetas::criaControles()
                 cmbBalancaClick();
             }));
     criaControlesPesagem();
+    criaPallet();
     resize(1035, 700);
 }
 
@@ -293,6 +297,7 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     rotulo("EtiquetaOP", tr("Etiqueta O.P(F7)"));
     rotulo("Produto", tr("Produto"));
     rotulo("Pecas", tr("Peças (F3)"));
+    rotulo("DataAbate", tr("Data Abate(Rep.)"));
     Checkbox_Data->setText(tr("&Data Impressão"));
     cbDataFixa->setText(tr("&Fixar"));
     BitBtn3->setText(tr("Confirma"));
@@ -323,6 +328,7 @@ void TF_ImpressaoEtiquetas::retranslateUi()
     cmbClassificar->addItems({tr("Descrição"), tr("Código Produto"), tr("Mais Produzido")});
     cmbClassificar->setCurrentIndex(qMax(0, classificar));
     retranslatePesagem();
+    retranslateLotes();
     AjustaBarraFerramentas();
 }
 
@@ -429,7 +435,8 @@ void TF_ImpressaoEtiquetas::FormShow()
     reabreOrdemProducao();
     m_ultimaLinha = DBLookupComboBox2->currentText();
     nomeTerminal = vorna::shell::NomeEstacao();
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
+    AbreLotesAbate(ordemSelecionada());
 
     // 14.
     edtEtiqueta->setEnabled(false);
@@ -652,7 +659,7 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
     if (!VerificaCodigoFabrica())
         return;
     AplicaDireitosEstorno();
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
     edtEtiqueta->setEnabled(false);
     atualizarGridProdutosProcessos();
     btnCarregarGRF->hide();
@@ -752,16 +759,16 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
             B_SegundaVia->setEnabled(false);
             B_Estorno->setEnabled(false);
             b_EstornaUltimaEtiqueta->setEnabled(false);
-        } else if (!situacao.isEmpty()) {
-            v_imprime_data_abate_reprocesso =
-                situacao.fieldByName(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")).asInteger() == 1 &&
-                v_permite_data_abate_impres_etq;
+            pnlDataAbate->hide();
+        } else {
+            AplicaDataAbate(situacao, codigo_produto);
         }
         BuscaResumoProducao(Label14->text(), Q_OrdemProducao.fieldByName(QStringLiteral("ID_TABELA_PCP")).value());
     }
 
     cmbPrioridadeOP->setEnabled(campoLinha(QStringLiteral("PERMITE_SELECIONAR_OP")).toInt() == 1);
-    ConfiguraLote();
+    ConfiguraPainelLoteAbate();
+    AbreLotesAbate(ordemSelecionada());
 
     if (Q_OrdemProducaoDefault.isEmpty() && (!Q_OrdemProducao.isActive() || Q_OrdemProducao.isEmpty()) &&
         (!Q_Prioridade_OP.isActive() || Q_Prioridade_OP.isEmpty())) {
@@ -808,7 +815,7 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
     producao = true;
     codigo_produto_new.clear();
     id_item_tabela_pcp_new.clear();
-    ConfiguraLote();
+    BuscaLote();
     CriaListaBalancas();
     DesligaPacoteBalanca();
     ConectaBalancaSelecionada();
@@ -910,6 +917,7 @@ void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos()
     Q_SaldoProducao.paramByName(QStringLiteral("filtro")).setValue(cmbItens->currentIndex() == 1 ? 1 : 0);
     Q_SaldoProducao.paramByName(QStringLiteral("nome_computador")).setValue(nomeTerminal);
     Q_SaldoProducao.open();
+    RotulaProgresso();
     if (Q_SaldoProducao.isEmpty())
         Q_SaldoProducao.close();
     else if (produto.isValid())
@@ -921,11 +929,15 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
     teclaPressionada = event->key();
     if (focused == Edit2 && Edit2KeyPress(event))
         return true;
+    if (TeclaLoteAbate(focused, event))
+        return true;
     const std::optional<AcaoTecla> acao = AcaoDaTecla(event->key(), event->modifiers());
     if (!acao || *acao == AcaoTecla::NavegaLote)
         return TF_Single_Form5::previewKeyPress(focused, event);
+    // A key does what its button does, also when the button went into the
+    // tool bar's overflow on a narrow screen (hidden, yet the station's).
     const auto clica = [](QToolButton* b) {
-        if (b->isEnabled() && b->isVisible())
+        if (b->isEnabled())
             b->click();
     };
     switch (*acao) {
@@ -974,9 +986,15 @@ bool TF_ImpressaoEtiquetas::previewKeyPress(QWidget* focused, QKeyEvent* event)
             clica(b_parar);
         break;
     case AcaoTecla::FechaPallet:
+        if (PnlPallet->isVisible())
+            clica(b_pallet);
+        break;
     case AcaoTecla::ReabrePallet:
+        if (PnlPallet->isVisible())
+            clica(b_reabrirpallet); // shown only while there is a pallet to go back to
+        break;
     case AcaoTecla::NavegaLote:
-        break; // the pallet and lot panels come with their own screens' parts
+        break; // the lot panel comes with its own screen's part
     }
     return true;
 }
@@ -1105,7 +1123,4 @@ void TF_ImpressaoEtiquetas::FechaLeitorSerial()
     if (LeitorSerial())
         vorna::devices::FecharDispositivo(ComPortLeitor);
 }
-void TF_ImpressaoEtiquetas::ConfiguraLote()
-{}
-
 } // namespace vorna::station

@@ -9,6 +9,8 @@
 #include "station/core/CodigoProduto.h"
 #include "station/core/LeituraPesagem.h"
 #include "station/core/ListaBalancas.h"
+#include "station/core/LoteProducaoEstacao.h"
+#include "station/core/LotesAbateEstacao.h"
 #include "station/core/Recusa.h"
 
 #include <QDateTime>
@@ -25,6 +27,8 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
+class QStyledItemDelegate;
 class QSpinBox;
 class QTableView;
 class QToolButton;
@@ -37,8 +41,9 @@ class SocketCliente;
 } // namespace vorna::devices
 
 namespace vorna::ui {
+class DBEdit;
 class DBLookupComboBox;
-}
+} // namespace vorna::ui
 
 namespace vorna::labels {
 class TarefaEtiqueta;
@@ -47,10 +52,13 @@ struct TEtiqueta;
 
 namespace vorna::station {
 
+class GradeLotesAbate;
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetasMensagem;
+class TF_ImpressaoEtiquetasTara;
 class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetasTara;
 class TF_ImpressaoEtiquetaSaldoProducao;
 struct EstadoEtiquetaEstacao;
 
@@ -312,13 +320,6 @@ public:
     void b_EstornaUltimaEtiquetaClick();
     void B_SegundaViaClick();
     void B_UltimaEtiquetaClick();
-    // Pallet steps the station's pallet screen carries out: a new label for a
-    // closed pallet a reversal took a box from, and the pallet mode after the
-    // last-label reversal. Until then they only note what was asked.
-    void ImprimeEtiquetaPallet(qint64 idPallet);
-    void habilitarPallet(bool habilitar);
-    qint64 idPalletEtiquetaPedida = 0;
-    int palletHabilitadoVezes = 0;
     // The lookup of the reversal or second copy while one is open (tests and
     // the station's keys find it here).
     QPointer<QDialog> F_Detalhe;
@@ -343,6 +344,91 @@ public:
     bool pnlPreEtiquetaVisivel() const;
     QVariant campoOrdem(const QString& nome) const;
     void AtualizaGradesAposEstorno();
+
+    // Production lot and slaughter lots
+    // (TF_ImpressaoEtiquetasLote.cpp, TF_ImpressaoEtiquetasLoteAbate.cpp; the
+    // statements and rules are in core/LoteProducaoEstacao and
+    // core/LotesAbateEstacao, which hold the lot queries).
+    std::unique_ptr<LoteProducaoEstacao> loteProducao;
+    std::unique_ptr<LotesAbateEstacao> lotesAbate;
+    // The operator chose the lot himself: the order's lot is not applied.
+    bool gerandoCaixaEmLoteEspecificadoPeloUsuario = false;
+    int valida_qtde_peca = 0;
+    QGroupBox* pnlLoteAbate = nullptr; // "Lote Abate (F3)"
+    GradeLotesAbate* DBCtrlGrid3 = nullptr;
+    vorna::ui::DBEdit* dbeNumeroLote = nullptr;
+    vorna::ui::DBEdit* dbeQuantidadePecas = nullptr;
+    QToolButton* b_confirmaLote = nullptr; // "Confirma (F5)"
+    QFrame* pnlResumoLote = nullptr;
+    QTableView* grdResumoLote = nullptr;
+    vorna::db::DataSource* DS_LoteAbate = nullptr;
+    vorna::db::DataSource* DS_ResumoLote = nullptr;
+    void criaLotes();
+    void retranslateLotes();
+    void BuscaLote();
+    void CarregaParametroLote();
+    void ConfiguraPainelLoteAbate();
+    bool LoteAbateTesteiraDestino(const QVariant& idOrdemVenda);
+    void AbreLotesAbate(qint64 idTabelaPcp);
+    void PreparaLotesAbate();
+    void SomaPecasLoteAbate();
+    void b_confirmaLoteClick();
+    // Focus entered the lot group (or F3): prefill, weighing paused.
+    void EntraLotesAbate();
+    // A key while a lot field has the focus (and F3/F5 for the panel); true when taken.
+    bool TeclaLoteAbate(QWidget* focused, QKeyEvent* event);
+    // The product entry ends in the lot rows when the label carries lots.
+    void AbreListaLotesAbate();
+    // The label job of the box takes its lots; the summary shows them.
+    void EntregaLotesAbate(vorna::labels::TEtiqueta& e);
+    // The lot summary follows the last-labels grid.
+    void AcompanhaResumoLote();
+    // The order's labels carry slaughter lots and the panel is shown.
+    bool lotesNaEtiqueta() const;
+    qint64 ordemSelecionada() const;
+    // Pallets (TF_ImpressaoEtiquetasPallet.cpp; the steps on the server are
+    // in core/PalletEstacao). On an order item that prints pallet labels
+    // every box goes onto the item's open pallet (`nId_Pallet`, 0: none),
+    // which closes when full or on F4, is stored and labelled, and the next
+    // one opens; F6 goes back to the previous pallet (`nId_PalletAnterior`)
+    // while the new one is empty.
+    QFrame* PnlPallet = nullptr;
+    QLabel* lb_Pallet = nullptr;
+    QLabel* lb_Programado = nullptr;
+    QLabel* lb_Produzido = nullptr;
+    QLabel* lb_Saldo = nullptr;
+    QLabel* lb_UnidadeProgramado = nullptr;
+    QLabel* lb_UnidadeProduzido = nullptr;
+    QLabel* lb_UnidadeSaldo = nullptr;
+    QToolButton* b_pallet = nullptr;        // "<F4>Encerrar"
+    QToolButton* b_reabrirpallet = nullptr; // "<F6> Reabrir"
+    vorna::db::Query Q_BuscaPallet;
+    vorna::db::Query Q_LayoutPallet;
+    qint64 nId_Pallet = 0;
+    qint64 nId_PalletAnterior = 0;
+    // The pallet whose label was asked for last, and its job.
+    qint64 idPalletEtiquetaPedida = 0;
+    std::shared_ptr<vorna::labels::TarefaEtiqueta> v_gera_etiqueta_pallet;
+    void habilitarPallet(bool ativa);
+    qint64 CriaPallet(const QString& codigo_produto, const QVariant& codigo_almoxarifado,
+                      const QVariant& id_item_tabela_pcp);
+    // True when this station closed it (and so prints its label).
+    bool ConcluirPallet(qint64 id_pallet, bool automatico = false);
+    void ImprimeEtiquetaPallet(qint64 id_pallet);
+    void b_palletClick();
+    void b_reabrirpalletClick();
+    void Q_BuscaPalletAfterOpen();
+    // The pallet mode of the order list's current item (order list opened).
+    void ConfiguraModoPallet();
+    // The open pallet and its query for a box's label job.
+    void AplicaPallet(vorna::labels::TEtiqueta& e);
+    // Shows or hides a toolbar button together with the room it takes.
+    void MostraBotaoBarra(QToolButton* botao, bool visivel);
+    void criaPallet();
+    // The order list's current item prints pallet labels.
+    bool palletLigado() const;
+    QVariant m_itemPallet;        // the item the pallet mode was set for
+    int m_profundidadePallet = 0; // a full pallet closing opens the next once
 
     // Weighing: readings, tare, standard weight
     //
@@ -405,6 +491,42 @@ public:
     // The scale in use failed or closed: lamp and confirm off at once, and
     // nothing read before may confirm a box.
     void PerdeuBalanca();
+
+    // Start-up and order selection (continued)
+    //
+    // (TF_ImpressaoEtiquetasOrdem.cpp) The production-order label of F7: its
+    // order (and product) chosen at the station; unreadable, unknown or
+    // unlisted orders send the station back to idle.
+    vorna::db::Query Q_BuscaOP;
+    void edtEtiquetaExit();
+    // "Informe a Tara...": made with the station, preset by every tare
+    // computation with the outer packaging's weight.
+    TF_ImpressaoEtiquetasTara* F_Tara = nullptr;
+    // "Data Abate(Rep.)": the order item's slaughter date, shown while the
+    // chosen order item prints it on reprocessed labels (and the plant lets
+    // labels carry it). It only shows the date: the label reads the item's.
+    QFrame* pnlDataAbate = nullptr;
+    QDateEdit* edtDataAbate = nullptr;
+    // (TF_ImpressaoEtiquetasProgresso.cpp) The product-progress grid: a click
+    // on any part of a row enters its product.
+    void ctrlProdutosClick(const QModelIndex& indice);
+    // The port-warning target of a dialog the station opens: the dialog's own
+    // box, unless the station's warnings are pointed elsewhere.
+    vorna::devices::AvisoDispositivo* avisoPara(vorna::devices::AvisoDispositivo* proprio)
+    {
+        return avisoDispositivo == &avisoNaTela ? proprio : avisoDispositivo;
+    }
+
+private:
+    void criaSelecaoOrdem();
+    void criaGradeProgresso();
+    // Step of the order search once the chosen order is known to be active:
+    // the slaughter-date panel and whether labels print that date.
+    void AplicaDataAbate(const vorna::db::Query& situacao, const QString& codigo_produto);
+    void RotulaProgresso();
+    bool m_lendoEtiquetaOrdem = false;
+    QString m_produtoDataAbate;
+    QStyledItemDelegate* m_barraProgresso = nullptr;
 
 private:
     void criaControlesPesagem();
@@ -470,7 +592,6 @@ private:
     void FechaLeitorSerial();
     bool LeitorSerial() const;
     void ConectaBalancaSelecionada();
-    void ConfiguraLote();
     void IniciaControleParadas();
     void HabilitaLeituraPreEtiqueta();
     void CarregaDetalhesProduto();

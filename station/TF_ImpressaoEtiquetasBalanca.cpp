@@ -7,6 +7,7 @@
 #include "devices/ComDataPacket.h"
 #include "devices/PortaSerial.h"
 #include "devices/SocketCliente.h"
+#include "forms/TNumEdit.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/sys/FormatSettings.h"
@@ -17,6 +18,7 @@
 #include "station/FocoControle.h"
 #include "station/RegistroAtual.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
+#include "station/TF_ImpressaoEtiquetasTara.h"
 #include "station/core/ConsultasEstacao.h"
 #include "station/core/TaraEstacao.h"
 
@@ -365,6 +367,8 @@ bool TF_ImpressaoEtiquetas::Atualiza_Tara()
     p_pesoCarretilha = tara.p_pesoCarretilha;
     p_pesoGancheira = tara.p_pesoGancheira;
     peso_embalagem_externa = tara.peso_embalagem_externa;
+    if (F_Tara)
+        F_Tara->NumEdit2->setValue(peso_embalagem_externa);
     tara_embalagem = tara.tara_embalagem;
     peso_embalagem_agregado = tara.peso_embalagem_agregado;
     taraAgregada = tara.taraAgregada;

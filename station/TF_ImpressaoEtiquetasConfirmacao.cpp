@@ -351,7 +351,8 @@ void TF_ImpressaoEtiquetas::Edit2Exit()
         // 10.
         LocalizaOrdemProducao(codigo_produto_new);
         CarregaDetalhesProduto();
-        ConfiguraLote();
+        ConfiguraPainelLoteAbate();
+        AbreLotesAbate(ordemSelecionada());
         ConfiguraPesoPadrao();
         idioma_padrao = detalhe("ID_IDIOMA");
         if (parametroPeriferico.TerminalSemPortaSerial && !Q_DetalhesProduto.isEmpty() &&
@@ -368,7 +369,7 @@ void TF_ImpressaoEtiquetas::Edit2Exit()
         m_eanPreparado = codigoEAN13Lido;
 
         // 13.
-        ConfiguraLote();
+        BuscaLote();
     }
     FinalizaEntradaProduto();
 }
@@ -432,7 +433,8 @@ bool TF_ImpressaoEtiquetas::AplicaDetalhesProduto()
         Label5->setText(descricao);
         if (codigo_produto_new_pecas != codigo_produto_old_pecas || AdrockSpinEdit1->value() == 0)
             ConfiguraPecas();
-        if (!vazio(detalhe("ID_PARAMETRO_LOTE"))) {
+        // The order's lot, unless the operator chose his own.
+        if (!gerandoCaixaEmLoteEspecificadoPeloUsuario && !vazio(detalhe("ID_PARAMETRO_LOTE"))) {
             const DescricaoLote lote = BuscaDescricaoLote(empresaDaLinha(), detalhe("NUMERO_LOTE"));
             if (lote.recusa) {
                 mostraRecusa(*lote.recusa);
@@ -442,7 +444,7 @@ bool TF_ImpressaoEtiquetas::AplicaDetalhesProduto()
             operacao_lote = detalhe("OPERACAO_LOTE").toString();
             Label22->setText(detalhe("NUMERO_LOTE").toString());
             Label16->setText(lote.descricao);
-        } else {
+        } else if (!gerandoCaixaEmLoteEspecificadoPeloUsuario) {
             parametro_lote = QVariant();
             operacao_lote.clear();
         }
@@ -472,6 +474,10 @@ bool TF_ImpressaoEtiquetas::AplicaDetalhesProduto()
 void TF_ImpressaoEtiquetas::ConfiguraPecas()
 {
     codigo_produto_old_pecas = codigo_produto_new_pecas;
+    if (lotesNaEtiqueta()) {
+        AdrockSpinEdit1->setValue(0); // the lot rows' sum
+        return;
+    }
     const bool informaPecas = campoLinha(QStringLiteral("INFORMAR_QTDE_PECAS")).toInt() == 1;
     const int embalagem = detalhe("QUANTIDADE_EMBALAGEM").toInt();
     const auto fixa = [this](int pecas) {
@@ -522,7 +528,8 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto()
     if (m_login.arquivo_balanca.isEmpty())
         pesagemAtiva = true;
 
-    // 16. Slaughter lots on the label open the lot list (lot panel not on this station).
+    // 16.
+    AbreListaLotesAbate();
 
     // 17.
     if (pesoSobPedido() && ProdutoEntrado())
@@ -784,7 +791,7 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(bool doPacote)
         Edit2->setFocus();
     }
     // 8.11
-    ConfiguraLote();
+    BuscaLote();
     if (leituraEtiquetaPorcionado) {
         Edit2->clear();
         AdrockSpinEdit1->setValue(0);
@@ -981,7 +988,9 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
         F_Mensagem->mostraOk(montada.aviso, 18);
     vorna::labels::TEtiqueta& e = montada.etiqueta;
     EntregaEtiquetasInternas(e);
+    EntregaLotesAbate(e);
     AplicaBarrasMultiplas(e);
+    AplicaPallet(e);
     e.Q_Resumo = &Q_Resumo;
     e.atualizaResumo = [resumo = &Q_Resumo] { AtualizaResumoComNovas(*resumo); };
     if (possuiPainelProcesso()) {
@@ -1064,11 +1073,11 @@ void TF_ImpressaoEtiquetas::AguardaEtiqueta()
 
 Verificacao TF_ImpressaoEtiquetas::ConfirmaLotesAbate()
 {
-    // Slaughter lots on the label need the lot panel, which this station has not yet.
-    return ConfirmacaoEtiqueta::lotes(false, 0);
+    if (!lotesNaEtiqueta())
+        return ConfirmacaoEtiqueta::lotes(false, 0);
+    lotesAbate->RemoveLinhasSemPecas();
+    SomaPecasLoteAbate();
+    return ConfirmacaoEtiqueta::lotes(true, lotesAbate->Q_LoteAbate.recordCount());
 }
-
-void TF_ImpressaoEtiquetas::FechaPalletCompleto()
-{} // pallets: their panel comes with the station's pallet screen
 
 } // namespace vorna::station

@@ -16,6 +16,7 @@
 #include "platform/ui/Sound.h"
 #include "shell/core/U_VORNA.h"
 #include "station/CriaControle.h"
+#include "station/DialogoPortaSerial.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
 #include "station/core/CopiaEtiqueta.h"
 #include "station/core/DetalheEtiqueta.h"
@@ -299,7 +300,8 @@ void TF_ImpressaoEtiquetasDetalhe::FormShow()
     btnConfigurar->setVisible(!parametroPeriferico.TerminalSemPortaSerial);
     if (!parametroPeriferico.TerminalSemPortaSerial && leitorSerial()) {
         ComDataPacketLeitor->setStartString(QString());
-        vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico);
+        vorna::devices::ConfigurarPortaLeitor(ComPortLeitor, ComDataPacketLeitor, parametroPeriferico,
+                                              *avisoDispositivo);
         // A reading here ends at CR LF, whatever the station's reader sends otherwise.
         ComDataPacketLeitor->setStopString(QStringLiteral("\r\n"));
     }
@@ -676,12 +678,19 @@ void TF_ImpressaoEtiquetasDetalhe::btnConfigurarClick()
         return;
     if (ComPortLeitor->aberta())
         ComPortLeitor->fechar();
-    // The port's settings stay as the terminal's parameters gave them: kept
-    // in PORT.INI, then the port opens again with nothing waiting in it.
+    {
+        DialogoPortaSerial configuracao(*ComPortLeitor, this);
+        configuracao.exec();
+    }
+    // What the operator chose (or the port as it was) is kept in PORT.INI;
+    // the port opens again with nothing waiting in it.
     vorna::devices::GravarConfiguracaoPorta(*ComPortLeitor, vorna::devices::PastaTemporaria(),
                                             QStringLiteral("PORT.INI"));
     if (ComPortLeitor->abrir())
         ComPortLeitor->limparBuffers();
+    else
+        QMessageBox::warning(this, vorna::devices::tituloAdvertencia(),
+                             vorna::devices::avisoPortaInexistente(ComPortLeitor->porta()));
     AtualizaLed();
 }
 

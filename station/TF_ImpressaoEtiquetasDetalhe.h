@@ -3,6 +3,7 @@
 #include "devices/TParametrizacaoPeriferico.h"
 #include "forms/TFilter5.h"
 #include "platform/db/Query.h"
+#include "station/AvisoDispositivoEstacao.h"
 #include "station/core/DetalheEtiqueta.h"
 
 #include <QString>
@@ -95,6 +96,10 @@ public:
     vorna::db::Query Q_LocalizaParametros;
     vorna::devices::PortaSerial* ComPortLeitor = nullptr;
     vorna::devices::ComDataPacket* ComDataPacketLeitor = nullptr;
+    // Where a reader port that cannot be opened is told: a box over this
+    // dialog unless the station points it at its own (a test keeping them).
+    AvisoDispositivoEstacao avisoNaTela{this};
+    vorna::devices::AvisoDispositivo* avisoDispositivo = &avisoNaTela;
 
     void FormShow();
     // The lookup of the box number, pre-label or product (leaving Edit1 or

@@ -1,6 +1,6 @@
 // The station's small dialogs: the buttons of the label operations, the
 // label quantity dialog of "&Múltiplas Etiquetas", the production balance
-// window and the lot dialog.
+// window, the tare dialog and the lot dialog.
 #include "station/TF_ImpressaoEtiquetas.h"
 
 #include "forms/ModalResult.h"
@@ -9,7 +9,6 @@
 #include "platform/ui/ApplicationExceptions.h"
 #include "station/TF_ImpressaoEtiquetaQuantidade.h"
 #include "station/TF_ImpressaoEtiquetaSaldoProducao.h"
-#include "station/TF_ImpressaoEtiquetasAlteraLote.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,21 +58,6 @@ void TF_ImpressaoEtiquetas::B_SaldoProducaoClick()
         return;
     F_SaldoProducao->show();
     F_SaldoProducao->raise();
-}
-
-void TF_ImpressaoEtiquetas::B_LoteClick()
-{
-    if (!B_Lote->isEnabled())
-        return;
-    TF_ImpressaoEtiquetasAlteraLote dialogo(empresaDaLinha(), Origem, Operacao, this);
-    dialogo.Edit1->setText(Label22->text());
-    if (dialogo.exec() != vorna::forms::mrOk || !dialogo.lote())
-        return;
-    const LoteProducao& lote = *dialogo.lote();
-    parametro_lote = lote.idParametroLote;
-    validaPesoMinimoMaximo = lote.validaPeso;
-    Label22->setText(lote.numeroLote);
-    Label16->setText(lote.descricao);
 }
 
 void TF_ImpressaoEtiquetas::AplicaBarrasMultiplas(vorna::labels::TEtiqueta& e) const

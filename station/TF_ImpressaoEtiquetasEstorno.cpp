@@ -49,18 +49,6 @@ QMessageBox* caixaMensagem(QWidget* pai, const char* nome, QMessageBox::Icon ico
 
 } // namespace
 
-void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(qint64 idPallet)
-{
-    idPalletEtiquetaPedida = idPallet;
-    qInfo("Pallet %lld: a new pallet label is due (the pallet screen prints it)", idPallet);
-}
-
-void TF_ImpressaoEtiquetas::habilitarPallet(bool habilitar)
-{
-    if (habilitar)
-        ++palletHabilitadoVezes;
-}
-
 bool TF_ImpressaoEtiquetas::pnlPreEtiquetaVisivel() const
 {
     return vUtilizaPrePesagem || campoLinha(QStringLiteral("UTILIZA_ESTEIRA_AUTOMATIZADA")).toInt() == 1;
@@ -77,6 +65,10 @@ void TF_ImpressaoEtiquetas::AtualizaGradesAposEstorno()
     BuscaResumoProducao(Label14->text(), cmbPrioridadeOP->keyValue());
     if (possuiPainelProcesso())
         atualizarGridProdutosProcessos();
+    if (Q_BuscaPallet.isActive()) {
+        Q_BuscaPallet.close();
+        Q_BuscaPallet.open();
+    }
 }
 
 // Back to waiting for F1: buttons as after production starts, product entry
@@ -147,6 +139,7 @@ void TF_ImpressaoEtiquetas::B_EstornoClick()
                                     : Q_Parametros.fieldByName(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).value(),
              &idioma_padrao},
             this);
+        detalhe.avisoDispositivo = avisoPara(detalhe.avisoDispositivo);
         F_Detalhe = &detalhe;
         detalhe.setWindowTitle(tr("Estorno de Etiqueta"));
         detalhe.origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
@@ -270,6 +263,7 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
         {pnlPreEtiquetaVisivel(), Q_Parametros.fieldByName(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).value(),
          &idioma_padrao},
         this);
+    detalhe.avisoDispositivo = avisoPara(detalhe.avisoDispositivo);
     detalhe.setWindowTitle(tr("Estorno de Etiqueta"));
     detalhe.origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
     detalhe.empresaLinha = empresaDaLinha();
@@ -376,6 +370,7 @@ void TF_ImpressaoEtiquetas::B_SegundaViaClick()
     Habilita_Desabilita_Botoes(false);
     {
         TF_ImpressaoEtiquetasDetalhe detalhe({pnlPreEtiquetaVisivel(), QVariant(), &idioma_padrao}, this);
+        detalhe.avisoDispositivo = avisoPara(detalhe.avisoDispositivo);
         F_Detalhe = &detalhe;
         detalhe.setWindowTitle(tr("Segunda Via"));
         detalhe.empresaLinha = empresaDaLinha();

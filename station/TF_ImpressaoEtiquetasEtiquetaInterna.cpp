@@ -51,6 +51,7 @@ bool TF_ImpressaoEtiquetas::VerificaEtiquetaInterna(bool abrir)
     const QScopedValueRollback<bool> aberta(m_conferenciaAberta, true);
     preparaLista(qEtq, "qEtq");
     TF_ImpressaoEtiquetaConferencia conferencia(qEtq, empresaDaLinha(), this);
+    conferencia.avisoDispositivo = avisoPara(conferencia.avisoDispositivo);
     conferencia.vIdItemTabelaPCP = detalhe("ID_ITEM_TABELA_PCP").toDouble();
     conferencia.limpaCodigoPendente = [this] { coletorCodigo.limpaEtiquetaInterna(); };
     conferencia.zeraPecas = [this] { AdrockSpinEdit1->setValue(0); };

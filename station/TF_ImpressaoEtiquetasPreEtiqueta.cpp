@@ -60,6 +60,9 @@ void TF_ImpressaoEtiquetas::btnLerPreEtiquetaClick()
     vPreEtiquetasQtdePecas = leitura.FQtdePecas.trimmed().toDouble();
     AdrockSpinEdit1->setValue(int(vPreEtiquetasQtdePecas));
     AdrockSpinEdit1->setEnabled(false);
+    // The pieces changed: as when the operator leaves them, the tare follows
+    // and the scale is read again (the change alone stops reading it).
+    AdrockSpinEdit1Exit();
     Edit2->setReadOnly(true);
     if (campoLinha(QStringLiteral("PRE_ETIQUETA_SAIDA_PRODUCAO")).toInt() == 1)
         vAumomatizarLeituraPreEtiquetaSaidaProducao = true;

@@ -1,6 +1,7 @@
 #include "automation/core/ConsultasMonitor.h"
 
 #include "automation/core/ErrosAutomacao.h"
+#include "platform/db/Query.h"
 
 namespace vorna::automation {
 
@@ -122,6 +123,25 @@ QStringList sqlItens()
 DiaItens limitesDoDia(const QDate& dia)
 {
     return {dia.startOfDay(), dia.addDays(1).startOfDay()};
+}
+
+void AtualizaItensComNovos(db::Query& itens, db::Query& novos)
+{
+    if (!itens.isActive()) {
+        itens.open();
+        return;
+    }
+    const int relidos = qMin(itens.recordCount(), kItensRelidos);
+    const QString chave = QStringLiteral("ID_PRODUCAO_AUTOMATICA");
+    // All the rows of a short list; else those after the oldest of the rows read again.
+    const QVariant desde =
+        relidos < kItensRelidos ? QVariant(0) : itens.rowValue(relidos, itens.fieldByName(chave).index());
+    novos.close();
+    for (const QString& nome : {QStringLiteral("inicio"), QStringLiteral("fim"), QStringLiteral("id_linha_producao")})
+        novos.paramByName(nome).setValue(itens.paramByName(nome).value());
+    novos.paramByName(QStringLiteral("desde")).setValue(desde.isValid() ? desde : QVariant(0));
+    novos.open();
+    itens.mergeRows(novos, chave, Qt::DescendingOrder);
 }
 
 QStringList sqlListError()

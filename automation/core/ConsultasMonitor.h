@@ -4,6 +4,10 @@
 #include <QDateTime>
 #include <QStringList>
 
+namespace vorna::db {
+class Query;
+}
+
 // Statements and rules of the automated production monitor, without widgets.
 namespace vorna::automation {
 
@@ -29,6 +33,16 @@ struct DiaItens {
     QDateTime fim;
 };
 DiaItens limitesDoDia(const QDate& dia);
+
+// Brings an open item list (sqlItens, read with :desde 0) up to date as
+// reading it again would, without reading the whole day: novos (sqlItens too)
+// reads the rows after the newest ones shown, and the newest rows shown again
+// (a row whose commit came after a newer one's, or a row changed since), and
+// they are merged in place: order kept, the current row kept. A closed list
+// is opened whole.
+void AtualizaItensComNovos(db::Query& itens, db::Query& novos);
+// How many of the newest rows shown are read again.
+constexpr int kItensRelidos = 50;
 
 // Q_ListError: the line's error codes, in the order the thread raises them,
 // with two sample reader strings on the first ten (CODIGO, DESCRICAO,

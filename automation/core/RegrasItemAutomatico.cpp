@@ -513,8 +513,11 @@ void RegrasItemAutomatico::VerificaPecasRestantes(ItemAutomatico& item) const
 void RegrasItemAutomatico::LayoutEtiquetaAutomatica(ItemAutomatico& item) const
 {
     // The order item's layout (its reprocess layout when the company asks for
-    // one and the line reprocesses), else the active layout of the product's
-    // material; 0 when none, which the label job refuses.
+    // one and the operation reprocesses), else the active layout of the
+    // product's material; 0 when none, which the label job refuses. The
+    // line's operation is its one-letter process type and the line never
+    // reprocesses (its boxes are recorded with reprocessamento 0), so its
+    // boxes always take the production layout.
     const bool reprocesso = item.informarLayoutReprocesso == 1 && item.Operacao == u"RP";
     const QVariant layout = vorna::db::valor(
         m_db,

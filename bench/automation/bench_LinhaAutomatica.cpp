@@ -6,10 +6,16 @@
 //   second against 500 bare inserts of the item's row. Target: 25 items/s;
 // - the monitor's list of a day's items with 10,000 and 150,000 rows of that
 //   day (a day at 150 packs a minute) among 1,000,000: the 150,000 against
-//   the 10,000.
+//   the 10,000;
+// - the refresh after each item, which brings that list up to date with the
+//   item's row (read with the newest rows shown and merged in place, the
+//   model over the list told row by row), at both sizes: median of 50 items
+//   against the same 10,000-row reading. Target: under 20 ms at any size.
 // Run from the build tree; it builds a private PostgreSQL cluster of its own.
 #include "automation/core/ConsultasMonitor.h"
 #include "automation/core/RegrasItemAutomatico.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/DatasetModel.h"
 #include "platform/db/OneShot.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -20,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace vorna::automation;
 
@@ -27,15 +34,20 @@ namespace {
 
 constexpr int kItens = 500;
 
-double listaMs(qint64 linha)
+void preparaLista(vorna::db::Query& q, qint64 linha)
 {
-    vorna::db::Query q;
     q.setSql(sqlItens());
     const DiaItens dia = limitesDoDia(QDate::currentDate());
     q.paramByName(QStringLiteral("inicio")).setValue(dia.inicio);
     q.paramByName(QStringLiteral("fim")).setValue(dia.fim);
     q.paramByName(QStringLiteral("id_linha_producao")).setValue(linha);
     q.paramByName(QStringLiteral("desde")).setValue(0);
+}
+
+double listaMs(qint64 linha)
+{
+    vorna::db::Query q;
+    preparaLista(q, linha);
     QElapsedTimer relogio;
     double melhor = 1e9;
     for (int i = 0; i < 3; ++i) {
@@ -45,6 +57,33 @@ double listaMs(qint64 linha)
         melhor = std::min(melhor, relogio.nsecsElapsed() / 1e6);
     }
     return melhor;
+}
+
+// Median of 50 refreshes, each after one more item of the line was recorded.
+double atualizacaoMs(const vorna::test::TestDatabase& db, qint64 linha, qint64& proximoId)
+{
+    vorna::db::Query itens;
+    preparaLista(itens, linha);
+    vorna::db::DataSource fonte;
+    fonte.setDataSet(&itens);
+    vorna::db::DatasetModel modelo(&fonte);
+    itens.open();
+    itens.setRecNo(5); // the operator looks at a row below the top
+    vorna::db::Query novos;
+    novos.setSql(sqlItens());
+    std::vector<double> tempos;
+    QElapsedTimer relogio;
+    for (int i = 0; i < 50; ++i) {
+        db.exec("INSERT INTO vorna_pcp.producao_automatica (id_producao_automatica, id_linha_producao, data_criacao,"
+                " mensagem_erro, origem_automatica) VALUES (" +
+                std::to_string(proximoId++) + ", " + std::to_string(linha) +
+                ", localtimestamp, 'Gerado Lote Entrada', 1)");
+        relogio.start();
+        AtualizaItensComNovos(itens, novos);
+        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    return tempos[tempos.size() / 2];
 }
 
 } // namespace
@@ -140,5 +179,14 @@ int main(int argc, char** argv)
     std::printf("the day's item list (best of 3), among 1,000,000 rows\n");
     std::printf("  10,000 rows of the day   %8.1f ms (reference)\n", pequeno);
     std::printf("  150,000 rows of the day  %8.1f ms (%.1f x reference)\n", grande, grande / pequeno);
+
+    qint64 proximoId = 40000000;
+    const double novoPequeno = atualizacaoMs(db, 81, proximoId);
+    const double novoGrande = atualizacaoMs(db, 80, proximoId);
+    std::printf("the refresh after each item (median of 50; before: the whole day read again, as above)\n");
+    std::printf("  10,000 rows of the day   %8.2f ms (%.3f x reference; before %.1f ms)\n", novoPequeno,
+                novoPequeno / pequeno, pequeno);
+    std::printf("  150,000 rows of the day  %8.2f ms (%.3f x reference; before %.1f ms; target < 20 ms)\n", novoGrande,
+                novoGrande / pequeno, grande);
     return 0;
 }

@@ -9,7 +9,9 @@
 // - the balance of a line with 1,000,000 pre-labels against one with 10,000.
 //   Target: under 1 s.
 // Run from the build tree (the sink is found there); it builds a private
-// PostgreSQL cluster of its own.
+// PostgreSQL cluster of its own. "--run-only" measures the run and leaves the
+// balance out (for profiling the run); "--durable" keeps the cluster's
+// fsync and synchronous commit on, as a plant's server runs.
 #include "platform/db/OneShot.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -22,8 +24,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QThread>
 
 #include <cstdio>
@@ -44,6 +48,33 @@ int threadsDoProcesso()
             return linha.mid(8).trimmed().toInt();
     return -1;
 }
+
+// The labels the sink has finished so far, counted by their end command.
+// Each finished job file is read once: reading every file at each look
+// would cost the machine more than the run being measured.
+class EtiquetasNoSink {
+public:
+    explicit EtiquetasNoSink(const QString& pasta) : m_pasta(pasta) {}
+
+    int conta()
+    {
+        for (const QString& nome : m_pasta.entryList({QStringLiteral("job-*.prn")}, QDir::Files)) {
+            if (m_lidos.contains(nome))
+                continue;
+            QFile arquivo(m_pasta.filePath(nome));
+            if (!arquivo.open(QIODevice::ReadOnly))
+                continue;
+            m_lidos.insert(nome);
+            m_etiquetas += static_cast<int>(arquivo.readAll().count("^XZ"));
+        }
+        return m_etiquetas;
+    }
+
+private:
+    QDir m_pasta;
+    QSet<QString> m_lidos;
+    int m_etiquetas = 0;
+};
 
 double saldoMs(qint64 idLinha)
 {
@@ -66,7 +97,9 @@ double saldoMs(qint64 idLinha)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    vorna::test::PrivateCluster cluster(true);
+    const bool soCorrida = QCoreApplication::arguments().contains(QStringLiteral("--run-only"));
+    const bool duravel = QCoreApplication::arguments().contains(QStringLiteral("--durable"));
+    vorna::test::PrivateCluster cluster(true, duravel);
     vorna::test::TestDatabase db(cluster.info());
     vorna::test::PrinterSinkProcess sink;
     db.exec("INSERT INTO vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, id_idioma,"
@@ -112,13 +145,14 @@ int main(int argc, char** argv)
     }
     const double entregaMs = relogio.nsecsElapsed() / 1e6;
     const QDeadlineTimer prazo(60000);
-    while (sink.jobs().size() < kEtiquetas && !prazo.hasExpired()) {
+    EtiquetasNoSink noSink(sink.folder());
+    while (noSink.conta() < kEtiquetas && !prazo.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         maisThreads = std::max(maisThreads, threadsDoProcesso());
         QThread::msleep(1);
     }
     const double ultimaMs = relogio.nsecsElapsed() / 1e6;
-    const int impressas = static_cast<int>(sink.jobs().size());
+    const int impressas = noSink.conta();
     fila.aguardaTermino();
 
     std::printf("pre-label run of %d labels (reference: %d bare inserts, same run)\n", kEtiquetas, kEtiquetas);
@@ -128,6 +162,9 @@ int main(int argc, char** argv)
                 kEtiquetas);
     std::printf("  label threads %8d alive at most (process threads %d before, %d at most; bound %d)\n",
                 fila.maiorVivas(), threadsAntes, maisThreads, FilaEtiquetas::kMaximoVivas);
+
+    if (soCorrida)
+        return 0;
 
     // The balance: 10,000 pre-labels on one line, then 1,000,000 on another.
     // A quarter of them read by the automated line, half of those boxed.

@@ -1,7 +1,7 @@
 -- Demo plant: a pallet label layout. The data query finds the pallet by its
--- id (the job's ID_PALLET) and sums the boxes on it; an order item prints it
--- when it names the layout in id_layout_etiqueta_pallet (no demo order does,
--- so the station's pallets stay as they were).
+-- id (the job's ID_PALLET) and sums the boxes on it. It is company 1's
+-- homogeneous pallet layout, which the pallet items of 90_pallets.sql print
+-- with (they name no layout of their own).
 
 INSERT INTO vorna_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, layout_etiqueta,
                                   layout_etiqueta_300dpi, layout_etiqueta_600dpi, codigo_empresa)
@@ -39,3 +39,5 @@ VALUES
 ^XZ',
  NULL,
  1);
+
+UPDATE vorna_pcp.parametros SET layout_pallet_homogeneo = 91 WHERE codigo_empresa = 1;

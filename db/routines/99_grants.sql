@@ -40,7 +40,8 @@ REVOKE EXECUTE ON FUNCTION
     vorna_fis.pkg_inconsistencia_contabil_grava_inconsistencia(),
     vorna_fis.pkg_inconsistencia_contabil_zera_inconsistencia(),
     vorna_pcp.pkg_lote_entrada_cancela_impressao(numeric, text),
-    vorna_pcp.pkg_lote_entrada_restaura_anterior(numeric, numeric)
+    vorna_pcp.pkg_lote_entrada_restaura_anterior(numeric, numeric),
+    vorna_pcp.pkg_lote_entrada_registra_nao_impresso(numeric, text, numeric, numeric, numeric, numeric, text, text)
     FROM PUBLIC;
 
 -- vorna_sessoes: the session-private tables, nothing else (and

@@ -1,5 +1,7 @@
 #include "integration/core/ClienteHttp.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -12,6 +14,58 @@
 #include <memory>
 
 namespace vorna::integration {
+
+namespace {
+
+// Swallows user input (keys, shortcuts, clicks, wheel) sent to any object of
+// the UI thread while it lives. A loop that only excludes user input holds
+// it back and hands it over when the call ends: an Esc pressed during the
+// wait would then close the dialog that shows the call's outcome.
+class DescartaEntradaUsuario final : public QObject {
+public:
+    DescartaEntradaUsuario()
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~DescartaEntradaUsuario() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+    DescartaEntradaUsuario(const DescartaEntradaUsuario&) = delete;
+    DescartaEntradaUsuario& operator=(const DescartaEntradaUsuario&) = delete;
+
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
 
 OpcoesHttp OpcoesHttp::doAmbiente()
 {
@@ -63,9 +117,13 @@ RespostaHttp ClienteHttp::envia(const QByteArray& metodo, const QUrl& url, const
             errosTls << e.errorString();
     });
     if (!reply->isFinished()) {
+        // Input that arrives meanwhile is dropped, not held back (see above);
+        // what the window system still queues at the end goes the same way.
+        const DescartaEntradaUsuario descarta;
         QEventLoop espera;
         QObject::connect(reply.get(), &QNetworkReply::finished, &espera, &QEventLoop::quit);
-        espera.exec(QEventLoop::ExcludeUserInputEvents);
+        espera.exec();
+        QCoreApplication::processEvents();
     }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -28,7 +28,8 @@ struct RespostaHttp {
 
 // One blocking HTTP request at a time, straight to the URL's host and port
 // (never through a proxy). While it waits, the calling thread serves its
-// events except user input, so no click or key reaches the screen. Basic
+// events and drops user input, so no click or key reaches the screen, then
+// or after the call. Basic
 // authentication travels in the Authorization header; TLS checks the
 // certificate chain and the host name, and a TLS error is never ignored.
 class ClienteHttp final {

@@ -916,4 +916,58 @@ void Dataset::refresh()
     fire(afterScroll);
 }
 
+// ---- merging newer rows --------------------------------------------------
+
+void Dataset::mergeRows(const Dataset& from, const QString& keyField, Qt::SortOrder order)
+{
+    requireActive();
+    from.requireActive();
+    if (m_state != DatasetState::Browse || updatesPending())
+        throw DatasetError(QStringLiteral("%1: Cannot merge rows while editing or with cached changes").arg(m_name));
+    const auto key = static_cast<size_t>(fieldByName(keyField).index());
+    const int fromKey = from.fieldByName(keyField).index();
+    std::vector<int> source(static_cast<size_t>(m_dataFieldCount), -1);
+    for (int c = 0; c < m_dataFieldCount; ++c) {
+        const Field* f = from.findField(m_fields[static_cast<size_t>(c)]->fieldName());
+        if (f && !f->isCalculated())
+            source[static_cast<size_t>(c)] = f->index();
+    }
+    const auto fill = [&](std::vector<QVariant>& values, int fromRow) {
+        for (size_t c = 0; c < source.size(); ++c)
+            values[c] = source[c] < 0 ? QVariant() : from.rowValue(fromRow, source[c]);
+    };
+    const bool wasEmpty = m_rows.empty();
+    const QPartialOrdering earlier = order == Qt::AscendingOrder ? QPartialOrdering::Less : QPartialOrdering::Greater;
+    for (int r = 0; r < from.recordCount(); ++r) {
+        const QVariant& k = from.rowValue(r, fromKey);
+        // The first row that does not come before k: k's own row, or its place.
+        const auto place = std::partition_point(m_rows.begin(), m_rows.end(), [&](const Row& row) {
+            return QVariant::compare(row.values[key], k) == earlier;
+        });
+        const int at = static_cast<int>(place - m_rows.begin());
+        if (place != m_rows.end() && QVariant::compare(place->values[key], k) == QPartialOrdering::Equivalent) {
+            fill(place->values, r);
+            calculate(at);
+            notify(DatasetEvent::RowChanged, at);
+            continue;
+        }
+        Row row;
+        row.values.resize(m_fields.size());
+        fill(row.values, r);
+        notify(DatasetEvent::RowInserting, at);
+        m_rows.insert(m_rows.begin() + at, std::move(row));
+        if (!wasEmpty && at <= m_current)
+            ++m_current;
+        calculate(at);
+        notify(DatasetEvent::RowInserted, at);
+    }
+    if (wasEmpty && !m_rows.empty()) {
+        // As open() leaves it: on the first row.
+        m_current = 0;
+        m_bof = true;
+        m_eof = false;
+        notify(DatasetEvent::Scrolled, m_current);
+    }
+}
+
 } // namespace vorna::db

@@ -146,6 +146,14 @@ public:
     void addObserver(DatasetObserver* observer);
     void removeObserver(DatasetObserver* observer);
 
+    // Takes the rows of another dataset read by the same statement (fields
+    // matched by name) into this one without reading it all again, for a list
+    // kept in the order of one key field: a row whose key is already held
+    // replaces that row's values, any other is inserted where the order puts
+    // it. The current record stays the same record. Only in Browse without
+    // cached changes (DatasetError otherwise).
+    void mergeRows(const Dataset& from, const QString& keyField, Qt::SortOrder order);
+
     // Direct read of any row without moving the cursor (for grids).
     const QVariant& rowValue(int row, int fieldIndex) const;
     int currentRow() const { return m_current; } // 0-based, -1 when empty

@@ -447,6 +447,7 @@ void Session::fail(pg_result* result, const QString& statement, bool duringCommi
 Result Session::runCommand(const char* sql, bool duringCommit)
 {
     ensureConnected();
+    ++m_roundTrips;
     PGresult* res = PQexec(m_conn, sql);
     const auto status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
@@ -532,9 +533,11 @@ Result Session::send(const SqlStatement& statement, const ParamList& params, boo
                            bound.lengths.constData(), bound.formats.constData());
     }
     const bool unnamed = res == nullptr;
-    if (unnamed)
+    if (unnamed) {
+        ++m_roundTrips;
         res = PQexecParams(m_conn, text.c_str(), count, bound.types.constData(), bound.values.constData(),
                            bound.lengths.constData(), bound.formats.constData(), 0);
+    }
     const auto status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
         if (unnamed && !key.empty())
@@ -565,6 +568,7 @@ PGresult* Session::execPrepared(const std::string& key, const std::string& text,
         // Its unnamed run succeeded before, so preparing it fails only with
         // what the run itself would now fail with; that error is the answer.
         name = PreparedStatements::newName();
+        ++m_roundTrips;
         PGresult* prepared = PQprepare(m_conn, name.c_str(), text.c_str(), count, types);
         if (!prepared || PQresultStatus(prepared) != PGRES_COMMAND_OK) {
             m_prepared.forget(key);
@@ -573,6 +577,7 @@ PGresult* Session::execPrepared(const std::string& key, const std::string& text,
         PQclear(prepared);
         m_prepared.setName(key, name);
     }
+    ++m_roundTrips;
     PGresult* res = PQexecPrepared(m_conn, name.c_str(), count, values, lengths, formats, 0);
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     // The statement is gone from the server (deallocated by another user of
@@ -585,6 +590,7 @@ PGresult* Session::execPrepared(const std::string& key, const std::string& text,
             if (std::strcmp(state, "0A000") == 0)
                 deallocate({name});
             PQclear(res);
+            ++m_roundTrips;
             return PQexecParams(m_conn, text.c_str(), count, types, values, lengths, formats, 0);
         }
     }
@@ -598,6 +604,7 @@ void Session::deallocate(const std::list<std::string>& names)
     for (const std::string& name : names) {
         if (PQtransactionStatus(m_conn) == PQTRANS_INERROR || PQstatus(m_conn) != CONNECTION_OK)
             return;
+        ++m_roundTrips;
         PQclear(PQexec(m_conn, ("DEALLOCATE " + name).c_str()));
     }
 }
@@ -615,6 +622,15 @@ std::size_t Session::preparedStatementCount() const
     return m_prepared.preparedCount();
 }
 
+void Session::learnUntyped(const std::string& text, SqlStatement::UntypedParams state)
+{
+    // Statements are program text, but filters build new ones: the memory
+    // starts over rather than grow without end.
+    if (m_untypedLearned.size() >= kUntypedLearnedCapacity)
+        m_untypedLearned.clear();
+    m_untypedLearned[text] = state;
+}
+
 Result Session::run(const SqlStatement& statement, const ParamList& params)
 {
     ensureConnected();
@@ -626,11 +642,25 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
     // cannot tell a type (42P18) nothing ran, and the text type is used instead.
     // Inside a transaction the failed attempt would spoil it, so the first try
     // runs under a savepoint.
+    std::string untypedKey = statement.text();
+    untypedKey.push_back('\0');
     bool untyped = false;
     for (const QString& name : statement.paramNames()) {
         const Param* p = params.findParam(name);
         const FieldType t = p ? p->dataType() : FieldType::Unknown;
-        untyped = untyped || t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo;
+        const bool thisUntyped = t == FieldType::Unknown || t == FieldType::String || t == FieldType::Memo;
+        untypedKey.push_back(thisUntyped ? 'u' : 't');
+        untyped = untyped || thisUntyped;
+    }
+    // The same text with the same parameters untyped, run before by this
+    // session from another query object: the server types them as it did then.
+    if (untyped && statement.untypedParams() == U::NotTried) {
+        const auto learned = m_untypedLearned.find(untypedKey);
+        if (learned != m_untypedLearned.end()) {
+            statement.setUntypedParams(learned->second);
+            if (learned->second == U::NeedText)
+                return send(statement, params, true, nullptr);
+        }
     }
     const bool guard = untyped && m_depth > 0 && statement.untypedParams() == U::NotTried;
     if (guard)
@@ -648,9 +678,12 @@ Result Session::run(const SqlStatement& statement, const ParamList& params)
         if (guard)
             runCommand("ROLLBACK TO SAVEPOINT vorna_untyped", false);
         statement.setUntypedParams(U::NeedText);
+        learnUntyped(untypedKey, U::NeedText);
         res = send(statement, params, true, nullptr);
     } else if (statement.untypedParams() == U::NotTried) {
         statement.setUntypedParams(U::Accepted);
+        if (untyped)
+            learnUntyped(untypedKey, U::Accepted);
     }
     if (guard)
         runCommand("RELEASE SAVEPOINT vorna_untyped", false);

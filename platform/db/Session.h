@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 struct pg_conn;
 
@@ -131,6 +132,10 @@ public:
 
     // Statements this session keeps prepared on its connection (for tests).
     std::size_t preparedStatementCount() const;
+    // Requests sent to the server and answered, each one round trip (every
+    // statement, BEGIN and COMMIT, preparing a statement): what benchmarks
+    // count per box.
+    std::uint64_t roundTrips() const { return m_roundTrips.load(std::memory_order_relaxed); }
 
     std::recursive_mutex& mutex() const { return m_mutex; }
 
@@ -142,6 +147,8 @@ private:
     pg_result* execPrepared(const std::string& key, const std::string& text, int count, const unsigned int* types,
                             const char* const* values, const int* lengths, const int* formats);
     void deallocate(const std::list<std::string>& names);
+    void learnUntyped(const std::string& text, SqlStatement::UntypedParams state);
+    static constexpr std::size_t kUntypedLearnedCapacity = 1024;
     // The connection changed or was lost: its prepared statements are gone.
     void forgetPrepared() { m_prepared.clear(); }
     // Letting go of a connection that lives on (the host's): its prepared
@@ -173,6 +180,11 @@ private:
     std::uint64_t m_txSerial = 0;
     std::thread::id m_txOwner; // the thread whose transaction is open, if any
     PreparedStatements m_prepared;
+    // Whether the server typed a statement's text parameters by itself, by
+    // statement text: learned once per session, so a statement run again
+    // inside a transaction needs no savepoint around a first try.
+    std::unordered_map<std::string, SqlStatement::UntypedParams> m_untypedLearned;
+    std::atomic<std::uint64_t> m_roundTrips{0};
     mutable std::recursive_mutex m_mutex;
     std::condition_variable_any m_txEnded;
     std::atomic<int> m_waiting{0};

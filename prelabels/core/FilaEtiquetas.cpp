@@ -1,5 +1,6 @@
 #include "prelabels/core/FilaEtiquetas.h"
 
+#include "labels/ConexoesImpressora.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
 
@@ -30,6 +31,15 @@ FilaEtiquetas::~FilaEtiquetas()
 {
     if (!m_fila.empty())
         qWarning("label queue: %d label(s) never handed over", aguardando());
+    // A job still running keeps its connection until its label is out.
+    soltaPortas();
+}
+
+void FilaEtiquetas::soltaPortas()
+{
+    for (const QString& porta : std::as_const(m_portas))
+        labels::ConexoesImpressora::solta(porta);
+    m_portas.clear();
 }
 
 void FilaEtiquetas::enfileira(const labels::TEtiqueta& etiqueta)
@@ -37,6 +47,11 @@ void FilaEtiquetas::enfileira(const labels::TEtiqueta& etiqueta)
     m_fila.push_back(etiqueta);
     if (!m_banco.isEmpty())
         m_fila.back().dataBaseName = m_banco;
+    const QString porta = etiqueta.portaImpressora.trimmed();
+    if (!m_portas.contains(porta)) {
+        m_portas.insert(porta);
+        labels::ConexoesImpressora::mantem(porta);
+    }
     avanca();
 }
 
@@ -63,6 +78,7 @@ void FilaEtiquetas::avanca()
     }
     if (ociosa()) {
         m_verifica.stop();
+        soltaPortas();
         emit ociosaAgora();
     } else if (!m_verifica.isActive()) {
         m_verifica.start();

@@ -3,6 +3,7 @@
 #include "labels/TEtiqueta.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <deque>
@@ -19,7 +20,10 @@ namespace vorna::prelabels {
 // Hands label jobs to the label engine without making the caller wait and
 // without one thread per label alive at once: each label is still a job of
 // its own, but at most `maximoVivas` run at a time; the rest wait here and
-// start, in order, as running ones end. Lives on the user-interface thread.
+// start, in order, as running ones end. While labels are queued or running,
+// their network printers keep one connection for the whole run
+// (labels::ConexoesImpressora), closed once the queue is idle. Lives on the
+// user-interface thread.
 class FilaEtiquetas final : public QObject {
     Q_OBJECT
 public:
@@ -52,11 +56,13 @@ signals:
 
 private:
     void avanca();
+    void soltaPortas();
 
     int m_maximo;
     Inicia m_inicia;
     QString m_banco;
     std::deque<labels::TEtiqueta> m_fila;
+    QSet<QString> m_portas; // printers held for the run
     std::vector<std::shared_ptr<labels::TarefaEtiqueta>> m_vivas;
     QTimer m_verifica;
     // Alive as long as the queue: a job's end notice, queued to this thread,

@@ -7,6 +7,7 @@
 #include "platform/db/OneShot.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/Session.h"
 #include "platform/db/ValueText.h"
 
 #include <QRegularExpression>
@@ -224,8 +225,14 @@ void AtivaBlocoSQL(vorna::db::Query& query, const QStringList& blocos, bool ativ
 void SetarDataUtilizacaoLayout(const QString& databaseName, qint64 idLayoutExp)
 {
     Query q(databaseName);
-    q.sql() << QStringLiteral(" select ")
-            << QStringLiteral("   vorna_ven.pkg_layout_exp_setar_data_utilizacao(:id_layout_exp) ");
+    q.sql() << QStringLiteral(" select ");
+    // Standing alone, the note of use commits without waiting for the log
+    // flush: every label writes it, and a crash may at most lose the latest
+    // time of use. Inside a caller's transaction it never changes how that
+    // transaction commits.
+    if (!vorna::db::Session::byName(databaseName).inTransaction())
+        q.sql() << QStringLiteral("   set_config('synchronous_commit', 'off', true), ");
+    q.sql() << QStringLiteral("   vorna_ven.pkg_layout_exp_setar_data_utilizacao(:id_layout_exp) ");
     q.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsLargeInt(idLayoutExp);
     q.open();
 }

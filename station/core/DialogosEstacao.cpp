@@ -53,7 +53,7 @@ QString sqlPesquisaLote()
                           "  from vorna_pcp.parametro_lote t, vorna_pcp.parametro_lote_usuario u"
                           " WHERE T.CODIGO_EMPRESA = :codigo_empresa AND t.Origem = :origem"
                           "   AND t.operacao = :operacao AND t.id_parametro_lote = u.id_parametro_lote"
-                          "   AND u.usuario LIKE :usuario");
+                          "   AND u.usuario = :usuario");
 }
 
 QStringList sqlSaldoProducaoProduto()

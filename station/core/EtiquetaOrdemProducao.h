@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -20,5 +22,21 @@ struct EtiquetaOrdemProducao {
 
 // None for an empty text (nothing was read).
 std::optional<EtiquetaOrdemProducao> LeEtiquetaOrdemProducao(const QString& texto);
+
+// Q_BuscaOP: the product a production-order label stands for. Both read
+// CODIGO_PRODUTO, CODIGO_MATERIAL and POSSUI_PROCESSO_AGRUPADO.
+// - "OP" labels (:id_tabela_pcp, :codigo_produto): the product of the
+//   deboning weighing that consumed the label's order item (its process
+//   output, SAIDA_PRODUCAO_PROCESSOS, of an ORDEM_PRODUCAO of that order),
+//   with the count of the line's processes in the weighed process's AGRUPAR
+//   group; only a product whose material is some technical sheet's raw
+//   material ('M'); the first weighing only.
+// - other labels (:id_tabela_pcp, :id_processo, 0 = any): the products of the
+//   order's items that are not cancelled, by item priority.
+QStringList sqlBuscaOP(bool etiquetaOP);
+
+// The first product (by code) whose technical sheet takes `codigoMaterial`
+// as raw material ('M'); empty when none does.
+QString ProdutoDaFichaTecnica(const QVariant& codigoMaterial);
 
 } // namespace vorna::station

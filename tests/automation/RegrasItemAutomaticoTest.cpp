@@ -154,9 +154,19 @@ TEST_F(RegrasItemAutomaticoTest, PiecesWithinTheItemsLimitsAndWhatRawMaterialLea
             "insert into vorna_ven.ordem_venda values (99, 99);"
             "update vorna_pcp.item_tabela_pcp set operacao = 'P', id_ordem_venda = 99 where id_item_tabela_pcp = 81");
     EXPECT_EQ(processa(81000011, "1001", 12.0, 3), erro::E0017);
+    // Ten heads deboned for the order, two pieces each, eight already packed
+    // above: twelve left, taken box by box down to the last piece.
+    db.exec("update vorna_pcp.item_tabela_pcp set fator_rastreabilidade_desossa = 2 where id_item_tabela_pcp = 81;"
+            "insert into vorna_pec.pesagem_desossa (id_pesagem_desossa, id_tabela_pcp, id_linha_producao,"
+            " sequencial_produto) select g, 81, 81, 1 from generate_series(1, 10) g");
+    const std::pair<int, QString> restantes[] = {{6, {}}, {4, {}}, {3, erro::E0017}, {2, {}}, {2, erro::E0017}};
+    n = 12;
+    for (const auto& [pecas, esperado] : restantes)
+        EXPECT_EQ(processa(81000000 + ++n, "1001", 12.0, pecas), esperado) << pecas << " pieces, box " << n;
+    EXPECT_EQ(sql("select sum(quantidade) from vorna_pcp.lote_entrada where id_item_tabela_pcp = 81"), "20");
     // The line may switch that count off.
     db.exec("update vorna_pcp.linha_producao set desativar_controle_pc_produz = 1 where id_linha_producao = 81");
-    EXPECT_EQ(processa(81000012, "1001", 12.0, 3), QString());
+    EXPECT_EQ(processa(81000018, "1001", 12.0, 3), QString());
 }
 
 TEST_F(RegrasItemAutomaticoTest, DayStartDatesTheBoxAndFindsTheDaysOrder)
@@ -205,12 +215,18 @@ TEST_F(RegrasItemAutomaticoTest, LayoutIsTheItemsElseTheMaterialsActiveOne)
 {
     ItemAutomatico item;
     item.idItemTabelaPcp = 81;
+    // A company that asks for reprocess layouts: the line's operation is its
+    // process type, and the line only produces, so its boxes keep the item's layout.
+    item.informarLayoutReprocesso = 1;
+    item.Operacao = QStringLiteral("D");
     struct Caso {
         const char* sql;
         qint64 layout;
     };
     const Caso casos[] = {
-        {"update vorna_pcp.item_tabela_pcp set id_layout_exp = 4 where id_item_tabela_pcp = 81", 4},
+        {"update vorna_pcp.item_tabela_pcp set id_layout_exp = 4, id_layout_exp_reprocesso = 1"
+         " where id_item_tabela_pcp = 81",
+         4},
         {"update vorna_pcp.item_tabela_pcp set id_layout_exp = null where id_item_tabela_pcp = 81;"
          "update vorna_mat.material set id_layout_exp = 1 where codigo_material = 1001",
          1},

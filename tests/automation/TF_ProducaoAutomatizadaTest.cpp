@@ -212,6 +212,40 @@ TEST_F(MonitorTest, ItemsAreListedNewestFirstAndRestartsLoseAndDoubleNothing)
     EXPECT_TRUE(esperar([&] { return !m.thread(); }, 30000));
 }
 
+// The refresh after each item brings the day's list up to date without
+// reading it again: the items' rows come on top, the row the operator looks
+// at stays his current row.
+TEST_F(MonitorTest, ItemsOfARunComeOnTopOfTheListAndTheOperatorsRowStays)
+{
+    auto& m = *m_monitor;
+    db.exec("insert into vorna_pcp.producao_automatica (id_producao_automatica, id_linha_producao,"
+            " data_criacao, mensagem_erro) select g, 81, localtimestamp, 'ERROR_0002: Peso zerado'"
+            " from generate_series(1, 80) g");
+    m.escolheLinha(81);
+    ASSERT_EQ(m.MainTable.recordCount(), 80);
+    m.cxGrid1->setCurrentIndex(m.cxGrid1->model()->index(9, 0));
+    ASSERT_EQ(m.MainTable.fieldByName(QStringLiteral("ID_PRODUCAO_AUTOMATICA")).asLargeInt(), 71);
+    int leituras = 0;
+    m.MainTable.beforeOpen = [&leituras](vorna::db::Dataset&) { ++leituras; };
+    db.exec("select setval('vorna_pcp.sq_producao_automatica', 1000)");
+
+    m.btnInicio->click();
+    conectaPeer();
+    EXPECT_EQ(envia(registro(1)), hexAnsi(CanalTorfresma::respostaAceito()));
+    EXPECT_EQ(envia(registro(2, "0")), hexAnsi(QStringLiteral("400: ") + erro::E0002));
+    ASSERT_TRUE(esperar([&] { return m.MainTable.recordCount() == 82; })) << m.MainTable.recordCount();
+    EXPECT_EQ(leituras, 0);
+    EXPECT_EQ(m.MainTable.fieldByName(QStringLiteral("ID_PRODUCAO_AUTOMATICA")).asLargeInt(), 71);
+    EXPECT_EQ(m.cxGrid1->currentIndex().row(), 11);
+    const int mensagem = m.MainTable.fieldByName(QStringLiteral("MENSAGEM")).index();
+    EXPECT_TRUE(m.MainTable.rowValue(0, mensagem).toString().startsWith(u"ERROR_0002")); // the newest
+    EXPECT_EQ(m.MainTable.rowValue(1, mensagem).toString(), QStringLiteral("Gerado Lote Entrada"));
+    const int peso = m.MainTable.fieldByName(QStringLiteral("PESO_LIQUIDO")).index();
+    EXPECT_GT(m.MainTable.rowValue(1, peso).toDouble(), 12.0);
+    m.Parar();
+    EXPECT_TRUE(esperar([&] { return !m.thread(); }, 30000));
+}
+
 TEST_F(MonitorTest, AFailedRunReturnsToReadyAndAnotherRestartsWhenChecked)
 {
     auto& m = *m_monitor;

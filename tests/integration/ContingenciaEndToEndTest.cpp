@@ -109,6 +109,11 @@ TEST(ContingenciaEndToEndTest, OfflineThenCallsLoggedThenOnlineFromTheLineDetail
     EXPECT_EQ(banco("SELECT modo_operacao_integracao FROM vorna_pcp.linha_producao WHERE id_linha_producao = 2"), "0");
 }
 
+// The operator's keys on the real host: Alt+I opens the switch from the
+// line's detail, Alt+M switches. The first pass online meets a service that
+// answers past the time-out; Esc, Alt+S and a click on "Sair" pressed while it
+// waits are dropped: the dialog stays, with the failure shown. The second
+// pass sends the rest, and the retried entry is applied once.
 TEST(ContingenciaEndToEndTest, OnTheHostOfflineThenLoggedCallsReachTheServiceOnceOnline)
 {
     if (!HostOnDisplay::available())
@@ -118,30 +123,26 @@ TEST(ContingenciaEndToEndTest, OnTheHostOfflineThenLoggedCallsReachTheServiceOnc
     vorna::test::apontaServico(db, sim.port());
     HostOnDisplay host;
     ASSERT_TRUE(host.startDisplay()) << qPrintable(host.error());
-    host.start(db, QStringLiteral("SUPERVISOR"), QStringLiteral("supervisor"), {"--screen", "linha"});
-    // Points are in window coordinates, read off the screenshots kept in
-    // build/test-artefacts: the register's rows, the detail's tab bar and the
-    // dialog's toolbar sit at fixed places on the fixed-size virtual display.
+    host.start(db, QStringLiteral("SUPERVISOR"), QStringLiteral("supervisor"), {"--screen", "linha"},
+               {{QStringLiteral("VORNA_INTEGRACAO_TEMPO_MS"), QStringLiteral("2500")}});
     const QString registro = host.waitForWindow("^Linha de Produ");
     ASSERT_FALSE(registro.isEmpty()) << qPrintable(host.error() + host.output());
-    // The grid takes no arrow keys until a row is clicked: line 2 is the second row.
+    // The grid takes no arrow keys until a row is clicked: line 2 is the second
+    // row (a point read off the screenshots in build/test-artefacts).
     ASSERT_TRUE(host.click(registro, 60, 137)) << qPrintable(host.error());
     ASSERT_TRUE(host.key(QStringLiteral("alt+Return")));
-    // The tab "API Integração", then "Gerenciar Integração" (neither has a key).
     const QString detalhe = host.waitForWindow("^Detalhes Linha");
     ASSERT_FALSE(detalhe.isEmpty()) << qPrintable(host.error() + host.output());
-    ASSERT_TRUE(host.click(detalhe, 760, 297)) << qPrintable(host.error());
-    host.screenshot(QStringLiteral("contingencia-host-detalhe"));
-    ASSERT_TRUE(host.click(detalhe, 92, 451)) << qPrintable(host.error());
+    ASSERT_TRUE(host.key(QStringLiteral("alt+i")));
 
-    // Offline: the reason, then the mode button (mouse only, right of "Sair").
+    // Offline: the reason, then the mode button.
     QString dialogo = host.waitForWindow("^Morlavik API");
     ASSERT_FALSE(dialogo.isEmpty()) << qPrintable(host.error() + host.output());
     ASSERT_TRUE(host.key(QStringLiteral("Tab")));
     ASSERT_TRUE(host.key(QStringLiteral("Tab")));
     ASSERT_TRUE(host.type(QStringLiteral("Troca do roteador")));
     host.screenshot(QStringLiteral("contingencia-host-offline"));
-    ASSERT_TRUE(host.click(dialogo, 140, 20)) << qPrintable(host.error());
+    ASSERT_TRUE(host.key(QStringLiteral("alt+m")));
     const std::string aberta = "SELECT max(id_morlavikapi_contingencia) FROM vorna_pcp.morlavikapi_contingencia "
                                "WHERE data_fim IS NULL AND id_linha_producao = 2";
     ASSERT_TRUE(vorna::test::esperar([&] { return !db.scalar(aberta).empty(); }, 20000)) << qPrintable(host.output());
@@ -154,25 +155,49 @@ TEST(ContingenciaEndToEndTest, OnTheHostOfflineThenLoggedCallsReachTheServiceOnc
                             "(id_lote_abate)', '") +
                 lote + "', 'Offline', '{}', '', '', 0, " + contingencia + ", CAST(gen_random_uuid() AS text))");
 
-    // Online: the detail shows the line offline; the same button again.
+    // Online while the service answers only after the time-out; the keys and
+    // the click that would leave the dialog come during the wait.
     ASSERT_FALSE(host.waitForWindow("^Detalhes Linha").isEmpty()) << qPrintable(host.error() + host.output());
-    host.screenshot(QStringLiteral("contingencia-host-detalhe-offline"));
-    ASSERT_TRUE(host.click(detalhe, 92, 451)) << qPrintable(host.error());
+    ASSERT_TRUE(host.key(QStringLiteral("alt+i")));
     dialogo = host.waitForWindow("^Morlavik API");
     ASSERT_FALSE(dialogo.isEmpty()) << qPrintable(host.error() + host.output());
     host.screenshot(QStringLiteral("contingencia-host-pendentes"));
-    ASSERT_TRUE(host.click(dialogo, 140, 20)) << qPrintable(host.error());
-    ASSERT_FALSE(host.waitForWindow("^Informa").isEmpty()) << qPrintable(host.error() + host.output());
+    sim.modo(QStringLiteral("slow 6000"));
+    ASSERT_TRUE(host.key(QStringLiteral("alt+m")));
+    ASSERT_TRUE(vorna::test::esperar([&] { return sim.pedidos().size() == 1; }, 10000));
+    ASSERT_TRUE(host.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(host.key(QStringLiteral("alt+s")));
+    ASSERT_TRUE(host.click(dialogo, 35, 20)) << qPrintable(host.error()); // "Sair"
+    ASSERT_FALSE(host.waitForWindow("^Mensagem").isEmpty()) << qPrintable(host.error() + host.output());
+    host.screenshot(QStringLiteral("contingencia-host-falha"));
+    EXPECT_TRUE(host.hasWindow("^Morlavik API"));
+    ASSERT_TRUE(host.key(QStringLiteral("alt+o"))); // the message's "&OK"
+    // The failure leaves the line offline, both entries pending, the dialog
+    // open (given the keyboard again once the message is gone).
+    ASSERT_TRUE(vorna::test::esperar([&] { return !host.hasWindow("^Mensagem"); }, 10000));
+    dialogo = host.waitForWindow("^Morlavik API");
+    ASSERT_FALSE(dialogo.isEmpty()) << qPrintable(host.error() + host.output());
+    EXPECT_EQ(db.scalar(aberta), contingencia);
+    EXPECT_EQ(db.scalar("SELECT modo_operacao_integracao FROM vorna_pcp.linha_producao WHERE id_linha_producao = 2"),
+              "1");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE situacao = 'Resolvido'"), "0");
+
+    // Again with the service answering: the rest goes, the retried entry applied once.
+    sim.modo(QStringLiteral("ok"));
+    ASSERT_TRUE(host.key(QStringLiteral("alt+m")));
+    ASSERT_FALSE(host.waitForWindow("^Informa").isEmpty())
+        << qPrintable(host.screenshot(QStringLiteral("contingencia-host-sem-resposta")) + host.error() + host.output());
     host.screenshot(QStringLiteral("contingencia-host-online"));
     ASSERT_TRUE(host.key(QStringLiteral("Return")));
 
     // Both sides: the service applied each entry once, under the key its resolution logged.
     const QList<QJsonObject> pedidos = sim.pedidos();
-    ASSERT_EQ(pedidos.size(), 2) << qPrintable(host.output());
+    ASSERT_EQ(pedidos.size(), 3) << qPrintable(host.output());
     EXPECT_EQ(sim.aplicados(), 2);
     QStringList chaves;
     for (const QJsonObject& pedido : pedidos)
         chaves << pedido.value(QStringLiteral("key")).toString();
+    chaves.removeDuplicates();
     chaves.sort();
     EXPECT_EQ(
         chaves.join(QLatin1Char(',')).toStdString(),

@@ -66,7 +66,7 @@ TEST_F(ImpressaoZPLTest, EachRowOfTheDataQueryIsOneLabelOfItsOwnAndOneRecordedUs
     EXPECT_EQ(jobs[0], "^XA^FD123-1^FS^XZ\r\n");
     EXPECT_EQ(jobs[1], "^XA^FD123-2^FS^XZ\r\n");
     EXPECT_EQ(jobs[2], "^XA^FD123-3^FS^XZ\r\n");
-    EXPECT_EQ(usos(101), 3);
+    EXPECT_EQ(usos(101), 1); // the label's rows record the use once
 }
 
 TEST_F(ImpressaoZPLTest, PlaceholdersAreReplacedInAnyCaseOnceTheColumnNameOccursAndUnknownOnesStay)
@@ -120,8 +120,8 @@ TEST_F(ImpressaoZPLTest, ResolutionChoosesTheTemplateAndTheStationRowDecidesWhen
         }
     }
     EXPECT_EQ(trabalhos(esperados).size(), esperados);
-    // Every row counts as a use, also when its text was empty.
-    EXPECT_EQ(usos(103), 5);
+    // The use is recorded, once within a minute, also for rows whose text was empty.
+    EXPECT_EQ(usos(103), 1);
 
     // The station's own setting for the company of the login.
     sessao->exec(QStringLiteral("select vorna.pkg_vorna_set_empresa(1)"));

@@ -1,7 +1,9 @@
 // A box whose answer from the database is lost (the connection dropped
-// while its insert committed) is settled by its key: found, the job goes on
-// with it; not found, the job records it then. Never two rows, never two
-// labels, and a label that went out is never sent again for the same key.
+// while its transaction committed) is settled by its key: found, the job
+// goes on with it; not found, the job records it then. A line that breaks
+// before the commit has rolled the box back: it is recorded again. Never two
+// rows, never two labels, and a label that went out is never sent again for
+// the same key.
 #include "labels/RetomadaCaixa.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/TarefaEtiqueta.h"
@@ -141,6 +143,38 @@ create constraint trigger t_corta_commit after insert on vorna_pcp.lote_entrada 
     }
     EXPECT_EQ(sink.jobsBeforeSentinel().size(), enviadas);
     EXPECT_EQ(db->scalar("select count(*) from vorna_pcp.lote_entrada_nao_impresso"), "0");
+}
+
+// The line breaks inside the box transaction, after the box and before its
+// slaughter lot: all of it was rolled back, so the job records the whole box
+// again under the same key. One box with its lot, one label, no
+// cancellation kept and nothing told to the operator.
+TEST_F(RetomadaCaixaTest, ALineBrokenBeforeTheCommitRecordsTheWholeBoxAgainOnce)
+{
+    db->exec(R"SQL(
+create sequence t_uma_vez;
+create function t_corta_lote() returns trigger language plpgsql as $$
+begin
+  if nextval('t_uma_vez') = 1 then
+    perform pg_terminate_backend(pg_backend_pid());
+  end if;
+  return null;
+end $$;
+create trigger t_corta_lote after insert on vorna_pcp.lote_entrada_lote_abate
+  for each row execute function t_corta_lote();
+)SQL");
+    TEtiqueta e = caixa(QStringLiteral("MEIOCAIXA1"));
+    e.atualizaLoteAbate = 1;
+    e.listaLoteAbate = {{QStringLiteral("101"), std::make_shared<TLoteAbate>(TLoteAbate{1, 3})}};
+    executa(e);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(db->scalar("select nextval('t_uma_vez')"), "3"); // cut once, linked again once
+    EXPECT_EQ(linhas("MEIOCAIXA1"), "1:1:1");
+    EXPECT_EQ(db->scalar("select count(*) from vorna_pcp.lote_entrada_lote_abate v join vorna_pcp.lote_entrada l"
+                         " using (id_lote_entrada) where l.numero_caixa = 'MEIOCAIXA1'"),
+              "1");
+    EXPECT_EQ(db->scalar("select count(*) from vorna_pcp.lote_entrada_nao_impresso"), "0");
+    EXPECT_EQ(sink.jobsBeforeSentinel(), QList<QByteArray>{"MEIOCAIXA1\r\n"});
 }
 
 // A confirmation repeated with the key of a box already recorded goes on

@@ -91,8 +91,8 @@ TEST_F(TGeraEtiquetaTesteiraTest, AThreeLabelJobPrintsEachLabelAndKeepsTheCaller
     ASSERT_TRUE(aguarda(tarefa));
 
     EXPECT_EQ(trabalhos(3), (QList<QByteArray>{"12.5;4\r\n", "12.5;4\r\n", "12.5;4\r\n"}));
-    EXPECT_EQ(usos(301), 3);
-    EXPECT_EQ(resumo.fieldByName(QStringLiteral("usos")).asInteger(), 3);
+    EXPECT_EQ(usos(301), 1);                                              // once within a minute
+    EXPECT_EQ(resumo.fieldByName(QStringLiteral("usos")).asInteger(), 1); // read again after the use
     EXPECT_FALSE(tela->foraDaTela);
     EXPECT_EQ(tela->passos, (QStringList{"BarraStatus inicia Etiquetas : 1 de 3", "BarraProgressao ajusta 3",
                                          "BarraProgressao avanca", "BarraStatus status Etiquetas Impressas: 1 de 3",
@@ -128,6 +128,39 @@ TEST_F(TGeraEtiquetaTesteiraTest, TwoPortJobsStartedTogetherDoNotInterleave)
     for (const auto& j : ocupada.waitForJobs(8))
         ordem += j.left(1);
     EXPECT_EQ(ordem.toStdString(), "AAAABBBB");
+}
+
+TEST_F(TGeraEtiquetaTesteiraTest, OneLabelJobsTakeThePortOnlyForTheirBytesAndNeverLandAmongOtherLabels)
+{
+    // A one-label job holds the port only while its label goes out, so it
+    // waits there, not at its start; the rows of its one label still go
+    // out together, and never among the labels of a job holding the port.
+    insereLayout(351, QStringLiteral("SELECT 'A' || repeat('.', 200000) AS \"T\""), QStringLiteral("<<T>>"));
+    insereLayout(352, QStringLiteral("SELECT 'B' || repeat('.', 200000) AS \"T\" FROM generate_series(1, 3)"),
+                 QStringLiteral("<<T>>"));
+    insereLayout(353, QStringLiteral("SELECT 'C' || repeat('.', 200000) AS \"T\" FROM generate_series(1, 3)"),
+                 QStringLiteral("<<T>>"));
+    PrinterSinkProcess ocupada(PrinterSinkProcess::Mode::HoldFirst);
+    auto a = job(351, 3);
+    auto b = job(352, 1);
+    auto c = job(353, 1);
+    a.portaImpressora = b.portaImpressora = c.portaImpressora = ocupada.address();
+    a.dataBaseName = QStringLiteral("etiquetas_a");
+    b.dataBaseName = QStringLiteral("etiquetas_b");
+    c.dataBaseName = QStringLiteral("etiquetas_c");
+
+    const auto tarefaA = inicia(a);
+    ASSERT_TRUE(ocupada.waitForHeld());
+    const auto tarefaB = inicia(b);
+    const auto tarefaC = inicia(c);
+    ocupada.release();
+    for (const auto& t : {tarefaA, tarefaB, tarefaC})
+        ASSERT_TRUE(aguarda(t));
+
+    QByteArray ordem;
+    for (const auto& j : ocupada.waitForJobs(9))
+        ordem += j.left(1);
+    EXPECT_TRUE(ordem == "AAABBBCCC" || ordem == "AAACCCBBB") << ordem.toStdString();
 }
 
 TEST_F(TGeraEtiquetaTesteiraTest, AStopRequestDuringLabelTwoOfFiveEndsAfterLabelTwo)

@@ -84,7 +84,7 @@ TEST_F(TelaEtiquetaWidgetsTest, AJobKeepsTheCallersWidgetsCurrentAndUsesTheShell
     ASSERT_TRUE(aguarda(inicia(e)));
 
     EXPECT_EQ(sink.waitForJobs(2), (QList<QByteArray>{"empresa 1\r\n", "empresa 1\r\n"}));
-    EXPECT_EQ(usos(401), 2);
+    EXPECT_EQ(usos(401), 1); // once within a minute
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Etiquetas Impressas: 2 de 2"));
     EXPECT_TRUE(permanente->isHidden()) << "the status bar keeps one simple panel";
     EXPECT_EQ(progresso->maximum(), 2);

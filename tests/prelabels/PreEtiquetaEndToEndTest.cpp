@@ -123,14 +123,17 @@ TEST_F(PreEtiquetaEndToEndTest, InProcessOneProductIsPrintedAtTheSinkAndTheReloa
 
     EXPECT_TRUE(watcher.allAnswered());
     EXPECT_EQ(porta, sink.address());
-    const QList<QByteArray> etiquetas = sink.waitForJobs(2, 10000);
-    ASSERT_EQ(etiquetas.size(), 2);
+    // The run's labels went out on one kept connection: one job at the sink.
+    const QList<QByteArray> trabalhos = sink.waitForJobs(1, 10000);
+    ASSERT_EQ(trabalhos.size(), 1);
+    const QByteArray& impresso = trabalhos[0];
+    EXPECT_EQ(impresso.count("^XZ"), 2);
     const QString ids = QString::fromStdString(
         db->scalar("SELECT string_agg(lpad(id_pre_etiqueta::text, 10, '0'), ',') FROM vorna_pcp.pre_etiqueta"
                    " WHERE usuario_criacao = 'OPERADOR' AND id_pre_etiqueta > 1000"));
     for (const QString& id : ids.split(',')) {
         const QByteArray codigo = ("000001001" + id).toUtf8();
-        EXPECT_TRUE(etiquetas[0].contains(codigo) || etiquetas[1].contains(codigo)) << qPrintable(codigo);
+        EXPECT_TRUE(impresso.contains(codigo)) << qPrintable(codigo);
     }
     EXPECT_EQ(geradasDepois, hojeAntes + 2);
 }

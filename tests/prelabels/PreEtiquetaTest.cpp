@@ -22,6 +22,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,10 +111,27 @@ protected:
         return caixas.textos;
     }
 
+    // The labels at the sink, each a line of these layouts: a run's labels
+    // go out on one kept connection, so a job of the sink holds a whole run.
+    static QList<QByteArray> porEtiqueta(const QList<QByteArray>& trabalhos)
+    {
+        QList<QByteArray> linhas;
+        for (const QByteArray& t : trabalhos)
+            for (qsizetype i = 0; i < t.size();) {
+                const qsizetype fim = t.indexOf("\r\n", i);
+                const qsizetype proximo = fim < 0 ? t.size() : fim + 2;
+                linhas << t.mid(i, proximo - i);
+                i = proximo;
+            }
+        return linhas;
+    }
+
     QList<QByteArray> etiquetas(int esperadas)
     {
-        sink.waitForJobs(esperadas, 5000);
-        return sink.jobsBeforeSentinel();
+        const QDeadlineTimer prazo(5000);
+        while (porEtiqueta(sink.jobs()).size() < esperadas && !prazo.hasExpired())
+            QThread::msleep(20);
+        return porEtiqueta(sink.jobsBeforeSentinel());
     }
 
     QStringList idsDoProduto(long long seq) const
@@ -457,7 +475,7 @@ TEST_F(PreEtiquetaTest, ADatabaseFailureMidRunStopsItWithNoLabelForAnUnwrittenRo
         EXPECT_EQ(idsDoProduto(9201).size(), 2);
         EXPECT_TRUE(idsDoProduto(9202).isEmpty());
         QStringList impressas;
-        for (const QByteArray& e : sink.jobsBeforeSentinel())
+        for (const QByteArray& e : porEtiqueta(sink.jobsBeforeSentinel()))
             impressas << QString::fromUtf8(e).section(';', 1, 1);
         impressas.sort();
         QStringList esperadas = idsDoProduto(9201);

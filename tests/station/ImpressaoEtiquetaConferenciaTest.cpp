@@ -17,7 +17,9 @@
 #include "platform/db/Session.h"
 #include "platform/io/PortMap.h"
 #include "tests/forms/RespostaModal.h"
+#include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/PrinterSinkProcess.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
@@ -253,6 +255,39 @@ TEST_F(ImpressaoEtiquetaConferenciaTest, SerialReaderPacketsOnAPtyAndThePortFree
     sim.le("7891000100103");
     ASSERT_TRUE(vorna::test::esperar([&] { return pacotes.count() == 1; }));
     EXPECT_EQ(pacotes.at(0).at(0).toString(), "7891000100103\r");
+}
+
+TEST_F(ImpressaoEtiquetaConferenciaTest, AReaderPortThatCannotOpenIsToldToTheOperator)
+{
+    leitor('S'); // COM3, mapped nowhere
+    const std::string aviso = "Porta de Comunicação parametrizada \"COM3\" não existe ou está indisponível.";
+    // As the dialog comes: a warning box over it.
+    QString texto;
+    QWidget* sobre = nullptr;
+    QPointer<QTimer> r = RespostaModal::quandoAbrir(
+        [&](QWidget* w) {
+            texto = static_cast<QMessageBox*>(w)->text();
+            sobre = w->parentWidget();
+            w->close();
+        },
+        [](QWidget* w) { return w->objectName() == vorna::station::AvisoDispositivoEstacao::kNomeCaixa; });
+    {
+        auto d = abre();
+        EXPECT_FALSE(d->ComPortLeitor->aberta());
+        EXPECT_EQ(sobre, d.get());
+    }
+    delete r.data();
+    EXPECT_EQ(texto.toStdString(), aviso);
+
+    // Pointed elsewhere, as the station points it at its own: no box.
+    vorna::test::AvisosDispositivoGravados avisos;
+    ModalWatcher nenhuma;
+    TF_ImpressaoEtiquetaConferencia d(qEtq, 1);
+    d.avisoDispositivo = &avisos;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_EQ(avisos.textos.join(u'|').toStdString(), aviso);
+    EXPECT_EQ(nenhuma.seen(), 0);
 }
 
 TEST_F(ImpressaoEtiquetaConferenciaTest, CancellingReadLabelsAsksFirst)

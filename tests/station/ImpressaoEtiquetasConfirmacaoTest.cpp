@@ -396,7 +396,7 @@ TEST_F(ImpressaoEtiquetasConfirmacaoTest, ReaderPacketAndProductSearchEnterThePr
         pesquisa->B_OKClick();
     });
     estacao->btnPesquisaProduto->click();
-    EXPECT_EQ(listados, 2); // 1001 and 1002 of order 1
+    EXPECT_EQ(listados, 4); // 1001 and 1002 of order 1, 1090 and 1091 of order 960
     EXPECT_EQ(estacao->Edit2->text(), "1001");
     EXPECT_EQ(estacao->Label5->text(), "Contrafilé Bovino Resfriado");
 }

@@ -1,9 +1,14 @@
 // The label lookup of the reversal and second copy, offscreen on the demo
 // plant at ESTACAO01: bar codes read by the reader simulator on a socat pty
 // mapped to the terminal's reader port, typed numbers and pre-labels.
+#include "station/DialogoPortaSerial.h"
 #include "station/TF_ImpressaoEtiquetasDetalhe.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
+#include "tests/station/EstacaoAberta.h"
 
+#include "devices/PortaSerial.h"
+#include "devices/RotinasPeriferico.h"
+#include "forms/ModalResult.h"
 #include "labels/ui/PreviaEtiquetaZpl.h"
 #include "platform/db/Session.h"
 #include "tests/support/Espera.h"
@@ -11,7 +16,9 @@
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +26,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSerialPort>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +89,8 @@ protected:
             TF_ImpressaoEtiquetasDetalhe::Contexto{true, QVariant(5), &idioma});
         d->origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
         d->empresaLinha = 1;
+        if (guardaAvisos)
+            d->avisoDispositivo = &avisos;
         d->AdrockRadioButton1->setChecked(leitorEscolhido);
         d->AdrockRadioButton2->setChecked(!leitorEscolhido);
         d->show();
@@ -93,6 +104,9 @@ protected:
     QProcess leitor;
     QVariant idioma;
     QStringList mensagens;
+    // Port warnings kept here instead of the dialog's box, unless turned off.
+    vorna::test::AvisosDispositivoGravados avisos;
+    bool guardaAvisos = true;
     // Another window than the station's message, looked at before it is closed.
     std::function<void(QWidget*)> aoAbrir;
     ModalWatcher watcher{[this](QWidget* w) {
@@ -135,6 +149,27 @@ TEST_F(ImpressaoEtiquetasDetalheTest, ReaderPacketsAreDecodedByTheirBarCodeLayou
     d->B_CancelaClick();
     leitor.write("quit\n");
     leitor.waitForFinished(5000);
+}
+
+TEST_F(ImpressaoEtiquetasDetalheTest, AReaderPortThatCannotOpenIsToldToTheOperator)
+{
+    // COM3 is mapped to the reader simulator's pty, which is not there now.
+    {
+        auto d = abre(true);
+        EXPECT_FALSE(d->ComPortLeitor->aberta());
+        EXPECT_EQ(avisos.textos.join(u'|').toStdString(),
+                  "Porta de Comunicação parametrizada \"COM3\" não existe ou está indisponível.");
+        EXPECT_TRUE(mensagens.isEmpty()) << qPrintable(mensagens.join(u'|'));
+        d->B_CancelaClick();
+    }
+    // As the dialog comes: a warning box over it.
+    guardaAvisos = false;
+    QWidget* sobre = nullptr;
+    aoAbrir = [&](QWidget* w) { sobre = w->parentWidget(); };
+    auto d = abre(true);
+    EXPECT_EQ(mensagens, QStringList{vorna::station::AvisoDispositivoEstacao::kNomeCaixa});
+    EXPECT_EQ(sobre, d.get());
+    d->B_CancelaClick();
 }
 
 TEST_F(ImpressaoEtiquetasDetalheTest, TypedNumbersAndPreLabels)
@@ -250,6 +285,98 @@ TEST_F(ImpressaoEtiquetasDetalheTest, PreviewDrawsTheFoundBoxAsACopyPrintsItAndW
     QTest::keyClick(d->Edit1, Qt::Key_2);
     EXPECT_FALSE(d->btnPrevia->isEnabled());
     d->B_CancelaClick();
+}
+
+// "<F8> Configurar": the reader's port closes, its set-up shows the port as
+// it is; what the operator picks goes into the port and PORT.INI, and the
+// port opens again and reads. Cancel changes nothing but still reopens it.
+TEST_F(ImpressaoEtiquetasDetalheTest, F8SetsTheReadersPortUpKeepsItInPortIniAndReadsAgain)
+{
+    ASSERT_TRUE(iniciaLeitor()) << qPrintable(leitor.readAllStandardError());
+    QTemporaryDir pasta;
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    auto d = abre(true);
+    ASSERT_TRUE(d->ComPortLeitor->aberta());
+    const auto ini = [&] {
+        QSettings arquivo(vorna::devices::PastaTemporaria() + QStringLiteral("PORT.INI"), QSettings::IniFormat);
+        return arquivo.value(QStringLiteral("Porta/Nome")).toString() + QLatin1Char('/') +
+               arquivo.value(QStringLiteral("Porta/Velocidade")).toString();
+    };
+    const struct {
+        const char* caso;
+        bool ok;
+        int velocidade;
+        const char* arquivo;
+    } casos[] = {{"cancel", false, 9600, "COM3/9600"}, {"ok", true, 19200, "COM3/19200"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        bool abertaDurante = true;
+        QString mostrada;
+        aoAbrir = [&](QWidget* w) {
+            auto* configuracao = qobject_cast<vorna::station::DialogoPortaSerial*>(w);
+            ASSERT_TRUE(configuracao) << qPrintable(w->objectName());
+            abertaDurante = d->ComPortLeitor->aberta();
+            mostrada =
+                configuracao->cmbPorta->currentText() + QLatin1Char('/') + configuracao->cmbVelocidade->currentText();
+            configuracao->cmbVelocidade->setCurrentText(QStringLiteral("19200"));
+            if (c.ok)
+                configuracao->SpeedButton2->click();
+        };
+        mensagens.clear();
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : d.get(), Qt::Key_F8);
+        aoAbrir = nullptr;
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("DialogoPortaSerial")});
+        EXPECT_FALSE(abertaDurante) << "the port is closed while it is set up";
+        EXPECT_EQ(mostrada.toStdString(), "COM3/9600");
+        EXPECT_EQ(ini().toStdString(), c.arquivo);
+        EXPECT_EQ(d->ComPortLeitor->serial().baudRate(), c.velocidade);
+        EXPECT_TRUE(d->ComPortLeitor->aberta());
+        EXPECT_TRUE(d->LedLeitor->styleSheet().contains(QStringLiteral("green")));
+    }
+    le("000090010010205002612151");
+    EXPECT_TRUE(esperar([&] { return d->SpeedButton2->isEnabled(); })) << "the reader reads after its set-up";
+    EXPECT_EQ(d->Edit1->text(), "00009001001");
+    qunsetenv("TMPDIR");
+    d->B_CancelaClick();
+    leitor.write("quit\n");
+    leitor.waitForFinished(5000);
+}
+
+// The demo database's boxes of yesterday (scripts/run-demo), typed into a
+// reversal's lookup with a reason: each answers as the README says.
+TEST_F(ImpressaoEtiquetasDetalheTest, DemoBoxesOfYesterdayAnswerAReversalAsDocumented)
+{
+    QFile demo(vorna::test::sourceDir() + QStringLiteral("/db/demo/caixas/93_caixas_nomeadas.sql"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << qPrintable(demo.fileName());
+    db.exec(demo.readAll().toStdString());
+    const QString naoEncontrada =
+        QStringLiteral("Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta for expedida, utilize a "
+                       "reimpressão.");
+    const struct {
+        const char* numero;
+        QString mensagem; // empty: accepted
+    } casos[] = {
+        {"00000101001", {}},
+        {"00000109001", {}},
+        {"00000103001", naoEncontrada},
+        {"00000104001", naoEncontrada},
+        {"00000110001", QStringLiteral("A Ordem de Produção 90 já foi encerrada.")},
+        {"00000105001", QStringLiteral("Etiqueta está Cancelada!")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        auto d = abre(false);
+        mensagens.clear();
+        d->Edit1->setText(QString::fromLatin1(c.numero));
+        d->Edit1Exit();
+        d->edtMotivoEstorno->setText(QStringLiteral("1"));
+        d->B_OkClick();
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(d->result() == vorna::forms::mrOk, c.mensagem.isEmpty());
+        if (d->isVisible())
+            d->B_CancelaClick();
+    }
 }
 
 } // namespace

@@ -229,8 +229,10 @@ TEST_F(ImpressaoEtiquetasEstornoTest, ChosenLabelsThatMayNotBeReversedHereChange
 
 TEST_F(ImpressaoEtiquetasEstornoTest, ABoxOfAClosedPalletAsksAndOnlyYesReversesAndAsksForThePalletLabel)
 {
-    db.exec("update vorna_pcp.item_tabela_pcp set imprime_etiqueta_pallet = 1 where id_item_tabela_pcp = 1");
-    db.exec("insert into vorna_pcp.pallet (id_pallet, situacao) values (70, 'F'), (71, 'F')");
+    db.exec("update vorna_pcp.item_tabela_pcp set imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 91"
+            " where id_item_tabela_pcp = 1");
+    db.exec("insert into vorna_pcp.pallet (id_pallet, situacao, sequencial_produto)"
+            " values (70, 'F', 1), (71, 'F', 1)");
     db.exec("update vorna_pcp.lote_entrada set id_pallet = 70 where id_lote_entrada in (9001, 9002)");
     abre();
     respondeDetalhe(QStringLiteral("00009001001"), QStringLiteral("1"));

@@ -216,7 +216,9 @@ TEST_F(ImpressaoEtiquetasLoginTest, NoPermittedLineWarnsAtOk)
 
 TEST_F(ImpressaoEtiquetasLoginTest, NoOpenOrderGivesTheExactMessageAndTheFormStays)
 {
-    db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 1");
+    // Both orders of line 1 (the deboning order and the pallet order) ended.
+    db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp"
+            " where id_tabela_pcp in (1, 960)");
     entra();
     int estacoes = 0;
     auto form = login([&](TF_ImpressaoEtiquetasLogin& l) {

@@ -1,10 +1,13 @@
 // The station's start-up on the demo plant, offscreen, under its login:
 // origins, reversal buttons, the scale list, movement types, the factory
 // code, F1 and the separators it keeps while open.
+#include "station/BarraProgressoDelegate.h"
 #include "station/TF_ImpressaoEtiquetas.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
 #include "station/TF_ImpressaoEtiquetasMensagem.h"
+#include "station/TF_ImpressaoEtiquetasTara.h"
 
+#include "forms/TNumEdit.h"
 #include "forms/ToolBarPanel.h"
 #include "platform/db/OneShot.h"
 #include "platform/db/Session.h"
@@ -12,15 +15,21 @@
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/forms/RespostaModal.h"
 #include "tests/station/EstacaoAberta.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -347,6 +356,208 @@ TEST_F(ImpressaoEtiquetasTest, NextOrderTakesTheEansProductOnlyWhenFound)
     estacao->LocalizaProximaOrdem();
     EXPECT_EQ(estacao->Edit2->text(), "7890000000099");
     EXPECT_EQ(estacao->vIdTabelaPcP, -1);
+}
+
+// The text of an operator message of any of the station's kinds.
+QString textoMensagem(QWidget* w)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(w))
+        return box->text();
+    if (auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w))
+        return m->Panel1->text();
+    if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblMsg")))
+        return l->text();
+    return w->objectName();
+}
+
+TEST_F(ImpressaoEtiquetasTest, ProductionOrderLabelsChooseTheOrderAndItsProduct)
+{
+    db.exec("update vorna_pcp.linha_producao set permite_selecionar_op = 1, localiza_op_said_prod_codbarra = 1"
+            " where id_linha_producao = 6");
+    // Order 4's rump (item 6) was weighed at deboning in packing, a process alone in its group: its label turns
+    // into the product whose technical sheet takes the rump (the striploin). Its striploin (item 5) was
+    // consumed by a weighing of an item without process: no group, the weighed product itself.
+    db.exec("insert into vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,"
+            " quantidade_produzir, tipo_unidade_medida, prioridade_producao, id_processo) values"
+            " (30, 4, 1, 'C', 0, 'P', 9, NULL)");
+    db.exec("insert into vorna_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) values (1, 4)");
+    db.exec("insert into vorna_pec.pesagem_desossa (id_pesagem_desossa, id_linha_producao, id_tabela_pcp,"
+            " id_item_tabela_pcp) values (1, 6, 4, 6), (2, 6, 4, 30)");
+    db.exec("insert into vorna_pcp.saida_producao_processos (id_saida_producao_processos, id_tabela_pcp,"
+            " id_ordem_producao, id_item_tabela_pcp, id_pesagem_desossa) values (1, 4, 1, 6, 1), (2, 4, 1, 5, 2)");
+    db.exec("insert into vorna_pcp.ficha_tecnica_item (especie, codigo_material, sequencial_produto) values"
+            " ('M', 1002, 1), ('M', 1001, 2)");
+    // Order 6 is scheduled for tomorrow: found by its label, never offered today.
+    db.exec("insert into vorna_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, data_programacao, situacao,"
+            " prioridade, descricao, origem, lote_abate_etiqueta, producao_conjunta) values"
+            " (6, 6, current_date + 1, 'A', 3, 'OP Amanhã', 'P', 0, 0)");
+    db.exec("insert into vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,"
+            " quantidade_produzir, tipo_unidade_medida, prioridade_producao, id_processo) values"
+            " (31, 6, 1, 'A', 100, 'P', 1, 2)");
+    db.exec("insert into vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, data_fim)"
+            " values (6, 'A', current_date + time '06:00', NULL)");
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    auto estacao = abre();
+    ASSERT_TRUE(estacao->pnlEtiqueta->isVisible());
+    ASSERT_EQ(login->Q_Processo.fieldByName(QStringLiteral("ID_PROCESSO")).asInteger(), 2);
+
+    const char* const kNaoLocalizada = "Ordem de Produção não Localizada para a Etiqueta Lida!";
+    const struct {
+        const char* etiqueta;
+        const char* mensagem; // "" none
+        const char* produto;
+        int ordem;
+    } cases[] = {
+        {"OP0000000041002", "", "1001", 4}, // grouped process: the technical sheet's product
+        {"OP0000000041001", "", "1001", 4}, // no group: the weighed product
+        {"000000005", "", "1001", 5},       // plain: the order's item of the process
+        {"4", "", "1001", 4},
+        {"6", kNaoLocalizada, "", 0},               // found, but not among today's orders
+        {"999", kNaoLocalizada, "", 0},             // no such order
+        {"OP0000000049999", kNaoLocalizada, "", 0}, // no weighing consumed that item
+        {"OP12X4567891001", kNaoLocalizada, "", 0}, // order part not a number
+        {"ABC", kNaoLocalizada, "", 0},
+    };
+    for (const auto& c : cases) {
+        // Producing, nothing entered yet.
+        estacao->Habilita_Desabilita_Botoes(false);
+        tecla(estacao.get(), Qt::Key_F1);
+        ASSERT_TRUE(estacao->Edit2->isEnabled()) << c.etiqueta;
+        QStringList mensagens;
+        {
+            ModalWatcher respostas([&](QWidget* w) { mensagens << textoMensagem(w); });
+            tecla(estacao.get(), Qt::Key_F7);
+            ASSERT_EQ(estacao->focusWidget(), estacao->edtEtiqueta) << c.etiqueta;
+            QTest::keyClicks(estacao->edtEtiqueta, QString::fromLatin1(c.etiqueta));
+            QTest::keyClick(estacao->edtEtiqueta, Qt::Key_Return);
+        }
+        EXPECT_EQ(mensagens.join(u'|').toStdString(), c.mensagem) << c.etiqueta;
+        EXPECT_TRUE(estacao->edtEtiqueta->text().isEmpty()) << c.etiqueta;
+        if (*c.mensagem) {
+            EXPECT_FALSE(estacao->Edit2->isEnabled()) << c.etiqueta;
+            EXPECT_TRUE(estacao->B_Producao->isEnabled()) << c.etiqueta;
+            continue;
+        }
+        EXPECT_EQ(estacao->Edit2->text().toStdString(), c.produto) << c.etiqueta;
+        EXPECT_EQ(estacao->cmbPrioridadeOP->keyValue().toInt(), c.ordem) << c.etiqueta;
+        EXPECT_TRUE(estacao->Edit2->isEnabled()) << c.etiqueta;
+    }
+}
+
+TEST_F(ImpressaoEtiquetasTest, SlaughterDatePanelShowsTheItemsDateOnlyWhenItIsPrinted)
+{
+    const struct {
+        int permite, imprime;
+        bool visivel;
+    } cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        db.exec("update vorna.config_vorna set permite_data_abate_impres_etq = " + std::to_string(c.permite));
+        db.exec("update vorna_pcp.item_tabela_pcp set data_abate = timestamp '2026-01-10 00:00',"
+                " imprimir_data_abate_reprocesso = " +
+                std::to_string(c.imprime) + " where id_item_tabela_pcp = 5");
+        entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+        auto estacao = abre();
+        EXPECT_FALSE(estacao->pnlDataAbate->isVisible());
+        tecla(estacao.get(), Qt::Key_F1);
+        estacao->Edit2->setText(QStringLiteral("1001"));
+        estacao->codigo_produto_new = QStringLiteral("1001");
+        estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
+        EXPECT_EQ(estacao->pnlDataAbate->isVisible(), c.visivel) << c.permite << c.imprime;
+        EXPECT_EQ(estacao->v_imprime_data_abate_reprocesso, c.visivel) << c.permite << c.imprime;
+        if (c.visivel) {
+            EXPECT_EQ(estacao->edtDataAbate->date(), QDate(2026, 1, 10));
+            EXPECT_EQ(estacao->findChild<QLabel*>(QStringLiteral("lbl_DataAbate"))->text(), "Data Abate(Rep.)");
+            // The order goes inactive: the panel goes with it.
+            db.exec("update vorna_pcp.tabela_pcp set situacao = 'I' where id_tabela_pcp = 4");
+            estacao->id_item_tabela_pcp_old = estacao->id_item_tabela_pcp_new;
+            ModalWatcher inativa;
+            estacao->Edit2->setText(QStringLiteral("1001"));
+            estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
+            EXPECT_EQ(inativa.seen(), 1);
+            EXPECT_FALSE(estacao->pnlDataAbate->isVisible());
+            db.exec("update vorna_pcp.tabela_pcp set situacao = 'A' where id_tabela_pcp = 4");
+        }
+    }
+}
+
+TEST_F(ImpressaoEtiquetasTest, ProgressGridDrawsEachShareAndAClickEntersItsProduct)
+{
+    // Order 4 in portioning: the striploin has 150 of 600 kg, the rump (added) is concluded.
+    db.exec("insert into vorna_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,"
+            " quantidade_produzir, tipo_unidade_medida, prioridade_producao, id_processo) values"
+            " (20, 4, 2, 'C', 400, 'P', 3, 2)");
+    db.exec("insert into vorna_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso,"
+            " id_tabela_pcp, id_item_tabela_pcp) values (3001, 'A', 1, 100, 4, 5), (3002, 'B', 1, 50, 4, 5)");
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    auto estacao = abre();
+    estacao->Edit2->setText(QStringLiteral("1001"));
+    estacao->codigo_produto_new = QStringLiteral("1001");
+    estacao->LocalizaOrdemProducao(QStringLiteral("1001"));
+    estacao->cmbItens->setCurrentIndex(0);       // "Todos"
+    estacao->cmbClassificar->setCurrentIndex(1); // by code: 1001, then 1002
+    estacao->atualizarGridProdutosProcessos();
+    QTableView* grade = estacao->ctrlProdutos;
+    ASSERT_EQ(grade->model()->rowCount(), 2);
+
+    QStringList cabecalhos;
+    int colunaBarra = -1;
+    for (int v = 0; v < grade->model()->columnCount(); ++v) {
+        const int c = grade->horizontalHeader()->logicalIndex(v);
+        if (grade->isColumnHidden(c))
+            continue;
+        cabecalhos << grade->model()->headerData(c, Qt::Horizontal).toString();
+        colunaBarra = c;
+    }
+    EXPECT_EQ(cabecalhos.join(u',').toStdString(), "Produto,Código,CX,Produzido");
+    // The bar column's delegate paints a cell: filled from the left up to the share, empty beyond it.
+    QAbstractItemDelegate* delegado = grade->itemDelegateForColumn(colunaBarra);
+    ASSERT_NE(delegado, nullptr);
+    const auto pixel = [&](int linha, double fracao) {
+        QImage imagem(200, 30, QImage::Format_ARGB32);
+        imagem.fill(Qt::gray);
+        QPainter pintor(&imagem);
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(grade->viewport());
+        opcao.rect = imagem.rect();
+        delegado->paint(&pintor, opcao, grade->model()->index(linha, colunaBarra));
+        pintor.end();
+        const QRect barra = vorna::station::BarraProgressoDelegate::areaBarra(imagem.rect());
+        return imagem.pixelColor(barra.left() + int(fracao * barra.width()), barra.top() + 2);
+    };
+    const QColor base = grade->palette().color(QPalette::Base);
+    const QColor inicio = pixel(0, 0.05); // 25 %: green where it starts
+    EXPECT_GT(inicio.green(), 2 * inicio.red()) << qPrintable(inicio.name());
+    EXPECT_EQ(pixel(0, 0.6), base) << qPrintable(pixel(0, 0.6).name());
+    const QColor fim = pixel(1, 0.97); // concluded: 100 %, red at its end
+    EXPECT_GT(fim.red(), 2 * fim.green()) << qPrintable(fim.name());
+
+    // A click on the striploin's row (on its code) while producing enters it; idle, nothing happens.
+    const QPoint naLinha = grade->visualRect(grade->model()->index(0, 1)).center();
+    estacao->Habilita_Desabilita_Botoes(false);
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, naLinha);
+    EXPECT_TRUE(estacao->Edit2->text().isEmpty());
+    tecla(estacao.get(), Qt::Key_F1);
+    ModalWatcher respostas;
+    ASSERT_TRUE(estacao->Edit2->text().isEmpty());
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, naLinha);
+    EXPECT_EQ(estacao->Edit2->text(), "1001");
+    EXPECT_EQ(respostas.seen(), 0);
+}
+
+TEST_F(ImpressaoEtiquetasTest, TareDialogIsMadeWithTheStationAndTakesTheOuterPackagingWeight)
+{
+    entra(QStringLiteral("OPERADOR"), QStringLiteral("operador"), 6);
+    auto estacao = abre();
+    ASSERT_NE(estacao->F_Tara, nullptr);
+    EXPECT_EQ(estacao->F_Tara->windowTitle(), "Informe a Tara...");
+    EXPECT_FALSE(estacao->F_Tara->isVisible());
+    tecla(estacao.get(), Qt::Key_F1);
+    ModalWatcher respostas;
+    estacao->Edit2->setText(QStringLiteral("1001"));
+    estacao->Edit2Exit();
+    ASSERT_GT(estacao->peso_embalagem_externa, 0);
+    EXPECT_DOUBLE_EQ(estacao->F_Tara->NumEdit2->value(), estacao->peso_embalagem_externa);
+    EXPECT_EQ(respostas.seen(), 0);
 }
 
 TEST_F(ImpressaoEtiquetasTest, LineOrProcessChangeForgetsTheOrdersAndGoesIdle)

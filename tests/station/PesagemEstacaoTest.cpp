@@ -4,9 +4,12 @@
 // weight and a negative tare at the station.
 #include "station/TF_ImpressaoEtiquetas.h"
 #include "station/TF_ImpressaoEtiquetasLogin.h"
+#include "station/TF_ImpressaoEtiquetasTara.h"
 
+#include "forms/TNumEdit.h"
 #include "platform/io/PortMap.h"
 #include "platform/sys/FormatSettings.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include "tests/forms/RespostaModal.h"
 #include "tests/station/EstacaoAberta.h"
 #include "tests/support/Espera.h"
@@ -14,6 +17,7 @@
 #include "tests/support/TestSession.h"
 #include "tools/sim-common/PtyPair.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -305,6 +309,42 @@ TEST_F(PesagemEstacaoTest, TareOfTheBoxAndItsNegativeWarning)
     EXPECT_FALSE(estacao->Atualiza_Tara());
     EXPECT_FALSE(aviso.isEmpty());
     EXPECT_TRUE(apagada(*estacao));
+}
+
+// "<Alt+F6>Tara" serves products weighed in a recipient: it takes the
+// operator to the recipient choice; for others it is off and Alt+F6 moves
+// nothing. The tare dialog follows the outer packaging of the box each time
+// the tare is computed.
+TEST_F(PesagemEstacaoTest, AltF6TakesTheOperatorToTheRecipientAndTheTareDialogFollowsThePackaging)
+{
+    auto estacao = abreEstacao();
+    iniciaProducao(*estacao);
+    estacao->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(estacao.get()));
+    ASSERT_TRUE(estacao->F_Tara);
+    const auto altF6 = [&] {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : estacao.get(), Qt::Key_F6, Qt::AltModifier);
+    };
+    const struct {
+        const char* produto;
+        int item;
+        bool recipiente;
+    } casos[] = {{"2002", 11, true}, {"1001", 1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.produto);
+        abreDetalhes(*estacao, c.produto, c.item);
+        estacao->ConfiguraRecipienteIndustrial(QString::fromLatin1(c.produto));
+        ASSERT_TRUE(estacao->Atualiza_Tara());
+        EXPECT_EQ(estacao->B_Tara->isEnabled(), c.recipiente);
+        if (QWidget* foco = QApplication::focusWidget())
+            foco->clearFocus(); // not the product edit: its exit would enter the product
+        altF6();
+        EXPECT_EQ(QApplication::focusWidget() == estacao->cmbRecipienteIndustrial, c.recipiente);
+        EXPECT_DOUBLE_EQ(estacao->F_Tara->NumEdit2->value(), estacao->peso_embalagem_externa);
+        EXPECT_GT(estacao->F_Tara->NumEdit2->value(), 0);
+        EXPECT_FALSE(estacao->F_Tara->isVisible());
+    }
 }
 
 } // namespace

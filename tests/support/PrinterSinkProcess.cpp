@@ -31,11 +31,11 @@ QString PrinterSinkProcess::program()
     return binary + QStringLiteral("/tools/printer-sink/printer-sink");
 }
 
-PrinterSinkProcess::PrinterSinkProcess(Mode mode) : m_process(std::make_unique<QProcess>())
+PrinterSinkProcess::PrinterSinkProcess(Mode mode, quint16 port) : m_process(std::make_unique<QProcess>())
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a folder for the printer sink");
-    QStringList args{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--dir"), m_dir.path(),
+    QStringList args{QStringLiteral("--port"), QString::number(port), QStringLiteral("--dir"), m_dir.path(),
                      QStringLiteral("--quiet")};
     if (mode == Mode::HoldFirst)
         args << QStringLiteral("--hold-first");
@@ -56,6 +56,11 @@ PrinterSinkProcess::PrinterSinkProcess(Mode mode) : m_process(std::make_unique<Q
 
 PrinterSinkProcess::~PrinterSinkProcess()
 {
+    stop();
+}
+
+void PrinterSinkProcess::stop()
+{
     if (m_process->state() != QProcess::NotRunning) {
         m_process->terminate();
         if (!m_process->waitForFinished(5000)) {
@@ -63,6 +68,22 @@ PrinterSinkProcess::~PrinterSinkProcess()
             m_process->waitForFinished(5000);
         }
     }
+}
+
+QByteArray PrinterSinkProcess::received() const
+{
+    QByteArray all;
+    const QDir dir(m_dir.path());
+    // Names sort by connection number (job-0001.prn, job-0002.part, ...).
+    for (const QString& name : dir.entryList({QStringLiteral("job-*")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray job = file.readAll();
+            if (!isSentinel(job))
+                all += job;
+        }
+    }
+    return all;
 }
 
 QString PrinterSinkProcess::address() const

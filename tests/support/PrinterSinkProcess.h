@@ -19,7 +19,8 @@ public:
     // Starts the sink and waits for its port; throws std::runtime_error.
     // HoldFirst: the sink keeps its first connection unread (a busy printer)
     // until release(); a sender of more than a few kilobytes waits meanwhile.
-    explicit PrinterSinkProcess(Mode mode = Mode::Normal);
+    // port: the port to listen on (a printer coming back at its address); 0 picks a free one.
+    explicit PrinterSinkProcess(Mode mode = Mode::Normal, quint16 port = 0);
     ~PrinterSinkProcess();
     PrinterSinkProcess(const PrinterSinkProcess&) = delete;
     PrinterSinkProcess& operator=(const PrinterSinkProcess&) = delete;
@@ -41,6 +42,14 @@ public:
     // way: "nothing was printed" is an empty list, never a look too early.
     // jobs() and waitForJobs() leave the sentinels out.
     QList<QByteArray> jobsBeforeSentinel() const;
+
+    // Everything the sink received, in the order of its connections,
+    // including connections still open or cut off by stop().
+    QByteArray received() const;
+
+    // Ends the sink as a printer switched off: its open connections close
+    // (the sender sees the printer hang up); what it received stays readable.
+    void stop();
 
     // HoldFirst: waits until the first connection is held; lets it go on.
     bool waitForHeld(int timeoutMs = 10000) const;

@@ -76,8 +76,12 @@ void PrinterSink::accept()
 
 void PrinterSink::receive(QTcpSocket* socket)
 {
-    if (QFile* file = m_files.value(socket))
+    // On disk as it arrives, as a printer prints it: a sink ended while a
+    // connection is open still shows what it had received.
+    if (QFile* file = m_files.value(socket)) {
         file->write(socket->readAll());
+        file->flush();
+    }
 }
 
 void PrinterSink::finish(QTcpSocket* socket)

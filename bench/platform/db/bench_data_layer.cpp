@@ -1,5 +1,7 @@
 // Cost of the data layer over bare libpq on the same private cluster:
-// one-row parameterised insert and select, and opening a 10,000-row dataset.
+// one-row parameterised insert and select, and opening a 10,000-row dataset
+// against bare libpq fetching the same rows and converting every value to
+// the same C++ type (the counters give both and their ratio, CPU and wall).
 #include "bench/support/BenchMain.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -8,8 +10,15 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <QDateTime>
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace vorna::db;
 
@@ -120,24 +129,113 @@ void BM_LibpqSelect(benchmark::State& state)
     PQfinish(conn);
 }
 
+const char* const kDezMil = "select id, nome, peso, criado, ativo from bench_fixed order by id";
+
+// One row of bench_fixed in the C++ types the data layer gives its fields.
+struct LinhaFixa {
+    int id = 0;
+    QString nome;
+    double peso = 0;
+    QDateTime criado;
+    bool ativo = false;
+};
+
+int digitos(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// The 10,000 rows fetched with bare libpq and every value converted.
+std::vector<LinhaFixa> abreComLibpq(PGconn* conn)
+{
+    PGresult* res = PQexecParams(conn, kDezMil, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    const int linhas = PQntuples(res);
+    std::vector<LinhaFixa> saida(static_cast<size_t>(linhas));
+    for (int r = 0; r < linhas; ++r) {
+        LinhaFixa& l = saida[static_cast<size_t>(r)];
+        const char* id = PQgetvalue(res, r, 0);
+        std::from_chars(id, id + PQgetlength(res, r, 0), l.id);
+        l.nome = QString::fromUtf8(PQgetvalue(res, r, 1), PQgetlength(res, r, 1));
+        const char* peso = PQgetvalue(res, r, 2);
+        std::from_chars(peso, peso + PQgetlength(res, r, 2), l.peso);
+        const char* c = PQgetvalue(res, r, 3);
+        l.criado = QDateTime(QDate(digitos(c, 4), digitos(c + 5, 2), digitos(c + 8, 2)),
+                             QTime(digitos(c + 11, 2), digitos(c + 14, 2), digitos(c + 17, 2)));
+        l.ativo = PQgetvalue(res, r, 4)[0] == 't';
+    }
+    PQclear(res);
+    return saida;
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double paredeMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void BM_LibpqOpen10000Rows(benchmark::State& state)
+{
+    PGconn* conn = bareConnection();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(abreComLibpq(conn).size());
+    state.SetItemsProcessed(state.iterations() * 10000);
+    PQfinish(conn);
+}
+
+// The data layer's open, each one followed by bare libpq's: the counters
+// are the medians of both and their ratios (target: at most 2).
 void BM_Open10000Rows(benchmark::State& state)
 {
     Session session("Data_Base");
     session.setParams({"SERVER NAME=" + g_db->serverName(), "USER NAME=" + g_db->cluster().superuser});
+    PGconn* conn = bareConnection();
     Query q;
-    q.sql() << "select id, nome, peso, criado, ativo from bench_fixed order by id";
+    q.sql() << kDezMil;
+    std::vector<double> camadaCpu, camadaParede, libpqCpu, libpqParede;
     for (auto _ : state) {
+        double cpu = cpuMs();
+        double parede = paredeMs();
         q.close();
         q.open();
         benchmark::DoNotOptimize(q.recordCount());
+        camadaCpu.push_back(cpuMs() - cpu);
+        camadaParede.push_back(paredeMs() - parede);
+        state.PauseTiming();
+        cpu = cpuMs();
+        parede = paredeMs();
+        benchmark::DoNotOptimize(abreComLibpq(conn).size());
+        libpqCpu.push_back(cpuMs() - cpu);
+        libpqParede.push_back(paredeMs() - parede);
+        state.ResumeTiming();
     }
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["layer_cpu_ms"] = mediana(camadaCpu);
+    state.counters["libpq_cpu_ms"] = mediana(libpqCpu);
+    state.counters["cpu_vs_libpq"] = mediana(camadaCpu) / mediana(libpqCpu);
+    state.counters["wall_vs_libpq"] = mediana(camadaParede) / mediana(libpqParede);
     state.SetItemsProcessed(state.iterations() * 10000);
+    PQfinish(conn);
 }
 
 BENCHMARK(BM_LayerInsert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibpqInsert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayerSelect)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibpqSelect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqOpen10000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open10000Rows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -133,4 +134,66 @@ TEST_F(DatasetModelTest, CancelledNewRecordIsNotPostedByAViewMovingAway)
     EXPECT_EQ(q.state(), DatasetState::Browse);
     EXPECT_EQ(q.recordCount(), 3);
     EXPECT_FALSE(q.updatesPending());
+}
+
+// A list newest first takes the rows read since (new ones and changed ones)
+// in place: order as a full read has it, the view's rows and the current
+// record follow, nothing is read twice.
+TEST_F(DatasetModelTest, MergedRowsTakeTheirPlaceByKeyAndTheCurrentRecordStays)
+{
+    session->exec("insert into linha values (5,'Tendal',true,'w'),(7,'Embutidos',true,'v')");
+    Query lista;
+    lista.sql() << "select id, descricao from linha where id > :desde order by id desc";
+    lista.paramByName("desde").setValue(0);
+    DataSource listaSource;
+    listaSource.setDataSet(&lista);
+    DatasetModel model(&listaSource);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int calculos = 0;
+    lista.addCalculatedField("rotulo", FieldType::String);
+    lista.onCalcFields = [&calculos](Dataset& d) {
+        ++calculos;
+        d.fieldByName("rotulo").setValue(d.fieldByName("descricao").asString().toUpper());
+    };
+    lista.open();
+    ASSERT_TRUE(lista.locate("id", 3));
+    const auto ids = [&lista] {
+        QStringList r;
+        for (int i = 0; i < lista.recordCount(); ++i)
+            r << lista.rowValue(i, 0).toString() + ':' + lista.rowValue(i, 2).toString();
+        return r.join(' ');
+    };
+
+    // Newer on top, one between the rows held (committed late), one changed.
+    session->exec("insert into linha values (9,'Salga',true,'a'),(6,'Fatiados',true,'b'),(4,'Cozidos',true,'c')");
+    session->exec("update linha set descricao = 'Cortes finos' where id = 3");
+    Query novas;
+    novas.sql() << "select id, descricao from linha where id > :desde order by id desc";
+    novas.paramByName("desde").setValue(2);
+    novas.open();
+    calculos = 0;
+    lista.mergeRows(novas, "ID", Qt::DescendingOrder);
+    EXPECT_EQ(ids(), "9:SALGA 7:EMBUTIDOS 6:FATIADOS 5:TENDAL 4:COZIDOS 3:CORTES FINOS 2:MIÚDOS 1:DESOSSA");
+    EXPECT_EQ(calculos, 6); // the rows read again, not the whole list
+    EXPECT_EQ(lista.fieldByName("descricao").asString(), "Cortes finos");
+    EXPECT_EQ(lista.recNo(), 6);
+    EXPECT_EQ(model.rowCount(), 8);
+    EXPECT_EQ(model.data(model.index(2, 1)).toString(), "Fatiados");
+
+    // Into an empty list the first row becomes the current record.
+    Query vazia;
+    vazia.sql() << "select id, descricao from linha where id > :desde order by id";
+    vazia.paramByName("desde").setValue(100);
+    vazia.open();
+    novas.close();
+    novas.paramByName("desde").setValue(6);
+    novas.open();
+    vazia.mergeRows(novas, "id", Qt::AscendingOrder);
+    EXPECT_EQ(vazia.recordCount(), 2);
+    EXPECT_EQ(vazia.fieldByName("id").asInteger(), 7);
+    EXPECT_FALSE(vazia.eof());
+
+    // Not over an edit: the record being edited would be overwritten.
+    lista.edit();
+    EXPECT_THROW(lista.mergeRows(novas, "id", Qt::DescendingOrder), DatasetError);
 }

@@ -7,6 +7,9 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
+#include <string>
+
 using namespace vorna::db;
 
 namespace {
@@ -177,6 +180,70 @@ TEST_F(SessionTest, EmptyTextBindsNullAndUntypedParametersFallBackToText)
         }
     }
     EXPECT_EQ(committedRows("t_num"), 2);
+}
+
+// A statement the session ran before, from any query object, costs one
+// round trip inside a transaction: no savepoint around a new first try,
+// whether the server typed its text parameters or they had to go as text.
+TEST_F(SessionTest, KnownStatementsCostOneRoundTripEachInsideATransaction)
+{
+    session->exec("create table t_ida (n numeric, t text)");
+    const auto roda = [](const char* sql) {
+        Query q;
+        q.sql() << sql;
+        q.paramByName("x").setAsString("a");
+        q.open();
+    };
+    const char* tipada = "insert into t_ida (t) values (:x) returning t";
+    // The server cannot type ":x is null" by itself: it goes as text.
+    const char* comoTexto = "select count(*) from t_ida where (:x is null or t = 'a')";
+    for (int i = 0; i < 3; ++i) {
+        roda(tipada);
+        roda(comoTexto);
+    }
+    const auto antes = session->roundTrips();
+    session->startTransaction();
+    roda(tipada);
+    roda(comoTexto);
+    session->commit();
+    EXPECT_EQ(session->roundTrips() - antes, 4u); // BEGIN, two statements, COMMIT
+    EXPECT_EQ(committedRows("t_ida"), 4);
+}
+
+TEST_F(SessionTest, InATransactionOnlyTheFirstQueryObjectOfATextTriesUntypedUnderASavepoint)
+{
+    // Each label builds its query objects anew inside a read-only
+    // transaction: the session remembers the server's answer per text.
+    session->exec("create table t_sp (n numeric)");
+    std::FILE* trace = std::tmpfile();
+    ASSERT_TRUE(trace);
+    session->startTransaction();
+    PQtrace(session->handle(), trace);
+    for (int i = 0; i < 3; ++i) {
+        Query rejeitado; // the server cannot type ":x is null"
+        rejeitado.sql() << "select count(*) c from t_sp where (:x is null or n = 1)";
+        rejeitado.paramByName("x").setAsString("");
+        rejeitado.open();
+        EXPECT_EQ(rejeitado.fieldByName("c").asInteger(), i);
+        Query aceito; // the column types ":n"
+        aceito.sql() << "insert into t_sp values (:n)";
+        aceito.paramByName("n").setAsString("1");
+        aceito.execSql();
+    }
+    PQuntrace(session->handle());
+    session->commit();
+    EXPECT_EQ(committedRows("t_sp"), 3);
+
+    std::rewind(trace);
+    std::string texto;
+    for (int c; (c = std::fgetc(trace)) != EOF;)
+        texto += char(c);
+    std::fclose(trace);
+    int savepoints = 0;
+    for (auto i = texto.find("\"SAVEPOINT vorna_untyped\""); i != std::string::npos;
+         i = texto.find("\"SAVEPOINT vorna_untyped\"", i + 1))
+        ++savepoints;
+    EXPECT_EQ(savepoints, 2); // one for each text, on its first query object
 }
 
 TEST_F(SessionTest, UnboundAndUnknownParametersFailBeforeAnythingIsSent)

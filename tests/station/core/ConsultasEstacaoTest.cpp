@@ -125,8 +125,41 @@ TEST_F(ConsultasEstacaoTest, ProductionControlKeepsStartedOrdersOnly)
     padrao.paramByName(QStringLiteral("id_processo")).setValue(0);
     padrao.paramByName(QStringLiteral("codigo_produto")).setValue(QStringLiteral("1001"));
     const QStringList col{QStringLiteral("ID_TABELA_PCP")};
-    db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 5");
-    EXPECT_EQ(linhas(padrao, col), "000000004"); // control on in the demo company
+    // Order 5's time history and state, control on in the demo company: listed exactly when the order-state
+    // routines call it started ('Iniciada') and running or stopped ('A', 'S').
+    const struct {
+        const char* historico; // rows (situacao, start, end) of order 5
+        bool encerrada;
+        bool listada;
+    } casos[] = {
+        {"", false, false},                                                          // never started
+        {"('A', localtimestamp, NULL)", false, true},                                // running
+        {"('S', localtimestamp, NULL)", false, false},                               // stopped: not 'Iniciada'
+        {"('A', localtimestamp - interval '1 hour', localtimestamp)", false, false}, // ended
+        {"('S', localtimestamp - interval '2 hours', localtimestamp - interval '1 hour'),"
+         " ('A', localtimestamp, NULL)",
+         false, true}, // the newest row counts
+        {"('A', localtimestamp - interval '1 hour', NULL), ('S', localtimestamp, NULL)", false, false},
+        {"('A', NULL, NULL), ('S', localtimestamp, NULL)", false, false}, // a row without start is the oldest
+        {"('A', localtimestamp, NULL)", true, false},                     // the order was closed
+    };
+    for (const auto& c : casos) {
+        db.exec("delete from vorna_pcp.historico_horas_tabela_pcp where id_tabela_pcp = 5");
+        if (*c.historico)
+            db.exec(
+                std::string(
+                    "insert into vorna_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao,"
+                    " data_inicio, data_fim) select 5, s, CAST(i AS timestamp), CAST(f AS timestamp) from (values ") +
+                c.historico + ") v(s, i, f)");
+        db.exec(std::string("update vorna_pcp.tabela_pcp set data_encerramento = ") +
+                (c.encerrada ? "localtimestamp" : "NULL") + " where id_tabela_pcp = 5");
+        const bool rotinas =
+            db.scalar("select coalesce(vorna_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(5) = 'Iniciada'"
+                      " and vorna_pcp.pkg_historico_horas_tabela_pcp_situacao_historico(5) in ('A', 'S'), false)") ==
+            "t";
+        EXPECT_EQ(rotinas, c.listada) << c.historico << c.encerrada;
+        EXPECT_EQ(linhas(padrao, col), c.listada ? "000000004,000000005" : "000000004") << c.historico << c.encerrada;
+    }
     db.exec("update vorna_pcp.parametros set utiliza_controle_producao = 0 where codigo_empresa = 1");
     EXPECT_EQ(linhas(padrao, col), "000000004,000000005");
 }

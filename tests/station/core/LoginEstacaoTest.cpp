@@ -182,6 +182,8 @@ TEST_F(LoginEstacaoTest, ActiveOrderIsAStartedOrStoppedOpenHistory)
     db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp in"
             " (select id_tabela_pcp from vorna_pcp.tabela_pcp where id_linha_producao = 3)");
     EXPECT_FALSE(ExisteOrdemProducaoAtiva(3));
+    // Line 1's other order (the pallet order) ended: order 1 alone decides.
+    db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 960");
     db.exec("update vorna_pcp.historico_horas_tabela_pcp set situacao = 'S' where id_tabela_pcp = 1");
     EXPECT_TRUE(ExisteOrdemProducaoAtiva(1));
     db.exec("update vorna_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp where id_tabela_pcp = 1");
