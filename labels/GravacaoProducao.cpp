@@ -1,6 +1,7 @@
 #include "labels/GravacaoProducao.h"
 
 #include "labels/AvisoImpressao.h"
+#include "labels/RetomadaCaixa.h"
 #include "labels/TamanhoFonte.h"
 #include "platform/db/OneShot.h"
 #include "platform/sys/DayNumber.h"
@@ -154,17 +155,90 @@ QString GravacaoProducao::GeraNumeroCaixa()
     }
 }
 
+void GravacaoProducao::PreparaChave()
+{
+    const bool chaveUsada = m_etiqueta.idLoteEntradaGerado.isValid() && !m_etiqueta.idLoteEntradaGerado.isNull();
+    if (m_etiqueta.chaveCaixa.isNull() || (chaveUsada && !m_etiqueta.retomaCaixa))
+        m_etiqueta.chaveCaixa = RetomadaCaixa::novaChave();
+}
+
+bool GravacaoProducao::RetomaCaixaGravada()
+{
+    if (!m_etiqueta.retomaCaixa)
+        return false;
+    const auto caixa = RetomadaCaixa(m_db).procura(m_etiqueta.chaveCaixa);
+    if (caixa)
+        SegueComCaixa(*caixa);
+    return caixa.has_value();
+}
+
+void GravacaoProducao::SegueComCaixa(const RetomadaCaixa::Caixa& caixa)
+{
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    m_etiqueta.idLoteEntradaGerado = caixa.idLoteEntrada;
+    m_etiqueta.numeroCaixa = caixa.numeroCaixa;
+    gravado.caixaGravada = true;
+    gravado.caixaCancelada = false;
+    gravado.etiquetaJaEnviada = caixa.etiquetaEnviada;
+    // Committed: what the box's transaction left open after its commit runs now.
+    gravado.transacao.reset();
+    if (gravado.reabreEtiquetasInternas)
+        reabreEtiquetasInternas();
+}
+
+void GravacaoProducao::AvisaCaixaEmDuvida(const std::exception& e)
+{
+    m_etiqueta.gravacaoAtual.emDuvida = true;
+    m_aviso.mostraMensagem(Textos::tr("O banco de dados não respondeu: a caixa %1 ficou sem etiqueta e pode não "
+                                      "ter sido gravada.\rConfirme a pesagem desta caixa novamente quando o "
+                                      "banco voltar.\r%2")
+                               .arg(m_etiqueta.numeroCaixa, textoDoErro(e)),
+                           fonte::kErro, true);
+}
+
+bool GravacaoProducao::linhaCaiuNaCaixa(const std::exception& e) const
+{
+    const auto& gravado = m_etiqueta.gravacaoAtual;
+    if (!gravado.repeteSeALinhaCair || !gravado.transacao)
+        return false;
+    if (dynamic_cast<const vorna::db::ConnectionLost*>(&e))
+        return true;
+    // Another attempt under this key got there first: the job finds its box.
+    const auto* violacao = dynamic_cast<const vorna::db::ConstraintViolation*>(&e);
+    return violacao && violacao->constraintName() == QLatin1String("uk_lote_entrada_chave_caixa");
+}
+
 bool GravacaoProducao::GravaLoteEntrada()
 {
+    auto& gravado = m_etiqueta.gravacaoAtual;
+    // The job made the key once for all its attempts at this box.
+    if (!gravado.repeteSeALinhaCair)
+        PreparaChave();
     // A failure before the new id exists must never cancel the box of an
     // earlier label of the job.
     m_etiqueta.idLoteEntradaGerado = QVariant();
-    auto& gravado = m_etiqueta.gravacaoAtual;
-    gravado.caixaGravada = gravado.caixaCancelada = false;
+    gravado.caixaGravada = gravado.caixaCancelada = gravado.etiquetaJaEnviada = gravado.emDuvida = false;
     gravado.idMovimentoAnterior = gravado.idProducaoAutomatica = QVariant();
     try {
-        // The box's id comes back from its insert: one round trip for both.
-        m_etiqueta.idLoteEntradaGerado = insereLoteEntrada();
+        if (gravado.transacao) {
+            // The box's id comes back from its insert: one round trip for
+            // both. Its commit point is ConfirmaCaixa.
+            m_etiqueta.idLoteEntradaGerado = insereLoteEntrada();
+        } else {
+            // A confirmation repeated after a lost answer: its box may be in.
+            if (RetomaCaixaGravada())
+                return true;
+            // Alone the insert commits by itself: a lost answer is settled by the key.
+            const auto desfecho = RetomadaCaixa(m_db).grava(
+                m_etiqueta.chaveCaixa, [this] { m_etiqueta.idLoteEntradaGerado = insereLoteEntrada(); });
+            if (desfecho.encontrada) {
+                // Its insert landed though the answer was lost: what follows it
+                // never ran, and runs now.
+                SegueComCaixa(*desfecho.encontrada);
+                if (gravado.etiquetaJaEnviada)
+                    return true;
+            }
+        }
         gravado.caixaGravada = true;
         if (m_etiqueta.reprocessamento == 1)
             gravado.idMovimentoAnterior = vorna::db::valor(
@@ -174,7 +248,21 @@ bool GravacaoProducao::GravaLoteEntrada()
         if (m_etiqueta.geraProducaoAutomatica)
             geraProducaoAutomatica(m_etiqueta.idLoteEntradaGerado);
         return true;
+    } catch (const vorna::db::ConnectionLost& e) {
+        if (linhaCaiuNaCaixa(e))
+            throw; // rolled back with its transaction: the job settles the box by its key
+        if (gravado.caixaGravada || gravado.transacao) {
+            falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
+            return false;
+        }
+        // No server answered within the wait: whether the box is in only its
+        // key can tell, once one does. Nothing else was done for it and no
+        // label goes out; confirming the same box again settles it.
+        AvisaCaixaEmDuvida(e);
+        return false;
     } catch (const std::exception& e) {
+        if (linhaCaiuNaCaixa(e))
+            throw;
         falha(MotivoCancelamento::FalhaGravacao, falhaGravacao(e));
         return false;
     }
@@ -196,7 +284,7 @@ QVariant GravacaoProducao::insereLoteEntrada()
             "   codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, id_pallet, nome_terminal,"),
         QStringLiteral("   peso_padrao_real, ID_PROCESSO, AGRUPARPROCESSO, UTILIZA_PROCESSO_PRODUCAO, QTDE_VARA,"),
         QStringLiteral("   ID_RECIPIENTE_INDUSTRIAL, TARA_TOTAL_VARA, PESO_RECIPIENTE, ID_RECEPCAO_ORIGEM,"),
-        QStringLiteral("   ID_RASTREIO_ORIGEM)"),
+        QStringLiteral("   ID_RASTREIO_ORIGEM, CHAVE_CAIXA)"),
         QStringLiteral(" values ("),
         QStringLiteral("   nextval('vorna_pcp.sq_lote_entrada'), :numero_caixa,"),
         QStringLiteral("   date_trunc('day', CAST(:data_producao AS timestamp)), "),
@@ -209,7 +297,7 @@ QVariant GravacaoProducao::insereLoteEntrada()
         QStringLiteral("   :id_local_producao, :id_linha_producao, :id_ordem_venda, :id_pallet, :nome_terminal,"),
         QStringLiteral("   :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao, :qtde_vara,"),
         QStringLiteral("   :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,"),
-        QStringLiteral("   :id_rastreio_origem)"),
+        QStringLiteral("   :id_rastreio_origem, CAST(:chave_caixa AS uuid))"),
         QStringLiteral(" RETURNING id_lote_entrada, id_pallet"),
     });
     const Parametros valores{
@@ -253,6 +341,8 @@ QVariant GravacaoProducao::insereLoteEntrada()
         {QStringLiteral("peso_recipiente"), e.pesoRecipiente},
         {QStringLiteral("id_recepcao_origem"), nuloSeZero(e.idRecepcaoOrigem)},
         {QStringLiteral("id_rastreio_origem"), nuloSeZero(e.idRastreioOrigem)},
+        {QStringLiteral("chave_caixa"),
+         e.chaveCaixa.isNull() ? QVariant() : QVariant(RetomadaCaixa::texto(e.chaveCaixa))},
     };
     for (const auto& [nome, valor] : valores)
         q.paramByName(nome).setValue(valor);
@@ -369,6 +459,8 @@ bool GravacaoProducao::VinculaLoteAbate(bool validouEtq)
         }
         return true;
     } catch (const std::exception& e) {
+        if (linhaCaiuNaCaixa(e))
+            throw;
         m_etiqueta.listaLoteAbate.clear();
         falha(MotivoCancelamento::FalhaLoteAbate, falhaGravacao(e));
         return false;
@@ -386,6 +478,8 @@ bool GravacaoProducao::AlocaPrateleira()
                           {QStringLiteral("numero_caixa"), m_etiqueta.numeroCaixa}});
         return true;
     } catch (const std::exception& e) {
+        if (linhaCaiuNaCaixa(e))
+            throw;
         CancelaLoteGerado(MotivoCancelamento::Prateleira, textoDoErro(e));
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/MotivoCancelamento.h"
+#include "labels/RetomadaCaixa.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TextoOperador.h"
 
@@ -50,9 +51,28 @@ public:
     // when the company prints it; empty when the numbering cannot be read.
     QString GeraNumeroCaixa();
 
-    // Inserts the box and its dependent rows. False when that failed: the
-    // operator was told, the box was cancelled ("05-") and the job must stop.
+    // Inserts the box (with its key, made here when the label has none) and
+    // its dependent rows. Outside the box transaction an insert whose answer
+    // was lost is settled by the key (RetomadaCaixa), never by inserting
+    // again; a label that retakes its box (retomaCaixa) goes on with the box
+    // recorded under its key. Inside it, with repeteSeALinhaCair, a lost
+    // connection goes up to the job, which records the box again. False
+    // when recording failed: the operator was told, the box was cancelled
+    // ("05-") and the job must stop.
     bool GravaLoteEntrada();
+
+    // The box's key, made once per box: a label without one, or whose key
+    // already served a recorded box it does not retake, gets a new one.
+    void PreparaChave();
+    // A label that retakes its box: true when the box is recorded under its
+    // key, which becomes the label's box (nothing is recorded again).
+    bool RetomaCaixaGravada();
+    // The box found under the label's key (its commit landed though the
+    // answer was lost) becomes the label's box, recorded.
+    void SegueComCaixa(const RetomadaCaixa::Caixa& caixa);
+    // No server answered within the wait: the operator is told the box may
+    // not be recorded and has no label (confirming it again settles it).
+    void AvisaCaixaEmDuvida(const std::exception& e);
 
     // Links the box to the job's slaughter lots once (later labels of the
     // job record none). False when that failed: told, cancelled ("06-"),
@@ -96,6 +116,9 @@ public:
 private:
     QVariant insereLoteEntrada(); // the new box's id
     void leEtiquetasInternas();
+    // A lost connection the job settles by recording the box again under
+    // its key (inside its transaction, repeteSeALinhaCair set).
+    bool linhaCaiuNaCaixa(const std::exception& e) const;
     void vinculaEtiquetasInternas();
     void reabreEtiquetasInternas();
     void geraProducaoAutomatica(const QVariant& idLoteEntrada);

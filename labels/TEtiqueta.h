@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 #include <QVariant>
 
 #include <functional>
@@ -89,6 +90,12 @@ struct TEtiqueta final {
     double tipoMovimento = 0;
     QString especieMovimento;
     QString numeroCaixa; // "ISENTO": never renumbered
+    // The box's own key, recorded with it (see RetomadaCaixa). Empty: the job
+    // makes one for each box. retomaCaixa: the key may be recorded already
+    // (a confirmation repeated after the database did not answer), so the
+    // job goes on with that box instead of recording another.
+    QUuid chaveCaixa;
+    bool retomaCaixa = false;
     QString codigoSif;
     double numeroLote = 0;
     double idParametroLote = 0;
@@ -157,6 +164,12 @@ struct TEtiqueta final {
         bool etiquetasInternasLidas = false;
         QList<QVariant> etiquetasInternas;
         bool reabreEtiquetasInternas = false;
+        // The job records the whole box again under its key when the line
+        // breaks before its commit: a lost connection inside the transaction
+        // goes up to it instead of cancelling the box.
+        bool repeteSeALinhaCair = false;
+        bool etiquetaJaEnviada = false; // the box was recorded and labelled before
+        bool emDuvida = false;          // the database did not answer in time: the box may be in
     } gravacaoAtual;
 };
 

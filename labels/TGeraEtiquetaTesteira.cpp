@@ -7,6 +7,7 @@
 #include "labels/ImpressaoZPL.h"
 #include "labels/LayoutPorCampos.h"
 #include "labels/MotivoCancelamento.h"
+#include "labels/RetomadaCaixa.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/TFixCriticalSection.h"
 #include "labels/TParametrosEtiquetaList.h"
@@ -14,6 +15,7 @@
 #include "labels/TarefaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
 #include "labels/UsoLayout.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/ValueText.h"
@@ -200,6 +202,7 @@ void TGeraEtiquetaTesteira::abreBancoThread()
     const QString nome = QStringLiteral("%1#etiqueta%2").arg(dataBaseNameThread).arg(quintptr(this), 0, 16);
     m_sessaoPropria = std::make_unique<vorna::db::Session>(nome);
     m_sessaoPropria->setParams(principal.params());
+    m_sessaoPropria->setReconnectPolicy(principal.reconnectPolicy());
     dataBaseNameThread = nome;
 }
 
@@ -227,16 +230,27 @@ void TGeraEtiquetaTesteira::Execute()
         // reports the previous label's outcome.
         etiquetaImpressa = false;
         etiqueta.gravacaoAtual = {};
+        // A key given with the job is its first box's; each further box gets its own.
+        if (etiqueta.iteracaoEtiquetas > 1) {
+            etiqueta.chaveCaixa = QUuid();
+            etiqueta.retomaCaixa = false;
+        }
         if (etiqueta.validaTesteira)
             ValidaEtiqueta();
         GravaCaixa();
-        // A box taken back (its shelf failed) never gets a label.
-        if (validouEtq && etiqueta.imprimeTesteira && !etiqueta.gravacaoAtual.caixaCancelada) {
-            bool impresso = ImprimeLayout(false);
+        // A box taken back (its shelf failed) never gets a label; a box whose
+        // label went out before gets no second one.
+        if (validouEtq && etiqueta.imprimeTesteira && etiqueta.gravacaoAtual.etiquetaJaEnviada) {
+            etiquetaImpressa = true;
+            mostra(tr("A etiqueta da caixa %1 já foi impressa.").arg(etiqueta.numeroCaixa), fonte::kAviso, false);
+        } else if (validouEtq && etiqueta.imprimeTesteira && !etiqueta.gravacaoAtual.caixaCancelada) {
+            bool impresso = imprimeRetomando(false);
             if (impresso)
-                impresso = ImprimeLayout(true);
+                impresso = imprimeRetomando(true);
             if (!impresso && etiqueta.seta2ViaImpressa)
                 DesmarcaSegundaVia();
+            if (impresso && etiqueta.gravacaoAtual.caixaGravada)
+                MarcaEtiquetaEnviada();
         }
 
         etiqueta.retornoValidacaoTesteira = validouEtq;
@@ -265,6 +279,26 @@ void TGeraEtiquetaTesteira::Execute()
     }
 }
 
+bool TGeraEtiquetaTesteira::imprimeRetomando(bool secundaria)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        // The last attempt fails as any broken label does.
+        m_podeRefazerEtiqueta = tentativa < RetomadaCaixa::kTentativas;
+        try {
+            return ImprimeLayout(secundaria);
+        } catch (const LinhaCaiu& e) {
+            // The session waits for the database at the next statement.
+            qWarning("label job: box %s: the line broke before its label went out: %s",
+                     qUtf8Printable(etiqueta.numeroCaixa), e.what());
+        }
+    }
+}
+
+bool TGeraEtiquetaTesteira::refazEtiqueta(bool algoSaiu) const
+{
+    return m_podeRefazerEtiqueta && !algoSaiu && !etiqueta.gravacaoAtual.caixaCancelada;
+}
+
 void TGeraEtiquetaTesteira::GravaCaixa()
 {
     const bool segundaVia = validouEtq && etiqueta.imprimeTesteira && etiqueta.seta2ViaImpressa;
@@ -280,18 +314,54 @@ void TGeraEtiquetaTesteira::GravaCaixa()
     // and kept the reason; one that throws leaves it to this guard.
     auto gravacaoCaixa = gravacao();
     const auto desfaz = qScopeGuard([&gravacaoCaixa] { gravacaoCaixa.DesfazCaixa(); });
-    gravacaoCaixa.IniciaCaixa();
-    if (etiqueta.geraLoteEntrada) {
-        etiqueta.producao = 1;
-        GravaLoteEntrada();
+    // What one attempt consumes or the server changes, given back to the next.
+    const auto lotesAbate = etiqueta.listaLoteAbate;
+    const QVariant pallet = etiqueta.idPallet;
+    const auto gravaTudo = [&] {
+        etiqueta.listaLoteAbate = lotesAbate;
+        etiqueta.idPallet = pallet;
+        gravacaoCaixa.IniciaCaixa();
+        if (etiqueta.geraLoteEntrada) {
+            etiqueta.producao = 1;
+            GravaLoteEntrada();
+        }
+        if (etiqueta.atualizaLoteAbate == 1)
+            VinculaLoteAbate();
+        if (etiqueta.atualizaPrateleira)
+            AlocaPrateleira();
+        if (segundaVia && !etiqueta.gravacaoAtual.caixaCancelada)
+            MarcaSegundaVia();
+        gravacaoCaixa.ConfirmaCaixa();
+    };
+    if (!etiqueta.geraLoteEntrada) {
+        gravaTudo();
+        return;
     }
-    if (etiqueta.atualizaLoteAbate == 1)
-        VinculaLoteAbate();
-    if (etiqueta.atualizaPrateleira)
-        AlocaPrateleira();
-    if (segundaVia && !etiqueta.gravacaoAtual.caixaCancelada)
-        MarcaSegundaVia();
-    gravacaoCaixa.ConfirmaCaixa();
+    // A new box is settled by its key: a line that breaks before the commit
+    // rolled it all back and it is recorded again; a commit whose answer was
+    // lost is looked up and, found, goes on as recorded.
+    gravacaoCaixa.PreparaChave();
+    const QUuid chave = etiqueta.chaveCaixa;
+    try {
+        // A confirmation repeated after the database did not answer: its box may be in.
+        if (gravacaoCaixa.RetomaCaixaGravada()) {
+            etiqueta.listaLoteAbate.clear(); // linked with the box when it was recorded
+            return;
+        }
+        etiqueta.gravacaoAtual.repeteSeALinhaCair = true;
+        const auto desfecho = RetomadaCaixa(dataBaseNameThread).grava(chave, gravaTudo);
+        etiqueta.gravacaoAtual.repeteSeALinhaCair = false;
+        if (desfecho.encontrada)
+            gravacaoCaixa.SegueComCaixa(*desfecho.encontrada);
+    } catch (const vorna::db::ConnectionLost& e) {
+        // No server answered within the wait: nothing is labelled, and the
+        // next confirmation of this box retakes it by its key.
+        etiqueta.gravacaoAtual.repeteSeALinhaCair = false;
+        gravacaoCaixa.DesfazCaixa();
+        gravacaoCaixa.AvisaCaixaEmDuvida(e);
+        m_tarefa->marcaChaveEmDuvida(chave);
+        throw Parada();
+    }
 }
 
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
@@ -314,6 +384,11 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria)
     layout.paramByName(QStringLiteral("ID_LAYOUT")).setValue(vorna::db::keyValue(idLayout));
     try {
         layout.open();
+    } catch (const vorna::db::ConnectionLost& e) {
+        if (refazEtiqueta(false))
+            throw LinhaCaiu(e);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
+        throw;
     } catch (const std::exception& e) {
         // The job ends (run() tells the operator); the box goes first.
         CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
@@ -350,6 +425,8 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const ImpressaoZPL::M
     const QString& sqlLayout = modelo.sql;
     const QString id = vorna::db::floatToText(idLayout);
     ImpressaoZPL::Envio envio;
+    SaidaImpressora saida(*this);
+    ImpressaoZPL zpl(saida);
     try {
         QStringList declarados = CatalogoParametros::NomesDeclarados(sqlLayout);
         // A fixed data query may use names the layout's own query does not.
@@ -358,13 +435,20 @@ bool TGeraEtiquetaTesteira::imprimeModelo(double idLayout, const ImpressaoZPL::M
         TParametrosEtiquetaList parametros;
         CatalogoParametros::Monta(parametros, etiqueta, declarados, quantidadeEtiquetasInternas,
                                   ParametrosAdicionais());
-        SaidaImpressora saida(*this);
-        ImpressaoZPL zpl(saida);
         zpl.ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout,
                                modelo);
         envio = zpl.envio();
     } catch (const Parada&) {
         throw;
+    } catch (const vorna::db::ConnectionLost& e) {
+        // Labels that went out stay out: only the layout's last-use date was lost.
+        if (zpl.envio().etiquetas > 0)
+            return true;
+        if (refazEtiqueta(false))
+            throw LinhaCaiu(e);
+        CancelaLoteGerado(MotivoCancelamento::ErroLayout, registroErro(e));
+        mostra(textoErro(e), fonte::kAviso, true);
+        return false;
     } catch (const ErroImpressora& e) {
         CancelaLoteGerado(MotivoCancelamento::FalhaImpressao);
         mostra(e.mensagem(), fonte::kAviso, true);
@@ -487,15 +571,33 @@ bool TGeraEtiquetaTesteira::imprimePorCampos(double idLayout, const QString& idD
         // The cancellation could not run and the operator was told: the job ends.
         throw;
     } catch (const std::exception& e) {
-        const char* erroLayout = QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
-                                                   "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1!"
-                                                   "\r\r%2");
-        CancelaLoteGerado(MotivoCancelamento::ErroLayout, textoDe(erroLayout, idDescricao, registroErro(e)).registro);
-        mostra(textoDe(erroLayout, idDescricao, textoErro(e)).mensagem, fonte::kErroLayout, true);
+        const bool saiu = resultado || arquivoGravado;
+        if (dynamic_cast<const vorna::db::ConnectionLost*>(&e) && (saiu || refazEtiqueta(saiu))) {
+            if (!saiu)
+                throw LinhaCaiu(e);
+            qWarning("label job: box %s: %s", qUtf8Printable(etiqueta.numeroCaixa), e.what());
+        } else {
+            const char* erroLayout = QT_TRANSLATE_NOOP("vorna::labels::TGeraEtiquetaTesteira",
+                                                       "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão "
+                                                       "!\r%1!\r\r%2");
+            CancelaLoteGerado(MotivoCancelamento::ErroLayout,
+                              textoDe(erroLayout, idDescricao, registroErro(e)).registro);
+            mostra(textoDe(erroLayout, idDescricao, textoErro(e)).mensagem, fonte::kErroLayout, true);
+        }
     }
 
-    if (static_cast<qint64>(idLayout) != 0)
-        UsoLayout::registra(dataBaseNameThread, static_cast<qint64>(idLayout));
+    if (static_cast<qint64>(idLayout) != 0) {
+        try {
+            UsoLayout::registra(dataBaseNameThread, static_cast<qint64>(idLayout));
+        } catch (const vorna::db::ConnectionLost& e) {
+            const bool saiu = resultado || arquivoGravado;
+            if (refazEtiqueta(saiu))
+                throw LinhaCaiu(e);
+            if (!saiu)
+                throw;
+            qWarning("label job: the last use of layout %s was not noted: %s", qUtf8Printable(id), e.what());
+        }
+    }
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         AtualizaRegistroAbate();
 

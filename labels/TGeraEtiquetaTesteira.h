@@ -70,10 +70,23 @@ private:
         Parada() : std::runtime_error("label job stopped") {}
     };
 
+    // The connection broke while the label's data was read, before anything
+    // went to the printer: the label may be made again once the database
+    // answers (the box stays as recorded).
+    class LinhaCaiu final : public std::runtime_error {
+    public:
+        explicit LinhaCaiu(const std::exception& causa) : std::runtime_error(causa.what()) {}
+    };
+
     TGeraEtiquetaTesteira(const TEtiqueta& etiqueta, bool etiquetaInterna, std::shared_ptr<TelaEtiqueta> tela);
 
     void Execute();
     bool ImprimeLayout(bool secundaria);
+    // ImprimeLayout, made again while the line broke before the label went out.
+    bool imprimeRetomando(bool secundaria);
+    // Whether a broken line makes the label again: nothing went out, the box
+    // stands and attempts remain.
+    bool refazEtiqueta(bool algoSaiu) const;
     // The layout's row as ImprimeLayout read it: the job reads it once a label.
     bool imprimeModelo(double idLayout, const ImpressaoZPL::Modelo& modelo);
     bool imprimePorCampos(double idLayout, const QString& descricao, bool ativo, const QString& sqlLayout);
@@ -104,6 +117,8 @@ private:
     QString GeraNumeroCaixa();
     // The box of the current label and its dependent rows, in the box
     // transaction: the one place they are written and the one commit point.
+    // A new box is settled by its key when the line breaks (RetomadaCaixa):
+    // recorded again when it was not committed, found when it was.
     void GravaCaixa();
     void GravaLoteEntrada();
     void VinculaLoteAbate();
@@ -112,6 +127,7 @@ private:
     void AtualizaRegistroAbate();
     void MarcaSegundaVia();
     void DesmarcaSegundaVia();
+    void MarcaEtiquetaEnviada();
 
     void abreBancoThread();
     GravacaoProducao gravacao();
@@ -126,6 +142,7 @@ private:
     TEtiqueta etiqueta;
     QString dataBaseNameThread;
     bool FprocessoTerminado = false;
+    bool m_podeRefazerEtiqueta = false;
 
     std::shared_ptr<TarefaEtiqueta> m_tarefa;
     std::shared_ptr<TelaEtiqueta> m_tela;

@@ -3,10 +3,14 @@
 // in ValidacaoEtiqueta and GravacaoProducao; here each step reports to the
 // operator through the job and stops the job where a failure must.
 #include "labels/GravacaoProducao.h"
+#include "labels/RetomadaCaixa.h"
 #include "labels/TGeraEtiquetaTesteira.h"
+#include "labels/TarefaEtiqueta.h"
 #include "labels/ValidacaoEtiqueta.h"
 
 #include "platform/db/DatabaseError.h"
+
+#include <QtDebug>
 
 namespace vorna::labels {
 
@@ -31,8 +35,11 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa()
 // A box that cannot be recorded was cancelled and the operator told: the job ends.
 void TGeraEtiquetaTesteira::GravaLoteEntrada()
 {
-    if (!gravacao().GravaLoteEntrada())
+    if (!gravacao().GravaLoteEntrada()) {
+        if (etiqueta.gravacaoAtual.emDuvida)
+            m_tarefa->marcaChaveEmDuvida(etiqueta.chaveCaixa);
         throw Parada();
+    }
 }
 
 void TGeraEtiquetaTesteira::VinculaLoteAbate()
@@ -67,6 +74,18 @@ void TGeraEtiquetaTesteira::AtualizaRegistroAbate()
 void TGeraEtiquetaTesteira::MarcaSegundaVia()
 {
     gravacao().MarcaSegundaVia();
+}
+
+// The label is out and its box recorded: a mark that cannot be written is
+// logged, and only a repeated confirmation of the same box would miss it.
+void TGeraEtiquetaTesteira::MarcaEtiquetaEnviada()
+{
+    try {
+        RetomadaCaixa(dataBaseNameThread).marcaEtiquetaEnviada(etiqueta.chaveCaixa);
+    } catch (const std::exception& e) {
+        qWarning("label job: the label of box %s went out but could not be noted: %s",
+                 qUtf8Printable(etiqueta.numeroCaixa), e.what());
+    }
 }
 
 void TGeraEtiquetaTesteira::DesmarcaSegundaVia()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUuid>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -46,6 +48,20 @@ public:
             aviso();
     }
 
+    // The key of a box the job could not settle (no server answered within
+    // the wait): a confirmation of that box again retakes it by this key
+    // (TEtiqueta::retomaCaixa). Null when there was none.
+    QUuid chaveEmDuvida() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_chaveEmDuvida;
+    }
+    void marcaChaveEmDuvida(const QUuid& chave)
+    {
+        std::lock_guard lock(m_mutex);
+        m_chaveEmDuvida = chave;
+    }
+
     void marcaImpressa(bool impressa) { m_impressa.store(impressa, std::memory_order_release); }
     void marcaTerminado()
     {
@@ -64,8 +80,9 @@ private:
     std::atomic<bool> m_terminado{false};
     std::atomic<bool> m_terminar{false};
     std::atomic<bool> m_impressa{false};
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_fim;
+    QUuid m_chaveEmDuvida;
     std::function<void()> m_aviso;
 };
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace vorna::shell {
 
 namespace {
@@ -32,10 +34,16 @@ ModuleSettings ModuleSettings::load()
         s.server = ini.value(QStringLiteral("database/server")).toString();
         s.user = ini.value(QStringLiteral("database/user")).toString();
         s.password = ini.value(QStringLiteral("database/password")).toString();
+        s.reconnectWaitSeconds = ini.value(QStringLiteral("database/reconnect_wait"), s.reconnectWaitSeconds).toInt();
     }
     s.server = fromEnv("VORNA_DB_SERVER", s.server);
     s.user = fromEnv("VORNA_DB_USER", s.user);
     s.password = fromEnv("VORNA_DB_PASSWORD", s.password);
+    bool ok = false;
+    const int wait = fromEnv("VORNA_DB_RECONNECT_WAIT", QString()).toInt(&ok);
+    if (ok)
+        s.reconnectWaitSeconds = wait;
+    s.reconnectWaitSeconds = std::max(0, s.reconnectWaitSeconds);
     return s;
 }
 

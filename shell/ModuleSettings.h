@@ -13,6 +13,11 @@ namespace vorna::shell {
 //   server=host=... port=... dbname=...   ; VORNA_DB_SERVER
 //   user=...                              ; VORNA_DB_USER
 //   password=...                          ; VORNA_DB_PASSWORD
+//   reconnect_wait=60                     ; VORNA_DB_RECONNECT_WAIT
+//
+// reconnect_wait: the seconds a session of the module waits for the database
+// once its connection is lost (a primary handing over to its standby) before
+// it gives up; 0 gives up at once.
 //
 // Passwords are never logged or shown. The module's role is entered without
 // a password (SET ROLE), so a role password in the file or the environment
@@ -21,6 +26,7 @@ struct ModuleSettings {
     QString server;
     QString user;
     QString password;
+    int reconnectWaitSeconds = 60;
 
     static ModuleSettings load();
     static QString defaultPath();

@@ -17,6 +17,11 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const ModuleSettings& 
 {
     m_languages->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     setObjectName(QStringLiteral("DataModule_Library"));
+    // Every session the module opens from here on (label jobs, the automated
+    // reader) waits for the database as the main one does.
+    const auto policy = vorna::db::ReconnectPolicy::waitingUpTo(std::chrono::seconds(settings.reconnectWaitSeconds));
+    vorna::db::ReconnectPolicy::setProcessDefault(policy);
+    m_database->setReconnectPolicy(policy);
     m_database->setParams(parametrosPadrao(settings));
     m_database->afterConnect = [this](vorna::db::Session& s) { Database1AfterConnect(s); };
 }

@@ -87,6 +87,10 @@ void VornaModule::dbSync(pg_conn* handle)
     database.detach();
     database.setParams(params);
     database.attach(handle);
+    // The host keeps its pointer and lets the module bring a lost connection
+    // back in place (same options, so the same list of servers); the role and
+    // company the host had set are set again by the session's after-connect.
+    database.setResetOfAttachedAllowed(true);
     DataModule_Library->siLangDispatcher_Main().setActiveLanguage(
         languageFrom(database.paramValue(QStringLiteral("LANGUAGE"))));
 }

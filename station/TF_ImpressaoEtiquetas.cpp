@@ -200,7 +200,11 @@ void TF_ImpressaoEtiquetas::criaControles()
     BitBtn3 = cria<QToolButton>(area, "BitBtn3");
     grid->addWidget(b_Liga, linha, 0);
     grid->addWidget(LedConfirma, linha, 1);
-    grid->addWidget(BitBtn3, linha++, 2);
+    grid->addWidget(BitBtn3, linha, 2);
+    // Beside the confirm button it holds: a hidden notice takes no row of its own.
+    lblAguardandoBanco = cria<QLabel>(area, "lblAguardandoBanco");
+    grid->addWidget(lblAguardandoBanco, linha++, 3);
+    m_esperaBanco = new AvisoEsperaBanco(lblAguardandoBanco, BitBtn3, this);
     CheckBox2 = cria<QCheckBox>(area, "CheckBox2");
     CheckBox1 = cria<QCheckBox>(area, "CheckBox1");
     CheckBox5 = cria<QCheckBox>(area, "CheckBox5");

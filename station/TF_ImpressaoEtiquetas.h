@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "station/AvisoDispositivoEstacao.h"
+#include "station/AvisoEsperaBanco.h"
 #include "station/core/CodigoProduto.h"
 #include "station/core/LeituraPesagem.h"
 #include "station/core/ListaBalancas.h"
@@ -101,6 +102,10 @@ public:
     QToolButton* BitBtn3 = nullptr;
     QCheckBox* b_Liga = nullptr;
     QLabel* LedConfirma = nullptr;
+    // "Aguardando o banco de dados…" while the database switches servers;
+    // the confirm button waits with it.
+    QLabel* lblAguardandoBanco = nullptr;
+    AvisoEsperaBanco* m_esperaBanco = nullptr;
     QCheckBox* CheckBox2 = nullptr; // "&Pesagem Automática"
     QCheckBox* CheckBox1 = nullptr; // "&Múltiplas Etiquetas"
     QCheckBox* CheckBox5 = nullptr; // "Peso Padrão"

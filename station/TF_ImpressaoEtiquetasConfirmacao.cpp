@@ -1000,6 +1000,12 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     // 3.
     if (vPreEtiquetasID > 0)
         Edit2->setReadOnly(false);
+    // A box the last job could not settle (the database did not answer) is
+    // this one weighed again: it is retaken by its key, never doubled.
+    if (v_gera_etiqueta && v_gera_etiqueta->FprocessoTerminado() && !v_gera_etiqueta->chaveEmDuvida().isNull()) {
+        e.chaveCaixa = v_gera_etiqueta->chaveEmDuvida();
+        e.retomaCaixa = true;
+    }
     // 4.
     v_gera_etiqueta = vorna::labels::TGeraEtiquetaTesteira::CriarEtq(e, false);
     numero_caixa = e.numeroCaixa;

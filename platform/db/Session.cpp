@@ -10,6 +10,8 @@
 
 #include <libpq-fe.h>
 
+#include <QScopeGuard>
+
 #include <cstring>
 
 namespace vorna::db {
@@ -184,9 +186,10 @@ void Session::open()
     if (m_conn) {
         if (PQstatus(m_conn) == CONNECTION_OK)
             return;
-        if (!m_owned)
-            throw ConnectionLost(QStringLiteral("The connection of database '%1' was lost").arg(m_name),
-                                 QStringLiteral("08003"));
+        if (!m_owned) {
+            resetAttached();
+            return;
+        }
         PQfinish(m_conn);
         m_conn = nullptr;
     }
@@ -232,6 +235,7 @@ void Session::open()
     }
     m_conn = conn;
     m_owned = true;
+    m_lost = false;
     transactionEnded();
     forgetPrepared();
     if (afterConnect) {
@@ -247,10 +251,52 @@ void Session::open()
     }
 }
 
+void Session::resetAttached()
+{
+    if (!m_resetAttached)
+        throw ConnectionLost(QStringLiteral("The connection of database '%1' was lost").arg(m_name),
+                             QStringLiteral("08003"));
+    // The owner's pointer stays valid; its server process, session settings
+    // and prepared statements are new.
+    PQreset(m_conn);
+    transactionEnded();
+    forgetPrepared();
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw ConnectionLost(QStringLiteral("Cannot connect database '%1' again: %2")
+                                 .arg(m_name, QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()),
+                             QStringLiteral("08001"));
+    m_lost = false;
+    if (afterConnect)
+        afterConnect(*this);
+}
+
+std::optional<std::chrono::milliseconds> Session::reconnectingFor() const
+{
+    const std::int64_t since = m_waitingSinceNs.load(std::memory_order_acquire);
+    if (since == 0)
+        return std::nullopt;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now - std::chrono::nanoseconds(since));
+}
+
+std::optional<std::chrono::milliseconds> Session::longestReconnectWait()
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::optional<std::chrono::milliseconds> longest;
+    for (const Session* s : std::as_const(r.sessions)) {
+        const auto waited = s->reconnectingFor();
+        if (waited && (!longest || *waited > *longest))
+            longest = waited;
+    }
+    return longest;
+}
+
 void Session::close()
 {
     closeDatasets();
     std::lock_guard lock(m_mutex);
+    m_lost = false;
     if (m_conn && m_owned)
         PQfinish(m_conn);
     else
@@ -270,6 +316,7 @@ void Session::attach(pg_conn* handle)
         releasePrepared();
     m_conn = handle;
     m_owned = false;
+    m_lost = false;
     forgetPrepared();
     const auto tx = handle ? PQtransactionStatus(handle) : PQTRANS_IDLE;
     transactionEnded();
@@ -287,6 +334,7 @@ void Session::detach()
         return;
     releasePrepared();
     m_conn = nullptr;
+    m_lost = false;
     transactionEnded();
     forgetPrepared();
 }
@@ -337,12 +385,45 @@ void Session::transactionEnded()
 
 void Session::ensureConnected()
 {
-    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+    if (m_conn && PQstatus(m_conn) == CONNECTION_OK)
+        return;
+    if (m_conn)
+        m_lost = true; // it broke while no statement ran
+    if (m_lost && m_reconnect.bound.count() > 0)
+        reconnect();
+    else
         open();
+}
+
+void Session::reconnect()
+{
+    const auto start = std::chrono::steady_clock::now();
+    m_waitingSinceNs.store(std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count(),
+                           std::memory_order_release);
+    const auto waitOver = qScopeGuard([this] { m_waitingSinceNs.store(0, std::memory_order_release); });
+    for (int failed = 1;; ++failed) {
+        try {
+            open();
+            return;
+        } catch (const ConnectionLost& e) {
+            const auto pause = m_reconnect.pauseAfter(failed);
+            const auto waited = std::chrono::steady_clock::now() - start;
+            if (waited + pause > m_reconnect.bound)
+                throw ConnectionLost(QStringLiteral("Database '%1' did not answer for %2 s (%3 attempts): %4")
+                                         .arg(m_name)
+                                         .arg(std::chrono::duration_cast<std::chrono::seconds>(waited).count())
+                                         .arg(failed)
+                                         .arg(e.serverMessage()),
+                                     e.sqlState());
+            ReconnectPolicy::notifyWaiting();
+            std::this_thread::sleep_for(pause);
+        }
+    }
 }
 
 void Session::connectionBroke()
 {
+    m_lost = true;
     transactionEnded();
     forgetPrepared();
     if (m_owned && m_conn) {

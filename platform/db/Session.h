@@ -2,6 +2,7 @@
 
 #include "platform/db/ParamList.h"
 #include "platform/db/PreparedStatements.h"
+#include "platform/db/ReconnectPolicy.h"
 #include "platform/db/Result.h"
 #include "platform/db/SqlStatement.h"
 
@@ -9,10 +10,12 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -47,6 +50,14 @@ namespace vorna::db {
 // therefore not wait for another thread that uses the same session. A thread
 // that must not wait uses a session of its own. close() closes the session's
 // queries: call it while no other thread works on them.
+//
+// Lost connections: the statement that finds the line down fails
+// (ConnectionLost, or CommitInDoubt during COMMIT) and is never sent again by
+// the session. The next statement connects anew under the session's
+// ReconnectPolicy: with a bound, it tries again after short pauses until the
+// server answers (a standby promoted, with "target_session_attrs=read-write"
+// and several hosts in "SERVER NAME") or the bound has passed. The first
+// connection of a session is tried once, so a wrong password fails at once.
 class Session final {
 public:
     explicit Session(QString databaseName); // throws DatabaseError on a duplicate name
@@ -81,6 +92,19 @@ public:
     void attach(pg_conn* handle);
     // Lets go of an attached handle without closing it.
     void detach();
+    // Whether a lost attached handle may be re-established in place (PQreset:
+    // same pointer, same options, a new server process), after which
+    // afterConnect runs on it. Only where the handle's owner allows it.
+    void setResetOfAttachedAllowed(bool allowed) { m_resetAttached = allowed; }
+
+    const ReconnectPolicy& reconnectPolicy() const { return m_reconnect; }
+    void setReconnectPolicy(const ReconnectPolicy& policy) { m_reconnect = policy; }
+    // How long this session has been waiting for its server to come back;
+    // empty while it is not. Safe from any thread (the session's own mutex
+    // is held by the waiting thread).
+    std::optional<std::chrono::milliseconds> reconnectingFor() const;
+    // The longest such wait among all sessions of the process; empty when none waits.
+    static std::optional<std::chrono::milliseconds> longestReconnectWait();
     pg_conn* handle() const { return m_conn; }
     bool isConnected() const;
     bool ownsConnection() const { return m_conn && m_owned; }
@@ -133,6 +157,10 @@ private:
     Result runCommand(const char* sql, bool duringCommit);
     [[noreturn]] void fail(pg_result* result, const QString& statement, bool duringCommit);
     void ensureConnected();
+    // Connects again under the reconnect policy after the connection was lost.
+    void reconnect();
+    // Re-establishes a lost attached handle in place, where allowed.
+    void resetAttached();
     void connectionBroke();
     // The session's mutex, taken once no other thread's transaction is open.
     std::unique_lock<std::recursive_mutex> lockForThisThread();
@@ -144,6 +172,10 @@ private:
     QStringList m_params;
     pg_conn* m_conn = nullptr;
     bool m_owned = false;
+    bool m_resetAttached = false;
+    bool m_lost = false; // a connection was lost and not yet made again
+    ReconnectPolicy m_reconnect = ReconnectPolicy::processDefault();
+    std::atomic<std::int64_t> m_waitingSinceNs{0}; // steady clock; 0: not waiting
     int m_depth = 0;
     std::uint64_t m_txSerial = 0;
     std::thread::id m_txOwner; // the thread whose transaction is open, if any

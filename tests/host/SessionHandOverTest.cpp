@@ -80,3 +80,25 @@ TEST(SessionHandOverTest, APlantLoginEntersTheModulesRoleBeforeWritingTheRows)
     EXPECT_EQ(SessionHandOver::write(host.get(), settings), QString());
     EXPECT_EQ(value(host.get(), "select count(*) from vorna.vorna_session"), "4");
 }
+
+// A plant on a primary and its standby: the host's list of servers and its
+// wish for the writable one travel to the module's own connections.
+TEST(SessionHandOverTest, TheServerNameKeepsEveryHostAndTheTargetSession)
+{
+    TestDatabase db;
+    const auto& c = db.cluster();
+    // The same server twice stands in for the pair: libpq takes the first that is writable.
+    const std::string pair = " host=" + c.host.toStdString() + "," + c.host.toStdString() +
+                             " port=" + std::to_string(c.port) + "," + std::to_string(c.port + 1) +
+                             " target_session_attrs=read-write";
+    const Connection host = connect(db.loginConninfo("OPERADOR", "operador") + pair);
+
+    const QString server = SessionHandOver::serverName(host.get());
+    const QString hosts = QStringLiteral("host='%1,%1'").arg(c.host);
+    const QString ports = QStringLiteral("port='%1,%2'").arg(c.port).arg(c.port + 1);
+    EXPECT_TRUE(server.contains(hosts)) << server.toStdString();
+    EXPECT_TRUE(server.contains(ports)) << server.toStdString();
+    EXPECT_TRUE(server.contains(QStringLiteral("target_session_attrs='read-write'"))) << server.toStdString();
+    const Connection second = connect(server.toStdString() + " user=OPERADOR password=operador");
+    EXPECT_EQ(value(second.get(), "select pg_is_in_recovery()::text"), "false");
+}

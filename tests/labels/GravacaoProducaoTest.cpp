@@ -305,11 +305,13 @@ TEST_F(GravacaoProducaoTest, LostConnectionBeforeRecordingNeverCancelsTheEarlier
     const auto primeira = idGerado();
     db.exec("select pg_terminate_backend(pid) from pg_stat_activity where application_name <> 'psql'"
             " and pid <> pg_backend_pid() and datname = current_database()");
-    // The next label's recording meets the dropped line; its cancellation reconnects.
-    EXPECT_FALSE(gravacao().GravaLoteEntrada());
-    EXPECT_TRUE(etiqueta.idLoteEntradaGerado.isNull());
+    // The next label's recording meets the dropped line: nothing of it was
+    // in (its key says so), so it is recorded on the new connection, and the
+    // earlier label's box is never touched.
+    EXPECT_TRUE(gravacao().GravaLoteEntrada());
+    EXPECT_NE(idGerado(), primeira);
     EXPECT_EQ(conta("vorna_pcp.lote_entrada", "id_lote_entrada = " + primeira), "1");
-    EXPECT_EQ(pegada(), "1,0,0,0,0,0");
+    EXPECT_EQ(pegada(), "2,0,0,0,0,0");
 }
 
 TEST_F(GravacaoProducaoTest, CancellationThatCannotRunTellsWhichBoxStayedRecorded)

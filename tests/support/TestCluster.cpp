@@ -14,8 +14,6 @@
 
 namespace vorna::test {
 
-namespace {
-
 ClusterInfo readEnvFile(const QString& path)
 {
     QFile file(path);
@@ -45,7 +43,7 @@ ClusterInfo readEnvFile(const QString& path)
     return info;
 }
 
-void runScript(const QString& script, const QStringList& args, const QStringList& extraEnv = {})
+void runScript(const QString& script, const QStringList& args, const QStringList& extraEnv)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -58,6 +56,8 @@ void runScript(const QString& script, const QStringList& args, const QStringList
         throw std::runtime_error((script + " " + args.join(' ') + " failed: ").toStdString() +
                                  process.readAll().toStdString());
 }
+
+namespace {
 
 std::string connString(const ClusterInfo& c, const QString& db, const QString& user, const QString& password)
 {

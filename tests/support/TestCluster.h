@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ public:
     PrivateCluster& operator=(const PrivateCluster&) = delete;
 
     const ClusterInfo& info() const { return m_info; }
+    // The folder of scripts/pg-cluster (data/, sock/, env).
+    const QString& dir() const { return m_dir; }
     void stop();
     void start();
 
@@ -78,5 +81,11 @@ private:
 
 // The source tree (VORNA_SOURCE_DIR, set by CTest; else the compiled-in path).
 QString sourceDir();
+
+// The env file scripts/pg-cluster writes beside a cluster; throws when absent.
+ClusterInfo readEnvFile(const QString& path);
+// Runs a script of the source tree ("scripts/pg-cluster"); throws with its
+// output when it fails.
+void runScript(const QString& script, const QStringList& args, const QStringList& extraEnv = {});
 
 } // namespace vorna::test

@@ -2,6 +2,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/UpdateSql.h"
+#include "tests/support/MataEsperaStandby.h"
 #include "tests/support/TestCluster.h"
 #include "tests/support/TestSession.h"
 
@@ -73,38 +74,6 @@ TEST(ConnectionLossTest, ServerStoppedMidWorkAndStartedAgain)
     EXPECT_EQ(probe.fields().at(0)->asInteger(), 2);
 }
 
-// Kills every backend that waits in COMMIT for a synchronous standby (which
-// never comes): such a transaction is committed, its answer never arrives.
-class MataEsperaStandby final {
-public:
-    explicit MataEsperaStandby(pg_conn* conexao) : m_conexao(conexao), m_thread([this] { rodar(); }) {}
-    ~MataEsperaStandby()
-    {
-        m_parar = true;
-        m_thread.join();
-        PQfinish(m_conexao);
-    }
-    int mortes() const { return m_mortes; }
-
-private:
-    void rodar()
-    {
-        while (!m_parar) {
-            PGresult* r = PQexec(m_conexao, "select pg_terminate_backend(pid) from pg_stat_activity "
-                                            "where wait_event = 'SyncRep'");
-            if (PQresultStatus(r) == PGRES_TUPLES_OK)
-                m_mortes += PQntuples(r);
-            PQclear(r);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    pg_conn* m_conexao;
-    std::atomic<bool> m_parar{false};
-    std::atomic<int> m_mortes{0};
-    std::thread m_thread;
-};
-
 // The backend dies during COMMIT, once after committing (the answer is lost)
 // and once before (nothing is saved). Either way the save is in doubt: the
 // dataset never sends the cached changes again, and a re-read shows what the
@@ -135,7 +104,7 @@ end $$)SQL");
     db.exec("select pg_reload_conf()");
     while (db.scalar("show synchronous_standby_names") != "nenhum")
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    MataEsperaStandby matador(db.connect());
+    vorna::test::MataEsperaStandby matador(db.connect());
 
     Session session("Data_Base");
     session.setParams({"SERVER NAME=" + db.serverName(), "USER NAME=" + cluster.info().superuser});
