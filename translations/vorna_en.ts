@@ -1140,12 +1140,17 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+39"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+40"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>Problems generating the Box Label! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+152"/>
+        <source>O banco de dados não respondeu: a caixa %1 ficou sem etiqueta e pode não ter sido gravada.<byte value="xd"/>Confirme a pesagem desta caixa novamente quando o banco voltar.<byte value="xd"/>%2</source>
+        <translation>The database did not answer: box %1 has no label and may not have been recorded.<byte value="xd"/>Confirm the weighing of this box again once the database is back.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <location line="+349"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>Box %1 could not be cancelled and stayed recorded without a label!<byte value="xd"/>Cancellation reason: %2<byte value="xd"/>%3</translation>
     </message>
@@ -1303,12 +1308,17 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+323"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+245"/>
+        <source>A etiqueta da caixa %1 já foi impressa.</source>
+        <translation>The label of box %1 was already printed.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Label not printed: the resolution of the station&apos;s Zebra printer (%1) is not 1, 2 or 3. Layout (%2) !</translation>
     </message>
@@ -1339,12 +1349,12 @@
         <translation>Problems writing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error Printing Label. Check the Print Lay-Out !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+83"/>
         <source>Etiquetas : 1 de %1</source>
         <translation>Labels : 1 of %1</translation>
     </message>
@@ -3845,6 +3855,14 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::AvisoEsperaBanco</name>
+    <message>
+        <location filename="../station/AvisoEsperaBanco.cpp" line="+60"/>
+        <source>Aguardando o banco de dados… %1 s</source>
+        <translation>Waiting for the database… %1 s</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::ConfirmacaoEtiqueta</name>
     <message>
         <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+29"/>
@@ -4532,7 +4550,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+285"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+289"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>

@@ -1140,12 +1140,17 @@
 <context>
     <name>vorna::labels::GravacaoProducao</name>
     <message>
-        <location filename="../labels/GravacaoProducao.cpp" line="+39"/>
+        <location filename="../labels/GravacaoProducao.cpp" line="+40"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/>%1</source>
         <translation>¡Problemas al generar la Etiqueta de Caja! <byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location line="+408"/>
+        <location line="+152"/>
+        <source>O banco de dados não respondeu: a caixa %1 ficou sem etiqueta e pode não ter sido gravada.<byte value="xd"/>Confirme a pesagem desta caixa novamente quando o banco voltar.<byte value="xd"/>%2</source>
+        <translation>La base de datos no respondió: la caja %1 quedó sin etiqueta y puede no haber sido grabada.<byte value="xd"/>Confirme de nuevo el pesaje de esta caja cuando vuelva la base.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <location line="+349"/>
         <source>Não foi possível cancelar a caixa %1, que ficou gravada sem etiqueta!<byte value="xd"/>Motivo do cancelamento: %2<byte value="xd"/>%3</source>
         <translation>¡No fue posible cancelar la caja %1, que quedó grabada sin etiqueta!<byte value="xd"/>Motivo de la cancelación: %2<byte value="xd"/>%3</translation>
     </message>
@@ -1303,12 +1308,17 @@
 <context>
     <name>vorna::labels::TGeraEtiquetaTesteira</name>
     <message>
-        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+323"/>
+        <location filename="../labels/TGeraEtiquetaTesteira.cpp" line="+245"/>
+        <source>A etiqueta da caixa %1 já foi impressa.</source>
+        <translation>La etiqueta de la caja %1 ya fue impresa.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Etiqueta não impressa: a resolução da impressora Zebra da estação (%1) não é 1, 2 nem 3. Layout (%2) !</source>
         <translation>Etiqueta no impresa: la resolución de la impresora Zebra de la estación (%1) no es 1, 2 ni 3. Layout (%2) !</translation>
     </message>
@@ -1339,12 +1349,12 @@
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error al Imprimir Etiqueta. ¡Verifique el Lay-Out de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+83"/>
         <source>Etiquetas : 1 de %1</source>
         <translation>Etiquetas : 1 de %1</translation>
     </message>
@@ -3845,6 +3855,14 @@
     </message>
 </context>
 <context>
+    <name>vorna::station::AvisoEsperaBanco</name>
+    <message>
+        <location filename="../station/AvisoEsperaBanco.cpp" line="+60"/>
+        <source>Aguardando o banco de dados… %1 s</source>
+        <translation>Esperando la base de datos… %1 s</translation>
+    </message>
+</context>
+<context>
     <name>vorna::station::ConfirmacaoEtiqueta</name>
     <message>
         <location filename="../station/core/ConfirmacaoEtiqueta.cpp" line="+29"/>
@@ -4532,7 +4550,7 @@
 <context>
     <name>vorna::station::TF_ImpressaoEtiquetas</name>
     <message>
-        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+285"/>
+        <location filename="../station/TF_ImpressaoEtiquetas.cpp" line="+289"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
