@@ -3,6 +3,7 @@
 // refresh of the production balance window for an item of 100,000 boxes, with
 // the box table at 10,000 and 1,000,000 boxes in the same run. Each median is
 // also given as a multiple of a bare round trip measured alongside.
+#include "bench/support/Mediana.h"
 #include "platform/db/Query.h"
 #include "station/core/DetalheEtiqueta.h"
 #include "station/core/DialogosEstacao.h"
@@ -26,15 +27,7 @@ constexpr long kCaixasDoItem = 100000;
 
 double mediana(const std::function<void(int)>& passo)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < kVezes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo(i);
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(ms.begin(), ms.begin() + kVezes / 2, ms.end());
-    return ms[kVezes / 2];
+    return vorna::bench::mediana(kVezes, passo);
 }
 
 // Boxes of every product, terminal and order up to the wanted table size; one

@@ -4,6 +4,7 @@
 // raw material; with the box table at 10,000 and 1,000,000 boxes in the same
 // run, half of them of the lot order with two slaughter lots each. Each
 // median is also given as a multiple of a bare round trip measured alongside.
+#include "bench/support/Mediana.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "station/core/LoteProducaoEstacao.h"
@@ -26,15 +27,7 @@ constexpr int kVezes = 101;
 
 double mediana(const std::function<void(int)>& passo)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < kVezes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo(i);
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(ms.begin(), ms.begin() + kVezes / 2, ms.end());
-    return ms[kVezes / 2];
+    return vorna::bench::mediana(kVezes, passo);
 }
 
 // Boxes up to the wanted table size: every other one of order 189's product

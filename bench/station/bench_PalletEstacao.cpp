@@ -5,6 +5,7 @@
 // without a pallet; with 50,000 pallets and the box table at 10,000 and
 // 1,000,000 boxes in the same run. Each median is also given as a multiple
 // of a bare round trip measured alongside.
+#include "bench/support/Mediana.h"
 #include "platform/db/OneShot.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -28,15 +29,7 @@ constexpr long kPallets = 50000;
 
 double mediana(const std::function<void(int)>& passo)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < kVezes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo(i);
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(ms.begin(), ms.begin() + kVezes / 2, ms.end());
-    return ms[kVezes / 2];
+    return vorna::bench::mediana(kVezes, passo);
 }
 
 // Boxes spread over the closed pallets of items 1 to 3 up to the wanted

@@ -17,6 +17,7 @@
 #include "platform/ui/DBEdit.h"
 #include "station/GradeLotesAbate.h"
 #include "tests/station/EstacaoAberta.h"
+#include "tests/station/TextoJanela.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PrinterSinkProcess.h"
@@ -44,13 +45,7 @@ namespace {
 
 QString textoDe(QWidget* w)
 {
-    if (auto* box = qobject_cast<QMessageBox*>(w))
-        return box->text();
-    if (auto* padrao = qobject_cast<vorna::forms::TF_MensagemPadrao*>(w))
-        return padrao->lblMsg->text();
-    if (auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w))
-        return m->Panel1->text();
-    return w->objectName();
+    return vorna::test::textoOuNome(w);
 }
 
 class ImpressaoEtiquetasLoteTest : public ::testing::Test {

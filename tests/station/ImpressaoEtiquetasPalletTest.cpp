@@ -13,6 +13,7 @@
 #include "labels/TarefaEtiqueta.h"
 #include "labels/ui/TelaEtiquetaWidgets.h"
 #include "tests/station/EstacaoAberta.h"
+#include "tests/station/TextoJanela.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PrinterSinkProcess.h"
@@ -38,16 +39,7 @@ using vorna::test::TestDatabase;
 
 namespace {
 
-QString textoDe(QWidget* w)
-{
-    if (auto* box = qobject_cast<QMessageBox*>(w))
-        return box->text();
-    if (auto* padrao = qobject_cast<vorna::forms::TF_MensagemPadrao*>(w))
-        return padrao->lblMsg->text();
-    if (auto* m = qobject_cast<vorna::station::TF_ImpressaoEtiquetasMensagem*>(w))
-        return m->Panel1->text();
-    return w->windowTitle();
-}
+using vorna::test::textoDe;
 
 class ImpressaoEtiquetasPalletTest : public ::testing::Test {
 protected:
